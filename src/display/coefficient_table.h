@@ -1,0 +1,50 @@
+#pragma once
+
+// The Fourier coefficients C_n = U(n / T) / T of the periodic continuation:
+// the store that feeds the line spectrum, and the texts of the table of
+// C_0 ... C_15 that the window's grid shows.
+
+#include <array>
+#include <string>
+
+#include "display_settings.h"
+#include "indexed_series.h"
+#include "support_points.h"
+
+namespace spektralyse {
+
+struct CoefficientSamples {
+  IndexedSeries<-10, 50> magnitude;  // as SpectralDensity returns it (V*s or dB)
+  IndexedSeries<-10, 50> phase;      // degrees
+};
+
+inline constexpr int kTableColumns = 5;
+inline constexpr int kTableRows = 17;
+
+// The grid's texts, addressed like the grid: column, then row.
+class CoefficientTable {
+ public:
+  std::string& Cell(int column, int row) { return cells_[row][column]; }
+  const std::string& Cell(int column, int row) const { return cells_[row][column]; }
+
+ private:
+  std::array<std::array<std::string, kTableColumns>, kTableRows> cells_;
+};
+
+// Writes the header row and the row labels; the data cells stay empty.
+void SetUpCoefficientTable(CoefficientTable& table);
+
+// Evaluates U(n / T) for n = -10 ... 50 into the store.
+void ComputeCoefficients(const SupportPoints& points, const DisplaySettings& settings,
+                         long double& spectrum_max, CoefficientSamples& samples);
+
+// Evaluates C_0 ... C_15 again and writes the data cells of rows 1 ... 16.
+void FillCoefficientTable(const SupportPoints& points, const DisplaySettings& settings,
+                          long double& spectrum_max, CoefficientSamples& samples,
+                          CoefficientTable& table);
+
+// The angle column's number: "%4.2f", "%5.2f" or "%6.2f" of |phase| by its
+// size, the sign, and 4, 2 or no blanks in front.
+std::string AngleText(long double phase);
+
+}  // namespace spektralyse

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the plots draw on: the operations of a classic window canvas, with
+// their exact pixel rules. LineTo leaves out its end pixel; Rectangle and
+// Ellipse cover (x1, y1) ... (x2 - 1, y2 - 1); TextOut places the text by its
+// top-left corner and moves the current position past it; a clear brush
+// fills nothing and writes text without a background box.
+
+#include <cstdint>
+#include <string_view>
+
+namespace spektralyse {
+
+// A 24-bit colour written $00BBGGRR: blue in the high byte, red in the low one.
+using Color = std::uint32_t;
+
+inline constexpr Color RgbColor(int r, int g, int b) {
+  return static_cast<Color>(r) | static_cast<Color>(g) << 8 | static_cast<Color>(b) << 16;
+}
+inline constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
+inline constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+enum class PenStyle { kSolid, kDash, kDot, kDashDot };
+enum class BrushStyle { kSolid, kClear };
+
+class DrawingSurface {
+ public:
+  virtual ~DrawingSurface() = default;
+
+  virtual void SetPenColor(Color color) = 0;
+  virtual void SetPenStyle(PenStyle style) = 0;
+  virtual void SetPenWidth(int width) = 0;
+  virtual void SetBrushStyle(BrushStyle style) = 0;
+  virtual void SetBrushColor(Color color) = 0;
+  virtual void SetFontColor(Color color) = 0;
+
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void LineTo(int x, int y) = 0;
+  // text is UTF-8.
+  virtual void TextOut(int x, int y, std::string_view text) = 0;
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+};
+
+}  // namespace spektralyse
