@@ -51,8 +51,9 @@ HalfWidthFactors FactorsOf(long double x) {
 // This is the same integral as the sum of sin/cos differences scaled by
 // slope/omega^2, but it never subtracts nearly equal cosines, so steep ramps
 // (a jump is 4e-12 s wide) and low frequencies keep every digit.
-void IntegrateSegments(const SupportPoints& points, long double omega, long double& re,
-                       long double& im) {
+FourierValue IntegrateSegments(const SupportPoints& points, long double omega) {
+  long double re = 0.0L;
+  long double im = 0.0L;
   long double last_h = 0.0L;
   HalfWidthFactors factors{1.0L, 0.0L};
   for (int i = 1; i < points.count; ++i) {
@@ -75,24 +76,26 @@ void IntegrateSegments(const SupportPoints& points, long double omega, long doub
     re += c * even + s * odd;
     im += c * odd - s * even;
   }
+  return {re, im};
 }
 
 }  // namespace
 
 void ResetSpectrumMax(long double& spectrum_max) { spectrum_max = kSpectrumMaxReset; }
 
+FourierValue FourierIntegral(const SupportPoints& points, long double omega) {
+  if (std::fabs(omega) >= kZeroFrequency) return IntegrateSegments(points, omega);
+  // The area under the curve, on the entered times: a jump adds a trapezoid of width 0.
+  long double area = 0.0L;
+  for (int i = 1; i < points.count; ++i) {
+    area += (points.u[i] + points.u[i + 1]) * (points.t[i + 1] - points.t[i]) / 2.0L;
+  }
+  return {area, 0.0L};
+}
+
 SpectrumSample SpectralDensity(const SupportPoints& points, long double omega, bool linear_scale,
                                long double& spectrum_max) {
-  long double re = 0.0L;
-  long double im = 0.0L;
-  if (std::fabs(omega) < kZeroFrequency) {
-    // The area under the curve, on the entered times: a jump adds a trapezoid of width 0.
-    for (int i = 1; i < points.count; ++i) {
-      re += (points.u[i] + points.u[i + 1]) * (points.t[i + 1] - points.t[i]) / 2.0L;
-    }
-  } else {
-    IntegrateSegments(points, omega, re, im);
-  }
+  auto [re, im] = FourierIntegral(points, omega);
 
   SpectrumSample sample;
   long double magnitude = std::sqrt(re * re + im * im);

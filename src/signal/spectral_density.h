@@ -17,6 +17,14 @@ struct SpectrumSample {
   long double linear_magnitude = 0.0L;
 };
 
+// The exact integral of U(t) exp(-j omega t) over all t, before any of the
+// display rules (thresholds, dB, phase) are applied.
+struct FourierValue {
+  long double re = 0.0L;
+  long double im = 0.0L;
+};
+FourierValue FourierIntegral(const SupportPoints& points, long double omega);
+
 // The starting value of the running maximum of a redraw.
 inline constexpr long double kSpectrumMaxReset = -1e10L;
 

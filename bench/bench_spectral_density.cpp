@@ -1,0 +1,139 @@
+// The spectral evaluations of one redraw (1201 density samples, 61 line
+// frequencies and 16 table rows), against the cost of one extended-precision
+// sine-and-cosine pair. The ratio time per evaluation / (segments x pair)
+// says how close the evaluation comes to its floor of trigonometry.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "presets.h"
+#include "spectral_density.h"
+
+namespace {
+
+using namespace spektralyse;
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr int kEvaluationsPerRedraw = 1201 + 61 + 16;
+constexpr int kPairBatch = 1024;
+
+SupportPoints Preset11() {
+  SupportPoints points;
+  LoadPreset(points, 10);
+  PrepareSegments(points);
+  return points;
+}
+
+// Twenty points with five jumps spread over the support range.
+SupportPoints TwentyPointsWithJumps() {
+  SupportPoints points;
+  points.count = 20;
+  const long double t[] = {-0.95L, -0.8L, -0.8L, -0.61L, -0.5L, -0.5L, -0.33L, -0.2L, -0.05L, 0.1L,
+                           0.1L,   0.22L, 0.37L, 0.5L,   0.5L,  0.63L, 0.7L,   0.8L,  0.8L,   0.9L};
+  const long double u[] = {0, 0.3L, -0.7L, -0.2L, 0.5L, 0.9L, 0.4L, -0.1L, -0.6L, 0.2L,
+                           1, 0.75L, 0.3L, 0.1L, -0.4L, -0.2L, 0.05L, 0.6L, 0.25L, 0};
+  for (int i = 1; i <= 20; ++i) {
+    points.t[i] = t[i - 1];
+    points.u[i] = u[i - 1];
+  }
+  DeriveComputationTimes(points);
+  PrepareSegments(points);
+  return points;
+}
+
+void RedrawEvaluations(const SupportPoints& points, long double& spectrum_max) {
+  const long double f_max = 5.0L;
+  const long double fundamental = 1.0L / 2.0L;
+  for (int i = -200; i <= 1000; ++i) {
+    benchmark::DoNotOptimize(
+        SpectralDensity(points, 2.0L * kPi * (i * f_max * 0.001L), true, spectrum_max));
+  }
+  for (int n = -10; n <= 50; ++n) {
+    benchmark::DoNotOptimize(SpectralDensity(points, 2.0L * kPi * n * fundamental, true, spectrum_max));
+  }
+  for (int n = 0; n <= 15; ++n) {
+    benchmark::DoNotOptimize(SpectralDensity(points, 2.0L * kPi * n * fundamental, true, spectrum_max));
+  }
+}
+
+void BM_SinCosPair(benchmark::State& state) {
+  std::vector<long double> arguments(kPairBatch);
+  for (int k = 0; k < kPairBatch; ++k) arguments[k] = -31.0L + 62.0L * k / kPairBatch;
+  for (auto _ : state) {
+    for (long double x : arguments) {
+      long double s;
+      long double c;
+      sincosl(x, &s, &c);
+      benchmark::DoNotOptimize(s);
+      benchmark::DoNotOptimize(c);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kPairBatch);
+}
+BENCHMARK(BM_SinCosPair);
+
+void BM_RedrawEvaluations(benchmark::State& state, SupportPoints (*make)()) {
+  const SupportPoints points = make();
+  long double spectrum_max = 0.0L;
+  for (auto _ : state) {
+    ResetSpectrumMax(spectrum_max);
+    RedrawEvaluations(points, spectrum_max);
+  }
+  state.SetItemsProcessed(state.iterations() * kEvaluationsPerRedraw);
+  state.counters["segments"] = points.count - 1;
+}
+BENCHMARK_CAPTURE(BM_RedrawEvaluations, preset11_17_points, Preset11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawEvaluations, twenty_points_with_jumps, TwentyPointsWithJumps)
+    ->Unit(benchmark::kMicrosecond);
+
+// Collects the runs so the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      seconds_per_item_[run.benchmark_name()] =
+          run.real_accumulated_time / static_cast<double>(run.iterations);
+      segments_[run.benchmark_name()] = run.counters.count("segments")
+                                            ? static_cast<double>(run.counters.at("segments"))
+                                            : 0.0;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintRatios() const {
+    const auto pair = seconds_per_item_.find("BM_SinCosPair");
+    if (pair == seconds_per_item_.end()) return;
+    const double pair_seconds = pair->second / kPairBatch;
+    std::printf("\none extended sine-and-cosine pair: %.1f ns\n", pair_seconds * 1e9);
+    for (const auto& [name, redraw_seconds] : seconds_per_item_) {
+      if (name == "BM_SinCosPair") continue;
+      const double per_evaluation = redraw_seconds / kEvaluationsPerRedraw;
+      const double segments = segments_.at(name);
+      std::printf("%s: %.1f us per redraw, %.1f ns per evaluation, ratio %.2f "
+                  "(evaluation / (%g segments x pair); target <= 2.5)\n",
+                  name.c_str(), redraw_seconds * 1e6, per_evaluation * 1e9,
+                  per_evaluation / (segments * pair_seconds), segments);
+    }
+  }
+
+ private:
+  std::map<std::string, double> seconds_per_item_;
+  std::map<std::string, double> segments_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}
