@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for SPEKTRALYSE (installs only what is missing),
+# builds it and then starts the program or runs every test.
+#   ./spektralyse.sh start   build and start the program
+#   ./spektralyse.sh test    build and run all tests and benchmarks
+set -euo pipefail
+
+mode=${1:-}
+case "$mode" in
+  start | test) ;;
+  *) echo "Aufruf: $0 start|test" >&2; exit 2 ;;
+esac
+cd "$(dirname "$0")"
+
+packages=(g++ make cmake qt6-base-dev qt6-svg-dev fonts-liberation libgtest-dev libbenchmark-dev)
+if [ "$mode" = test ]; then
+  packages+=(xvfb xauth locales)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installiere fehlende Pakete: ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  # The number tests also run under a German locale, whose decimal mark is the comma.
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$jobs"
+
+if [ "$mode" = start ]; then
+  exec build/app/spektralyse
+fi
+
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j "$jobs"
+for benchmark in build/bench/bench_*; do
+  [ -x "$benchmark" ] && "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
+done
