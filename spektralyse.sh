@@ -14,7 +14,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev qt6-svg-dev fonts-liberation libgtest-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xauth locales)
+  packages+=(xvfb xauth locales clang libclang-rt-14-dev)
 fi
 
 missing=()
@@ -50,3 +50,16 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 for benchmark in build/bench/bench_*; do
   [ -x "$benchmark" ] && "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
 done
+
+# A bounded fuzz run of the entry conversions (clang's libFuzzer), from the
+# kept seeds and regression inputs; its own corpus stays in the build tree.
+CXX=clang++ cmake -S . -B build-fuzz -DSPEKTRALYSE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-fuzz -j "$jobs"
+rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus
+if ! build-fuzz/tests/fuzz/entry_conversion_fuzz -max_total_time=60 -print_final_stats=1 \
+    build-fuzz/corpus tests/fuzz/seeds >build-fuzz/fuzz.log 2>&1; then
+  tail -30 build-fuzz/fuzz.log
+  echo "Fuzzing found a failing input (see above)." >&2
+  exit 1
+fi
+grep -E '^Done|^stat::(number_of_executed_units|new_units_added)' build-fuzz/fuzz.log

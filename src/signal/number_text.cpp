@@ -33,10 +33,11 @@ long double StrToLongDoubleC(const std::string& text) {
 }  // namespace
 
 std::string FormatFixed(long double value, int width, int decimals) {
-  char buffer[128];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  std::string text = result.ec == std::errc{} ? std::string(buffer, result.ptr) : std::string{};
+  // Room for the largest extended value written out in full (4933 digits).
+  std::string buffer(5000 + decimals, '\0');
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, decimals);
+  std::string text(buffer.data(), result.ptr);
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
   return text;
 }
