@@ -47,8 +47,8 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$jobs"
-for benchmark in build/bench/bench_*; do
-  [ -x "$benchmark" ] && "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
+for benchmark in $(find build/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do
+  "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
 done
 
 # A bounded fuzz run of the entry conversions (clang's libFuzzer), from the
