@@ -1,0 +1,206 @@
+// The controls of Form1 at their fixed places, their tab order and the
+// wiring of their events to the handlers.
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "entry_edit.h"
+#include "main_window.h"
+#include "presets.h"
+#include "time_plots.h"
+
+namespace spektralyse {
+namespace {
+
+QFont Arial(int pixel_height) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixel_height);
+  return font;
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, const QString& name, int left, int top, int width, int height,
+              int font_height) {
+  widget->setObjectName(name);
+  widget->setGeometry(left, top, width, height);
+  widget->setFont(Arial(font_height));
+  return widget;
+}
+
+QLabel* PanelLabel(QWidget* panel, const QString& text, int left, int top, int font_height) {
+  auto* label = new QLabel(text, panel);
+  label->setFont(Arial(font_height));
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* PanelButton(QWidget* panel, const char* name, const char* caption, int left, int top,
+                         int width, int height) {
+  return Place(new QPushButton(QString::fromUtf8(caption), panel), name, left, top, width, height,
+               12);
+}
+
+QComboBox* DropDownList(QWidget* parent, const QStringList& items, int visible_rows) {
+  auto* combo = new QComboBox(parent);
+  combo->addItems(items);
+  combo->setMaxVisibleItems(visible_rows);
+  return combo;
+}
+
+}  // namespace
+
+void Form1::BuildControls() {
+  setFont(Arial(11));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  BuildPanel();
+  BuildPlotControls();
+  SetTabOrder();
+  ConnectHandlers();
+}
+
+void Form1::BuildPanel() {
+  PStuetz_ = Place(new QFrame(this), "PStuetz", 0, 0, 195, 714, 12);
+  PStuetz_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PStuetz_->setAutoFillBackground(true);
+  QWidget* panel = PStuetz_;
+
+  PanelLabel(panel, QStringLiteral("Stützstellen für U ( t )"), 16, 6, 13)
+      ->setObjectName(QStringLiteral("Label3"));
+  PanelLabel(panel, QStringLiteral("t / s"), 50, 20, 13)->setObjectName(QStringLiteral("Label18"));
+  PanelLabel(panel, QStringLiteral("U ( t ) / V"), 125, 20, 13)
+      ->setObjectName(QStringLiteral("Label19"));
+
+  CBwahl_ = DropDownList(panel, {}, kPresetCount);
+  for (int i = 0; i < kPresetCount; ++i) {
+    const std::string_view text = PresetItemText(i);
+    CBwahl_->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
+  Place(CBwahl_, "CBwahl", 4, 598, 185, 23, 12);
+
+  for (int k = 1; k <= kMaxSupportPoints; ++k) {
+    const int top = 14 + 24 * k;
+    const int label_top = top + ((k <= 4 || k == 15) ? 4 : 2);
+    const QString number = QString::number(k);
+    PanelLabel(panel, k == 1 ? QStringLiteral("t 1 = ") : QStringLiteral("t %1 =").arg(number),
+               k <= 9 ? 11 : 6, label_top, 12);
+    PanelLabel(panel, QStringLiteral("u %1 =").arg(number), k <= 9 ? 100 : 95, label_top, 12);
+    Et_[k] = Place(new EntryEdit(panel), QStringLiteral("Et") + number, 36, top, 55, 23, 12);
+    Eu_[k] = Place(new EntryEdit(panel), QStringLiteral("Eu") + number, 130, top, 55, 23, 12);
+  }
+
+  Bstuetzreset_ =
+      PanelButton(panel, "Bstuetzreset", "Alle Stützwerte zurücksetzen", 3, 522, 185, 25);
+  PanelLabel(panel, QStringLiteral("Zahl der Stützstellen :"), 8, 555, 12)
+      ->setObjectName(QStringLiteral("Label44"));
+  Enstuetz_ = Place(new EntryEdit(panel), "Enstuetz", 135, 552, 50, 23, 12);
+  PanelLabel(panel, QStringLiteral("Wahl der Zeitfunktion  U ( t )"), 8, 580, 13)
+      ->setObjectName(QStringLiteral("Label45"));
+  B_info_oben_ = PanelButton(panel, "B_info_oben", "Info oben", 4, 628, 85, 22);
+  Bhintergrund_ = PanelButton(panel, "Bhintergrund", "Invertieren", 100, 628, 77, 22);
+  B_sw_ = PanelButton(panel, "B_sw", "", 180, 628, 5, 22);
+  B_info_unten_ = PanelButton(panel, "B_info_unten", "Info unten", 4, 656, 85, 22);
+  Bstuetzende_ = PanelButton(panel, "Bstuetzende", "Rechnen", 100, 656, 77, 22);
+  B_koeff_ = PanelButton(panel, "B_koeff", "", 180, 656, 5, 22);
+  Bdruck_ = PanelButton(panel, "Bdruck", "Bitmap ", 4, 685, 85, 22);
+  Bende_ = PanelButton(panel, "Bende", "Beenden", 100, 685, 85, 22);
+}
+
+void Form1::BuildPlotControls() {
+  RGlinear_ = Place(new QGroupBox(this), "RGlinear", 735, 54, 245, 30, 11);
+  RGlinear_->setAutoFillBackground(true);
+  RGlinear_items_ = new QButtonGroup(RGlinear_);
+  auto* columns = new QHBoxLayout(RGlinear_);
+  columns->setContentsMargins(6, 0, 6, 0);
+  const QStringList items = {QStringLiteral("linear ( 0 ... 1 )"),
+                             QStringLiteral("log. ( -60 dB ... 0 dB )")};
+  for (int i = 0; i < items.size(); ++i) {
+    auto* item = new QRadioButton(items[i], RGlinear_);
+    RGlinear_items_->addButton(item, i);
+    columns->addWidget(item, 1);
+  }
+
+  QStringList periods;
+  for (const char* text : {"   2 s  ", "   2.5 s", "   3 s", "   3.5 s", "   4 s", "   5 s",
+                           "   6 s", "   8 s", " 10 s  "}) {
+    periods << QString::fromLatin1(text);
+  }
+  Q_ASSERT(periods.size() == kPeriodChoiceCount);
+  CB_T_ = Place(DropDownList(this, periods, kPeriodChoiceCount), "CB_T", 575, 362, 60,
+                22, 11);
+  CB_fmax_ = Place(DropDownList(this,
+                                {QStringLiteral("  f max = 0.25 Hz"),
+                                 QStringLiteral("  f max = 0.5 Hz"),
+                                 QStringLiteral("  f max = 1 Hz"), QStringLiteral("  f max = 2 Hz"),
+                                 QStringLiteral("  f max = 5 Hz")},
+                                5),
+                   "CB_fmax", 900, 362, 110, 22, 11);
+  CB_T_->setCurrentIndex(-1);
+  CB_fmax_->setCurrentIndex(4);
+
+  SG_koeff_ = Place(new QTableWidget(kTableRows, kTableColumns, this), "SG_koeff", 194, 0, 823,
+                    359, 12);
+  SG_koeff_->horizontalHeader()->hide();
+  SG_koeff_->verticalHeader()->hide();
+  SG_koeff_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SG_koeff_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SG_koeff_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SG_koeff_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  SG_koeff_->setTabKeyNavigation(false);
+  for (int row = 0; row < kTableRows; ++row) {
+    for (int column = 0; column < kTableColumns; ++column) {
+      auto* cell = new QTableWidgetItem;
+      // Row 0 and column 0 are the grid's fixed header cells.
+      if (row == 0 || column == 0) cell->setBackground(palette().button());
+      SG_koeff_->setItem(row, column, cell);
+    }
+  }
+  SG_koeff_->hide();
+}
+
+void Form1::SetTabOrder() {
+  QList<QWidget*> order;
+  for (QAbstractButton* item : RGlinear_items_->buttons()) order << item;
+  order << CB_T_ << CB_fmax_ << CBwahl_;
+  for (int k = 1; k <= kMaxSupportPoints; ++k) order << Et_[k] << Eu_[k];
+  order << Bstuetzende_ << Bstuetzreset_ << Bhintergrund_ << Bende_ << Bdruck_ << Enstuetz_
+        << B_info_unten_ << B_sw_ << B_info_oben_ << B_koeff_ << SG_koeff_;
+  for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1::ConnectHandlers() {
+  connect(CBwahl_, &QComboBox::activated, this, [this] { CBchange(); });
+  connect(CB_T_, &QComboBox::activated, this, [this] { CB_Change(CB_T_); });
+  connect(CB_fmax_, &QComboBox::activated, this, [this] { CB_Change(CB_fmax_); });
+  connect(RGlinear_items_, &QButtonGroup::idClicked, this, [this] { Rglinclick(); });
+  for (int k = 1; k <= kMaxSupportPoints; ++k) {
+    for (EntryEdit* edit : {Et_[k], Eu_[k]}) {
+      connect(edit, &EntryEdit::Clicked, this, [this, edit] { Click_focus(edit); });
+      connect(edit, &EntryEdit::EnterPressed, this, &Form1::Ext_Key);
+      connect(edit, &EntryEdit::Exited, this, [this, edit] { Ext_Exit(edit); });
+    }
+  }
+  connect(Enstuetz_, &EntryEdit::Clicked, this, [this] { Click_focus(Enstuetz_); });
+  connect(Enstuetz_, &EntryEdit::EnterPressed, this, &Form1::Int_key);
+  connect(Enstuetz_, &EntryEdit::Exited, this, [this] { Int_exit(Enstuetz_); });
+
+  connect(Bstuetzende_, &QPushButton::clicked, this, &Form1::BstuetzendeClick);
+  connect(Bstuetzreset_, &QPushButton::clicked, this, &Form1::BstuetzresetClick);
+  connect(Bhintergrund_, &QPushButton::clicked, this, &Form1::BhintergrundClick);
+  connect(B_sw_, &QPushButton::clicked, this, &Form1::B_swClick);
+  connect(B_koeff_, &QPushButton::clicked, this, &Form1::B_koeffClick);
+  connect(Bdruck_, &QPushButton::clicked, this, &Form1::BdruckClick);
+  connect(B_info_oben_, &QPushButton::clicked, this, &Form1::B_info_obenClick);
+  connect(B_info_unten_, &QPushButton::clicked, this, &Form1::B_info_untenClick);
+  connect(Bende_, &QPushButton::clicked, this, &Form1::BendeClick);
+}
+
+}  // namespace spektralyse

@@ -1,0 +1,156 @@
+// Start-up, the central redraw and the choices of preset, period, frequency
+// range and magnitude scale.
+
+#include "main_window.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <array>
+#include <utility>
+
+#include "consistency_rules.h"
+#include "entry_edit.h"
+#include "presets.h"
+#include "time_plots.h"
+#include "window_placement.h"
+
+namespace spektralyse {
+namespace {
+
+// f_max of the items of CB_fmax.
+constexpr std::array<long double, 5> kFrequencyRanges = {0.25L, 0.5L, 1.0L, 2.0L, 5.0L};
+constexpr int kDefaultFrequencyRange = 4;
+
+}  // namespace
+
+Form1::Form1(MessageDialogs& dialogs, const ScreenAccess& screen, QString bitmap_folder,
+             QWidget* parent)
+    : QWidget(parent),
+      dialogs_(dialogs),
+      screen_(screen),
+      bitmap_folder_(std::move(bitmap_folder)),
+      canvas_(kClientWidth, kClientHeight, QImage::Format_RGB32),
+      surface_(canvas_) {
+  BuildControls();
+  Form_create();
+}
+
+Form1::~Form1() = default;
+
+bool Form1::ScreenIs96Dpi() const { return screen_.LogicalDpiX() == 96; }
+
+void Form1::Form_create() {
+  const QSize screen_size = screen_.Size();
+  if (const auto hint = ScreenHint(ScreenIs96Dpi(), screen_size.width(), screen_size.height())) {
+    dialogs_.Show(DialogType::kInformation, *hint, DialogButtons::kOk);
+  }
+  // Every number is written and read with '.' by the program's own number
+  // text functions, whatever the locale; there is nothing to set here.
+
+  setFixedSize(kClientWidth, kClientHeight);
+  const WindowPosition position = PlaceWindow(screen_size.width(), screen_size.height());
+  move(position.left, position.top);
+  setWindowTitle(QString::fromStdString(WindowCaption()));
+
+  ClearCanvas(surface_, scheme_);
+  ClearSupportPoints();
+  LoadPreset(points_, 0);
+  CBwahl_->setCurrentIndex(0);
+  EnableSupportEdits(points_.count);
+  RefreshSupportPanel();
+
+  RGlinear_items_->button(0)->setChecked(true);
+  settings_.linear_scale = true;
+  B_sw_->setVisible(scheme_.color_mode);
+  SetSchemeColors(scheme_);
+  ApplyWindowColors();
+  show();
+
+  SetUpCoefficientTable(table_);
+  SG_koeff_->hide();
+  ShowCoefficientTexts();
+  B_koeff_->hide();
+  RedrawAll();
+  repaint();
+}
+
+void Form1::RedrawAll() {
+  ClearCanvas(surface_, scheme_);
+  EnableSupportEdits(points_.count);
+  RefreshSupportPanel();
+  const int period_index = CB_T_->currentIndex();
+  DrawTimePlots(surface_, points_, period_index, scheme_, settings_);
+  const bool period_chosen = period_index != kNoPeriod;
+  DrawSpectra(surface_, points_, settings_, scheme_, period_chosen, spectra_, table_);
+  if (period_chosen) ShowCoefficientTexts();
+  update();
+}
+
+void Form1::CBchange() {
+  HideCoefficientTable();
+  LoadPreset(points_, CBwahl_->currentIndex());
+  RefreshSupportPanel();
+  CB_T_->setCurrentIndex(kNoPeriod);
+  CB_fmax_->setCurrentIndex(kDefaultFrequencyRange);
+  settings_.f_min = -1.0L;
+  settings_.f_max = 5.0L;
+  RedrawAll();
+}
+
+void Form1::CB_Change(QComboBox* sender) {
+  if (sender == CB_T_) B_koeff_->show();
+  if (sender == CB_fmax_) {
+    const int index = CB_fmax_->currentIndex();
+    if (index >= 0 && index < static_cast<int>(kFrequencyRanges.size())) {
+      settings_.f_max = kFrequencyRanges[static_cast<std::size_t>(index)];
+    }
+    settings_.f_min = (-settings_.f_max) * 0.2L;
+  }
+  RedrawAll();
+}
+
+void Form1::Rglinclick() {
+  const int item = RGlinear_items_->checkedId();
+  if (item == 0) settings_.linear_scale = true;
+  if (item == 1) settings_.linear_scale = false;
+  RedrawAll();
+}
+
+void Form1::BstuetzendeClick() {
+  const ConsistencyVerdict verdict = CheckSupportPoints(points_);
+  if (!verdict.ok()) {
+    dialogs_.Show(DialogType::kError, ConsistencyMessage(verdict), DialogButtons::kOk);
+    if (verdict.rule == ConsistencyRule::kFirstVoltage) FocusAndSelect(Eu_[1]);
+    return;
+  }
+  RedrawAll();
+}
+
+void Form1::ClearDrawing() {
+  ClearCanvas(surface_, scheme_);
+  update();
+}
+
+void Form1::HideCoefficientTable() {
+  B_koeff_->hide();
+  SG_koeff_->hide();
+}
+
+void Form1::ShowCoefficientTexts() {
+  for (int row = 0; row < kTableRows; ++row) {
+    for (int column = 0; column < kTableColumns; ++column) {
+      SG_koeff_->item(row, column)->setText(QString::fromStdString(table_.Cell(column, row)));
+    }
+  }
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, canvas_);
+}
+
+}  // namespace spektralyse

@@ -1,0 +1,74 @@
+#include "qt_message_dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace spektralyse {
+namespace {
+
+QMessageBox::Icon IconOf(DialogType type) {
+  switch (type) {
+    case DialogType::kError:
+      return QMessageBox::Critical;
+    case DialogType::kWarning:
+      return QMessageBox::Warning;
+    case DialogType::kInformation:
+      return QMessageBox::Information;
+    case DialogType::kConfirmation:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+DialogAnswer QtMessageDialogs::Show(DialogType type, const std::string& text,
+                                    DialogButtons buttons) {
+  return Run(nullptr, type, text, buttons);
+}
+
+DialogAnswer QtMessageDialogs::ShowAt(int x, int y, DialogType type, const std::string& text,
+                                      DialogButtons buttons) {
+  const QPoint position(x, y);
+  return Run(&position, type, text, buttons);
+}
+
+DialogAnswer QtMessageDialogs::Run(const QPoint* position, DialogType type,
+                                   const std::string& text, DialogButtons buttons) {
+  // On some platforms no widget has the focus after a modal box closes; the
+  // handlers expect it where it was, so it is put back.
+  QPointer<QWidget> focus = QApplication::focusWidget();
+
+  QMessageBox box(parent_);
+  box.setIcon(IconOf(type));
+  box.setWindowTitle(QString::fromUtf8(DialogCaption(type)));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  QPushButton* ok = nullptr;
+  QPushButton* yes = nullptr;
+  QPushButton* no = nullptr;
+  if (buttons == DialogButtons::kOk) {
+    ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+  } else {
+    yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+  }
+  if (position != nullptr) box.move(*position);
+  box.exec();
+
+  if (focus && QApplication::focusWidget() == nullptr) {
+    focus->activateWindow();
+    focus->setFocus(Qt::OtherFocusReason);
+  }
+  const QAbstractButton* clicked = box.clickedButton();
+  if (clicked == nullptr) return DialogAnswer::kClosed;
+  if (clicked == ok) return DialogAnswer::kOk;
+  if (clicked == yes) return DialogAnswer::kYes;
+  if (clicked == no) return DialogAnswer::kNo;
+  return DialogAnswer::kClosed;
+}
+
+}  // namespace spektralyse

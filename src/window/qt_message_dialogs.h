@@ -1,0 +1,29 @@
+#pragma once
+
+// The message dialogs as QMessageBox: caption by type, the explicit buttons
+// "OK" or "&Ja" and "&Nein", plain text.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "message_dialogs.h"
+
+namespace spektralyse {
+
+class QtMessageDialogs final : public MessageDialogs {
+ public:
+  // parent: the window the dialogs are modal to; without one they block the
+  // whole application.
+  explicit QtMessageDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+
+  DialogAnswer Show(DialogType type, const std::string& text, DialogButtons buttons) override;
+  DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
+                      DialogButtons buttons) override;
+
+ private:
+  DialogAnswer Run(const QPoint* position, DialogType type, const std::string& text,
+                   DialogButtons buttons);
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace spektralyse
