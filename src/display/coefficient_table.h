@@ -13,13 +13,25 @@
 
 namespace spektralyse {
 
+// The harmonics evaluated: every line that can fall on the widest axis
+// (-1 Hz ... 5 Hz with T = 10 s).
+inline constexpr int kFirstHarmonic = -10;
+inline constexpr int kLastHarmonic = 50;
+
 struct CoefficientSamples {
-  IndexedSeries<-10, 50> magnitude;  // as SpectralDensity returns it (V*s or dB)
-  IndexedSeries<-10, 50> phase;      // degrees
+  // |U(n / T)| as SpectralDensity returns it (V*s or dB); normalised in
+  // place by the line spectrum
+  IndexedSeries<kFirstHarmonic, kLastHarmonic> magnitude;
+  IndexedSeries<kFirstHarmonic, kLastHarmonic> phase;  // degrees
 };
 
+// The grid: a fixed column with n and four columns for C_0 ... C_15, below
+// a fixed header row.
 inline constexpr int kTableColumns = 5;
 inline constexpr int kTableRows = 17;
+inline constexpr int kTableFirstColumnWidth = 54;
+inline constexpr int kTableColumnWidth = 190;
+inline constexpr int kTableRowHeight = 20;
 
 // The grid's texts, addressed like the grid: column, then row.
 class CoefficientTable {
@@ -38,7 +50,10 @@ void SetUpCoefficientTable(CoefficientTable& table);
 void ComputeCoefficients(const SupportPoints& points, const DisplaySettings& settings,
                          long double& spectrum_max, CoefficientSamples& samples);
 
-// Evaluates C_0 ... C_15 again and writes the data cells of rows 1 ... 16.
+// Evaluates C_0 ... C_15 again (the same values) and writes the data cells
+// of rows 1 ... 16: real and imaginary part with their sign, magnitude, all
+// "%.6e" in volts, and the angle in degrees. The magnitude column shows the
+// value in volts on either scale.
 void FillCoefficientTable(const SupportPoints& points, const DisplaySettings& settings,
                           long double& spectrum_max, CoefficientSamples& samples,
                           CoefficientTable& table);

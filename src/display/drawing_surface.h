@@ -43,4 +43,11 @@ class DrawingSurface {
   virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
 };
 
+// The plots' "line a -> b": MoveTo(a), then LineTo(b), so b stays unpainted
+// by a thin pen and becomes the current position.
+inline void DrawLine(DrawingSurface& surface, int x1, int y1, int x2, int y2) {
+  surface.MoveTo(x1, y1);
+  surface.LineTo(x2, y2);
+}
+
 }  // namespace spektralyse

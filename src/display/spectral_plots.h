@@ -3,18 +3,29 @@
 // The right half of the drawing: the spectral density |U(f)| and its phase
 // (upper row) and, with a period chosen, the line spectrum |C_n| and the
 // angles of C_n over thin copies of those curves (lower row).
+//
+// One redraw: PrepareSegments and ResetSpectrumMax; U(f) sampled at 1201
+// frequencies from -0.2 f_max to f_max and normalised to the largest
+// magnitude; the density plot; then, while a period is chosen, the line
+// spectrum, which evaluates the coefficients (they may still raise the
+// maximum), refills the table's texts and draws the lines.
 
 #include "coefficient_table.h"
 #include "color_scheme.h"
 #include "display_settings.h"
 #include "indexed_series.h"
+#include "pixel_rounding.h"
 #include "support_points.h"
 
 namespace spektralyse {
 
+inline constexpr int kFirstDensitySample = -200;
+inline constexpr int kLastDensitySample = 1000;
+
 struct DensitySamples {
-  IndexedSeries<-200, 1000> magnitude;  // after normalisation: 0 ... 1 or -60 ... 0 dB
-  IndexedSeries<-200, 1000> phase;      // degrees
+  // at f_i = i * f_max / 1000; after normalisation 0 ... 1 or -60 ... 0 dB
+  IndexedSeries<kFirstDensitySample, kLastDensitySample> magnitude;
+  IndexedSeries<kFirstDensitySample, kLastDensitySample> phase;  // degrees
 };
 
 struct PlotFrame {
@@ -23,7 +34,7 @@ struct PlotFrame {
   int left = 611;
   int top = 52;  // 410 for the line spectrum plot
   int width = 369;
-  int height = 298;
+  int height = 298;  // from top to the bottom of the phase panel
   int phase_height = 100;
   int magnitude_height = 178;
 };
@@ -31,24 +42,27 @@ struct PlotFrame {
 inline constexpr int kDensityPlotTop = 52;
 inline constexpr int kLineSpectrumPlotTop = 410;
 
-// Rounding to the nearest integer with halves to the even one, after the
-// quotient has been formed in extended precision.
-int Nearest(long double value);
-
+// The column of frequency f (Hz) on the axis f_min ... f_max.
 int FrequencyToX(const PlotFrame& frame, const DisplaySettings& settings, long double f);
+// The column of density sample i, -200 ... 1000.
 int SampleToX(const PlotFrame& frame, int i);
+// The row of a normalised magnitude: 0 ... 1 on the linear axis, -60 ... 0 dB
+// on the logarithmic one.
 int MagnitudeToY(const PlotFrame& frame, bool linear_scale, long double v);
+// The row of a phase in degrees, -180 ... +180.
 int PhaseToY(const PlotFrame& frame, long double p);
 
 // What one spectral redraw computes and keeps until the next.
 struct SpectraData {
   DensitySamples density;
   CoefficientSamples coefficients;
-  long double spectrum_max = 0.0L;
+  long double spectrum_max = 0.0L;  // V*s or dB, as the scale was
 };
 
 // Prepares the segments, resets the maximum, samples and draws the density
 // plot and, while period_chosen, the line spectrum, refilling the table.
+// period_T and fundamental_frequency must be those DrawTimePlots set for
+// this redraw.
 void DrawSpectra(DrawingSurface& surface, SupportPoints& points, const DisplaySettings& settings,
                  const ColorScheme& scheme, bool period_chosen, SpectraData& data,
                  CoefficientTable& table);

@@ -1,0 +1,111 @@
+#include "line_spectrum.h"
+
+#include <string>
+
+#include "number_text.h"
+#include "spectral_panels.h"
+
+namespace spektralyse {
+namespace {
+
+// At or below these normalised magnitudes the angle of a coefficient is
+// noise: only a stub across the 0-degree row is drawn.
+constexpr long double kLinearAngleThreshold = 0.001L;
+constexpr long double kDecibelAngleThreshold = -58.0L;
+
+// The frame's axis labels, which the density plot has in its own words.
+void DrawLineLabels(DrawingSurface& surface, const PlotFrame& frame, const PanelLines& lines,
+                    const DisplaySettings& settings) {
+  surface.TextOut(frame.left + frame.width / 2, lines.axis_row + 5, "n = f·T   ->");
+  // The highest line number that fits on the axis, when there is room to mark it.
+  const int highest = static_cast<int>(settings.f_max / settings.fundamental_frequency);
+  if (highest >= 2) {
+    const int x = FrequencyToX(frame, settings, highest * settings.fundamental_frequency);
+    DrawLine(surface, x, lines.axis_row + 7, x, lines.axis_row - 10);
+    surface.TextOut(x - 11, lines.axis_row + 5, "n = " + std::to_string(highest));
+  }
+}
+
+void DrawLargestCoefficientText(DrawingSurface& surface, const PlotFrame& frame,
+                                const PanelLines& lines, const DisplaySettings& settings,
+                                long double spectrum_max) {
+  const std::string value = FormatScientific(
+      LargestMagnitude(spectrum_max, settings.linear_scale) / settings.period_T, 3);
+  if (settings.linear_scale) {
+    surface.TextOut(lines.right - 185, frame.top - 17,
+                    "|Up max(f)| = |U max (f)| / T = " + value + " V");
+  } else {
+    surface.TextOut(lines.right - 155, frame.top - 17, "|Up max( f )| = " + value + " V");
+  }
+}
+
+template <typename Draw>
+void ForEachVisibleLine(const DisplaySettings& settings, Draw draw) {
+  for (int n = kFirstHarmonic; n <= kLastHarmonic; ++n) {
+    const long double f = n * settings.fundamental_frequency;
+    if (f >= settings.f_min && f <= settings.f_max) draw(n, f);
+  }
+}
+
+void DrawCoefficientLines(DrawingSurface& surface, const PlotFrame& frame,
+                          const PanelLines& lines, const DisplaySettings& settings,
+                          const CoefficientSamples& coefficients) {
+  const bool linear = settings.linear_scale;
+  ForEachVisibleLine(settings, [&](int n, long double f) {
+    const int x = FrequencyToX(frame, settings, f);
+    DrawLine(surface, x, lines.axis_row + 1, x,
+             MagnitudeToY(frame, linear, coefficients.magnitude[n]) - 1);
+  });
+  const int stub_end = lines.phase_zero - 1;
+  ForEachVisibleLine(settings, [&](int n, long double f) {
+    const int x = FrequencyToX(frame, settings, f);
+    const long double magnitude = coefficients.magnitude[n];
+    const bool angle_shown =
+        linear ? magnitude > kLinearAngleThreshold : magnitude > kDecibelAngleThreshold;
+    const int angle_end = angle_shown ? PhaseToY(frame, coefficients.phase[n]) - 1 : stub_end;
+    surface.MoveTo(x, lines.phase_zero + 1);
+    // The two scales visit the stub and the angle in opposite order.
+    surface.LineTo(x, linear ? angle_end : stub_end);
+    surface.LineTo(x, linear ? stub_end : angle_end);
+  });
+}
+
+}  // namespace
+
+void DrawLineSpectrum(DrawingSurface& surface, const SupportPoints& points,
+                      const DisplaySettings& settings, const ColorScheme& scheme,
+                      SpectraData& data, CoefficientTable& table) {
+  PlotFrame frame;
+  frame.top = kLineSpectrumPlotTop;
+  const PanelLines lines = LinesOf(frame, settings);
+
+  surface.SetPenColor(scheme.axis_color);
+  surface.SetPenWidth(1);
+  DrawMagnitudeGrid(surface, frame, lines, settings, scheme);
+  DrawLineLabels(surface, frame, lines, settings);
+  DrawMagnitudeAxis(surface, frame, lines, settings, scheme);
+  surface.TextOut(lines.zero_column + 10, frame.top - 17, "| C_n | / |Up max(f)|");
+  DrawLargestCoefficientText(surface, frame, lines, settings, data.spectrum_max);
+  DrawMagnitudeCurve(surface, frame, settings.linear_scale, data.density, scheme, 1);
+
+  DrawPhasePanel(surface, frame, lines, settings, scheme);
+  surface.TextOut(frame.left + 10,
+                  lines.phase_bottom - Nearest(0.75L * frame.phase_height) - 16, "PHI_n");
+  DrawPhaseCurve(surface, frame, data.density, scheme, 1);
+
+  surface.SetPenColor(scheme.accent_color);
+  surface.SetPenWidth(3);
+  surface.SetPenStyle(PenStyle::kSolid);
+  ComputeCoefficients(points, settings, data.spectrum_max, data.coefficients);
+  FillCoefficientTable(points, settings, data.spectrum_max, data.coefficients, table);
+  // Normalised with the maximum the coefficients may have raised, so the
+  // tallest line can reach the top while the thin curve peaks below it.
+  CoefficientSamples& coefficients = data.coefficients;
+  for (int n = kFirstHarmonic; n <= kLastHarmonic; ++n) {
+    coefficients.magnitude[n] =
+        NormalisedMagnitude(coefficients.magnitude[n], settings.linear_scale, data.spectrum_max);
+  }
+  DrawCoefficientLines(surface, frame, lines, settings, coefficients);
+}
+
+}  // namespace spektralyse

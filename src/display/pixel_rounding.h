@@ -1,0 +1,12 @@
+#pragma once
+
+// How a real value becomes a pixel coordinate everywhere in the drawing.
+
+namespace spektralyse {
+
+// Rounds to the nearest integer, a half to the even neighbour (91.5 gives 92,
+// 274.5 gives 274). Callers form their quotient in extended precision first,
+// so the rounding sees the exact half where the geometry produces one.
+int Nearest(long double value);
+
+}  // namespace spektralyse

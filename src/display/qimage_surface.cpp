@@ -1,0 +1,153 @@
+#include "qimage_surface.h"
+
+#include <QColor>
+#include <QLineF>
+#include <QPen>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+
+#include "pixel_rounding.h"
+
+namespace spektralyse {
+namespace {
+
+// A wide pen is centred on the pixel centres, which QPainter places half a
+// pixel right of and below the integer coordinates.
+constexpr qreal kPixelCentre = 0.5;
+
+QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+Qt::PenStyle ToQtStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::kDash:
+      return Qt::DashLine;
+    case PenStyle::kDot:
+      return Qt::DotLine;
+    case PenStyle::kDashDot:
+      return Qt::DashDotLine;
+    case PenStyle::kSolid:
+      break;
+  }
+  return Qt::SolidLine;
+}
+
+// The last pixel a width-1 line from a towards b paints: one step short of b
+// along the longer axis, the other coordinate interpolated. a != b.
+QPoint LastPixelBefore(QPoint a, QPoint b) {
+  const int dx = b.x() - a.x();
+  const int dy = b.y() - a.y();
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  const auto short_of = [steps](int d) {
+    return Nearest(static_cast<long double>(d) * (steps - 1) / steps);
+  };
+  return {a.x() + short_of(dx), a.y() + short_of(dy)};
+}
+
+// The window's font: "Arial" with a character height of 11 pixels.
+QFont CanvasFont() {
+  QFont font("Arial");
+  font.setPixelSize(11);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+}  // namespace
+
+QImageSurface::QImageSurface(QImage& image)
+    : painter_(&image), font_(CanvasFont()), metrics_(font_) {
+  painter_.setFont(font_);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+void QImageSurface::SetPenColor(Color color) {
+  pen_color_ = color;
+  pen_changed_ = true;
+}
+
+void QImageSurface::SetPenStyle(PenStyle style) {
+  pen_style_ = style;
+  pen_changed_ = true;
+}
+
+void QImageSurface::SetPenWidth(int width) {
+  pen_width_ = width;
+  pen_changed_ = true;
+}
+
+void QImageSurface::SetBrushStyle(BrushStyle style) { brush_style_ = style; }
+
+void QImageSurface::SetBrushColor(Color color) { brush_color_ = color; }
+
+void QImageSurface::SetFontColor(Color color) { font_color_ = color; }
+
+void QImageSurface::UsePen() {
+  if (!pen_changed_) return;
+  // A square end on a width-1 pen paints both end pixels, so LineTo can
+  // choose its last pixel itself.
+  painter_.setPen(WidePen() ? QPen(ToQColor(pen_color_), pen_width_, ToQtStyle(pen_style_),
+                                   Qt::RoundCap, Qt::RoundJoin)
+                            : QPen(ToQColor(pen_color_), 1, ToQtStyle(pen_style_),
+                                   Qt::SquareCap, Qt::MiterJoin));
+  pen_changed_ = false;
+}
+
+void QImageSurface::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+
+void QImageSurface::LineTo(int x, int y) {
+  const QPoint from = position_;
+  const QPoint to(x, y);
+  position_ = to;
+  UsePen();
+  if (WidePen()) {
+    painter_.drawLine(QLineF(from, to).translated(kPixelCentre, kPixelCentre));
+  } else if (from != to) {
+    painter_.drawLine(from, LastPixelBefore(from, to));
+  }
+}
+
+void QImageSurface::TextOut(int x, int y, std::string_view text) {
+  const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const int advance = metrics_.horizontalAdvance(string);
+  if (brush_style_ == BrushStyle::kSolid) {
+    painter_.fillRect(QRect(x, y, advance, metrics_.height()), ToQColor(brush_color_));
+  }
+  painter_.setPen(ToQColor(font_color_));
+  pen_changed_ = true;
+  painter_.drawText(x, y + metrics_.ascent(), string);
+  position_ = QPoint(x + advance, y);
+}
+
+void QImageSurface::Rectangle(int x1, int y1, int x2, int y2) {
+  if (brush_style_ == BrushStyle::kSolid) {
+    painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush_color_));
+  }
+  UsePen();
+  painter_.setBrush(Qt::NoBrush);
+  // QPainter's outline of a w x h rectangle spans w + 1 pixels.
+  if (WidePen()) {
+    painter_.drawRect(QRectF(x1 + kPixelCentre, y1 + kPixelCentre, x2 - x1 - 1, y2 - y1 - 1));
+  } else {
+    painter_.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  }
+}
+
+void QImageSurface::Ellipse(int x1, int y1, int x2, int y2) {
+  UsePen();
+  if (brush_style_ == BrushStyle::kSolid) {
+    painter_.setBrush(ToQColor(brush_color_));
+  } else {
+    painter_.setBrush(Qt::NoBrush);
+  }
+  if (WidePen()) {
+    painter_.drawEllipse(
+        QRectF(x1 + kPixelCentre, y1 + kPixelCentre, x2 - x1 - 1, y2 - y1 - 1));
+  } else {
+    painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  }
+}
+
+}  // namespace spektralyse

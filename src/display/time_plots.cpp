@@ -1,0 +1,279 @@
+#include "time_plots.h"
+
+#include <array>
+#include <cassert>
+#include <string>
+
+#include "number_text.h"
+#include "pixel_rounding.h"
+
+namespace spektralyse {
+namespace {
+
+struct PeriodChoice {
+  std::string_view item_text;
+  long double period;    // s
+  long double axis_max;  // s: the axis reaches at least 1 s beyond the period
+};
+
+constexpr std::array<PeriodChoice, kPeriodChoiceCount> kPeriodChoices{{
+    {"   2 s  ", 2.0L, 3.0L},
+    {"   2.5 s", 2.5L, 4.0L},
+    {"   3 s", 3.0L, 5.0L},
+    {"   3.5 s", 3.5L, 5.0L},
+    {"   4 s", 4.0L, 6.0L},
+    {"   5 s", 5.0L, 7.0L},
+    {"   6 s", 6.0L, 8.0L},
+    {"   8 s", 8.0L, 10.0L},
+    {" 10 s  ", 10.0L, 12.0L},
+}};
+
+// Without a period the upper plot shows a little more than the support range.
+constexpr long double kUnsetPeriod = 1.0L;
+constexpr long double kUnsetAxisMax = 1.2L;
+constexpr long double kAxisMin = -1.0L;
+// From this axis length on, the grid marks whole seconds only.
+constexpr long double kCoarseGridFrom = 5.0L;
+
+// The voltage axis always shows -1 V ... +1 V, whatever the signal reaches.
+constexpr long double kVoltageMin = -1.0L;
+constexpr long double kVoltageSpan = 2.0L;
+
+constexpr int kPlotLeft = 200;
+constexpr int kPlotWidth = 366;
+constexpr int kBoxHeight = 324;
+constexpr int kMargin = 22;
+constexpr int kPlotHeight = 280;
+constexpr int kUpperBoxTop = 29;
+constexpr int kLowerBoxTop = 389;
+constexpr int kArrowLength = 20;
+constexpr int kArrowBarb = 6;
+constexpr int kRangeTextLeft = 210;
+
+// One of the two plots: the time axis is shared, the rows depend on the box.
+class TimeFrame {
+ public:
+  TimeFrame(long double t_max, int box_top) : t_max_(t_max), box_top_(box_top) {}
+
+  int X(long double t) const {
+    return kPlotLeft + Nearest((t - kAxisMin) / (t_max_ - kAxisMin) * kPlotWidth);
+  }
+  int Y(long double u) const {
+    return BaseRow() - Nearest((u - kVoltageMin) / kVoltageSpan * kPlotHeight);
+  }
+  long double t_max() const { return t_max_; }
+  int box_top() const { return box_top_; }
+  int TopRow() const { return box_top_ + kMargin; }                // +1 V
+  int BaseRow() const { return box_top_ + kBoxHeight - kMargin; }  // -1 V
+  int ZeroRow() const { return Y(0.0L); }
+  int Right() const { return kPlotLeft + kPlotWidth; }
+
+ private:
+  long double t_max_;
+  int box_top_;
+};
+
+void DrawHeaderBands(DrawingSurface& surface, const ColorScheme& scheme, bool period_chosen,
+                     long double fundamental_frequency) {
+  surface.SetPenColor(scheme.axis_color);
+  surface.SetPenStyle(PenStyle::kSolid);
+  surface.SetPenWidth(3);
+  surface.Rectangle(196, 1, 1017, 26);
+  // One title for both halves: the blanks move its second part over the
+  // spectral plots.
+  surface.TextOut(210, 7,
+                  "EINMALIGE ZEITFUNKTION  U(t) :  EINGABE ÜBER STÜTZSTELLEN" + std::string(36, ' ') +
+                      "SPEKTRALDICHTE-FUNKTION U(f) :  BERECHNET MIT DEM FOURIER-INTEGRAL");
+  surface.Rectangle(196, 360, 1017, 386);
+  surface.TextOut(210, 366, "PERIODISCH FORTGESETZTE ZEITFUNKTION Up(t)");
+  // The period combo box follows at x = 575.
+  surface.TextOut(470, 366, "PERIODENDAUER T =");
+  if (period_chosen) {
+    surface.TextOut(650, 366, "GRUNDFREQUENZ = " + FormatFixed(fundamental_frequency, 5, 3) + " Hz");
+  }
+  // The frequency combo box follows at x = 900.
+  surface.TextOut(810, 366, "MAX.-FREQUENZ");
+  surface.SetPenWidth(1);
+}
+
+void DrawHorizontalGrid(DrawingSurface& surface, const TimeFrame& frame,
+                        const ColorScheme& scheme) {
+  surface.SetPenWidth(1);
+  surface.SetPenStyle(PenStyle::kDot);
+  surface.SetPenColor(scheme.grid_color);
+  // Every 0.2 V; all eleven levels lie inside the fixed range.
+  for (int k = -5; k <= 5; ++k) {
+    const int y = frame.Y(static_cast<long double>(k) / 5.0L);
+    DrawLine(surface, kPlotLeft, y, frame.Right(), y);
+  }
+}
+
+void DrawTimeAxis(DrawingSurface& surface, const TimeFrame& frame, const ColorScheme& scheme) {
+  const int y0 = frame.ZeroRow();
+  const int tip = frame.Right() + kArrowLength;
+  surface.SetPenStyle(PenStyle::kSolid);
+  surface.SetPenColor(scheme.axis_color);
+  DrawLine(surface, kPlotLeft, y0, tip, y0);
+  DrawLine(surface, tip, y0, tip - kArrowBarb, y0 - kArrowBarb);
+  DrawLine(surface, tip, y0, tip - kArrowBarb, y0 + kArrowBarb);
+  surface.TextOut(tip - 5, y0 + 6, "t");
+}
+
+void DrawVerticalGrid(DrawingSurface& surface, const TimeFrame& frame,
+                      const ColorScheme& scheme) {
+  surface.SetPenStyle(PenStyle::kDot);
+  surface.SetPenColor(scheme.grid_color);
+  const bool whole_seconds = frame.t_max() >= kCoarseGridFrom;
+  const int last = Nearest(2.0L * frame.t_max());
+  for (int k = -2; k <= last; ++k) {
+    if (whole_seconds && k % 2 != 0) continue;
+    const int x = frame.X(k * 0.5L);
+    DrawLine(surface, x, frame.TopRow(), x, frame.BaseRow());
+  }
+}
+
+// A short tick across the time axis; the label goes right of it, below the axis.
+void DrawTick(DrawingSurface& surface, const TimeFrame& frame, long double t,
+              std::string_view label) {
+  const int x = frame.X(t);
+  const int y0 = frame.ZeroRow();
+  DrawLine(surface, x, y0 + 3, x, y0 - 5);
+  surface.TextOut(x + 3, y0 + 6, label);
+}
+
+void DrawSecondTicks(DrawingSurface& surface, const TimeFrame& frame, const ColorScheme& scheme) {
+  surface.SetPenColor(scheme.axis_color);
+  surface.SetPenStyle(PenStyle::kSolid);
+  DrawTick(surface, frame, 1.0L, "1 s");
+  DrawTick(surface, frame, -1.0L, "-1 s");
+}
+
+void DrawPeriodMark(DrawingSurface& surface, const TimeFrame& frame, long double period) {
+  const int x = frame.X(period);
+  const int y0 = frame.ZeroRow();
+  surface.TextOut(x + 3, y0 + 6, "T");
+  DrawLine(surface, x, y0 + 3, x, y0 - 5);
+  surface.SetPenStyle(PenStyle::kDash);
+  DrawLine(surface, x, frame.box_top() + 14, x, frame.BaseRow() + 8);
+  surface.SetPenStyle(PenStyle::kSolid);
+}
+
+// The zero of the time axis: its label and the voltage axis through it.
+void DrawTimeZero(DrawingSurface& surface, const TimeFrame& frame, std::string_view label) {
+  const int x0 = frame.X(0.0L);
+  const int y0 = frame.ZeroRow();
+  surface.TextOut(x0 + 3, y0 + 6, "0 s");
+  const int tip = frame.box_top() + 7;
+  DrawLine(surface, x0, tip, x0, frame.BaseRow() + 5);
+  DrawLine(surface, x0, tip, x0 - kArrowBarb, tip + kArrowBarb);
+  DrawLine(surface, x0, tip, x0 + kArrowBarb, tip + kArrowBarb);
+  surface.TextOut(x0 + 20, frame.box_top() + 1, label);
+}
+
+void DrawRangeText(DrawingSurface& surface, const TimeFrame& frame, const ColorScheme& scheme) {
+  surface.SetPenColor(scheme.axis_color);
+  surface.SetPenStyle(PenStyle::kSolid);
+  surface.TextOut(kRangeTextLeft, frame.BaseRow() + 7,
+                  "Dargestellter Bereich : U min =" + FormatScientific(kVoltageMin, 3) +
+                      " V  ...  U max =" + FormatScientific(kVoltageMin + kVoltageSpan, 3) +
+                      " V");
+}
+
+// A dotted line through each support time after zero, dash-dotted up to it.
+void DrawSupportTimeLines(DrawingSurface& surface, const TimeFrame& frame,
+                          const SupportPoints& points, const ColorScheme& scheme) {
+  surface.SetPenColor(scheme.axis_color);
+  surface.SetPenWidth(1);
+  for (int i = 1; i <= points.count; ++i) {
+    surface.SetPenStyle(points.t_calc[i] > 0.0L ? PenStyle::kDot : PenStyle::kDashDot);
+    const int x = frame.X(points.t_calc[i]);
+    DrawLine(surface, x, frame.box_top() + 18, x, frame.BaseRow() + 4);
+  }
+}
+
+// U(t) through its support points, each marked by a small circle, from the
+// left end of the axis to the right one.
+void DrawSingleShotCurve(DrawingSurface& surface, const TimeFrame& frame,
+                         const SupportPoints& points, const ColorScheme& scheme) {
+  surface.SetPenColor(scheme.curve_color);
+  surface.SetPenWidth(3);
+  surface.MoveTo(kPlotLeft, frame.ZeroRow());
+  for (int i = 1; i <= points.count; ++i) {
+    const int x = frame.X(points.t_calc[i]);
+    const int y = frame.Y(SignalValue(points, points.t_calc[i]));
+    surface.LineTo(x, y);
+    surface.SetPenColor(scheme.axis_color);
+    surface.SetPenWidth(1);
+    surface.Ellipse(x - 5, y - 5, x + 6, y + 6);
+    surface.SetPenColor(scheme.curve_color);
+    surface.SetPenWidth(3);
+  }
+  surface.LineTo(frame.Right(), frame.ZeroRow());
+}
+
+// Up(t): the pulse and its first repetition one period later, joined along
+// the zero line before the pulse and along the last value after each copy.
+void DrawPeriodicCurve(DrawingSurface& surface, const TimeFrame& frame,
+                       const SupportPoints& points, long double period,
+                       const ColorScheme& scheme) {
+  surface.SetPenColor(scheme.accent_color);
+  surface.SetPenWidth(3);
+  surface.SetPenStyle(PenStyle::kSolid);
+  int last_row = frame.ZeroRow();
+  const auto draw_pulse = [&](long double shift) {
+    for (int i = 1; i <= points.count; ++i) {
+      last_row = frame.Y(SignalValue(points, points.t_calc[i]));
+      surface.LineTo(frame.X(shift + points.t_calc[i]), last_row);
+    }
+  };
+  surface.MoveTo(frame.X(kAxisMin), last_row);
+  surface.LineTo(frame.X(points.t_calc[1]), last_row);
+  draw_pulse(0.0L);
+  surface.LineTo(frame.X(period + points.t_calc[1]), last_row);
+  draw_pulse(period);
+  surface.LineTo(frame.Right(), last_row);
+}
+
+// Grid, axes, ticks and labels of one plot; the period mark only below.
+void DrawFrame(DrawingSurface& surface, const TimeFrame& frame, const ColorScheme& scheme,
+               std::string_view voltage_label, const long double* period) {
+  DrawHorizontalGrid(surface, frame, scheme);
+  DrawTimeAxis(surface, frame, scheme);
+  DrawVerticalGrid(surface, frame, scheme);
+  DrawSecondTicks(surface, frame, scheme);
+  if (period != nullptr) DrawPeriodMark(surface, frame, *period);
+  DrawTimeZero(surface, frame, voltage_label);
+}
+
+}  // namespace
+
+std::string_view PeriodItemText(int index) {
+  assert(index >= 0 && index < kPeriodChoiceCount);
+  return kPeriodChoices[index].item_text;
+}
+
+void DrawTimePlots(DrawingSurface& surface, const SupportPoints& points, int period_index,
+                   const ColorScheme& scheme, DisplaySettings& settings) {
+  assert(period_index >= kNoPeriod && period_index < kPeriodChoiceCount);
+  const bool period_chosen = period_index != kNoPeriod;
+  settings.period_T = period_chosen ? kPeriodChoices[period_index].period : kUnsetPeriod;
+  settings.fundamental_frequency = 1.0L / settings.period_T;
+  const long double t_max = period_chosen ? kPeriodChoices[period_index].axis_max : kUnsetAxisMax;
+
+  ClearCanvas(surface, scheme);
+  DrawHeaderBands(surface, scheme, period_chosen, settings.fundamental_frequency);
+
+  const TimeFrame upper(t_max, kUpperBoxTop);
+  DrawFrame(surface, upper, scheme, "U ( t )", nullptr);
+  DrawSupportTimeLines(surface, upper, points, scheme);
+  DrawRangeText(surface, upper, scheme);
+  DrawSingleShotCurve(surface, upper, points, scheme);
+  if (!period_chosen) return;
+
+  const TimeFrame lower(t_max, kLowerBoxTop);
+  DrawFrame(surface, lower, scheme, "Up ( t )", &settings.period_T);
+  DrawRangeText(surface, lower, scheme);
+  DrawPeriodicCurve(surface, lower, points, settings.period_T, scheme);
+}
+
+}  // namespace spektralyse
