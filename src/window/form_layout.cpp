@@ -155,6 +155,10 @@ void Form1::BuildPlotControls() {
   SG_koeff_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SG_koeff_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   SG_koeff_->setTabKeyNavigation(false);
+  SG_koeff_->verticalHeader()->setMinimumSectionSize(1);
+  SG_koeff_->verticalHeader()->setDefaultSectionSize(20);
+  SG_koeff_->setColumnWidth(0, 54);
+  for (int column = 1; column < kTableColumns; ++column) SG_koeff_->setColumnWidth(column, 190);
   for (int row = 0; row < kTableRows; ++row) {
     for (int column = 0; column < kTableColumns; ++column) {
       auto* cell = new QTableWidgetItem;

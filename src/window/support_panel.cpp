@@ -66,14 +66,14 @@ void Form1::BstuetzresetClick() {
 }
 
 void Form1::Click_focus(EntryEdit* edit) {
+  // A press whose focus a refused entry took back is no click into this edit.
+  if (focusWidget() != edit) return;
   // Out to the next control and back: the clicked edit's exit check runs,
-  // and the next one's too if it is an edit. A refused entry keeps the focus
-  // where its check put it back.
+  // and the next one's too if it is an edit (on the text the first check's
+  // panel refresh wrote). A refused entry keeps the focus in the edit.
   focusNextChild();
   if (focusWidget() == edit) return;
-  QWidget* next = focusWidget();
   edit->setFocus(Qt::BacktabFocusReason);
-  if (focusWidget() == next) return;
   edit->selectAll();
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+// Test doubles of the window's platform services: message dialogs that
+// record what they were asked to show and answer from a script, and a
+// screen of any size and dpi.
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "message_dialogs.h"
+#include "screen_access.h"
+
+namespace spektralyse {
+
+struct ShownDialog {
+  DialogType type;
+  std::string text;
+  DialogButtons buttons;
+  std::optional<QPoint> position;
+};
+
+class ScriptedDialogs final : public MessageDialogs {
+ public:
+  DialogAnswer Show(DialogType type, const std::string& text, DialogButtons buttons) override {
+    return Record({type, text, buttons, std::nullopt});
+  }
+  DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
+                      DialogButtons buttons) override {
+    return Record({type, text, buttons, QPoint(x, y)});
+  }
+
+  // Answers for the next dialogs; when none is left, OK for an OK dialog
+  // and a closed dialog for a question.
+  std::deque<DialogAnswer> answers;
+  std::vector<ShownDialog> shown;
+
+ private:
+  DialogAnswer Record(ShownDialog dialog) {
+    const DialogButtons buttons = dialog.buttons;
+    shown.push_back(std::move(dialog));
+    if (!answers.empty()) {
+      const DialogAnswer answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return buttons == DialogButtons::kOk ? DialogAnswer::kOk : DialogAnswer::kClosed;
+  }
+};
+
+class FakeScreen final : public ScreenAccess {
+ public:
+  FakeScreen(QSize size, int dpi) : size_(size), dpi_(dpi) {}
+  QSize Size() const override { return size_; }
+  int LogicalDpiX() const override { return dpi_; }
+  QImage Grab() const override {
+    QImage image(size_, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image;
+  }
+
+ private:
+  QSize size_;
+  int dpi_;
+};
+
+}  // namespace spektralyse
