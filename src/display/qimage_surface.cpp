@@ -102,11 +102,28 @@ void QImageSurface::LineTo(int x, int y) {
   const QPoint to(x, y);
   position_ = to;
   UsePen();
+  if (from == to) return;  // a line of no length paints nothing, thin or wide
   if (WidePen()) {
-    painter_.drawLine(QLineF(from, to).translated(kPixelCentre, kPixelCentre));
-  } else if (from != to) {
+    DrawWideLine(from, to);
+  } else {
     painter_.drawLine(from, LastPixelBefore(from, to));
   }
+}
+
+void QImageSurface::DrawWideLine(QPoint from, QPoint to) {
+  if (pen_style_ == PenStyle::kSolid && (from.x() == to.x() || from.y() == to.y())) {
+    // Along an axis the round ends reach exactly the pixels of the box
+    // widened by half the (odd) pen width on every side (the diagonal neighbours of an
+    // end lie within the radius for width 3), so a filled box is the same
+    // picture at a fraction of the cost of stroking. Most segments of the
+    // sampled curves are such vertical runs.
+    const int half = pen_width_ / 2;
+    const QRect box(QPoint(std::min(from.x(), to.x()) - half, std::min(from.y(), to.y()) - half),
+                    QPoint(std::max(from.x(), to.x()) + half, std::max(from.y(), to.y()) + half));
+    painter_.fillRect(box, ToQColor(pen_color_));
+    return;
+  }
+  painter_.drawLine(QLineF(from, to).translated(kPixelCentre, kPixelCentre));
 }
 
 void QImageSurface::TextOut(int x, int y, std::string_view text) {

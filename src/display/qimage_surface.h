@@ -59,6 +59,7 @@ class QImageSurface final : public DrawingSurface {
   // Hands the pen to the painter when it changed since the last drawing.
   void UsePen();
   bool WidePen() const { return pen_width_ > 1; }
+  void DrawWideLine(QPoint from, QPoint to);
 
   QPainter painter_;
   QFont font_;

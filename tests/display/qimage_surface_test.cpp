@@ -104,10 +104,15 @@ TEST_F(QImageSurfaceTest, AWidePenIsCentredAndCoversItsEnds) {
   Paint([](DrawingSurface& s) {
     s.SetPenWidth(3);
     DrawLine(s, 10, 10, 20, 10);
+    DrawLine(s, 40, 30, 40, 20);  // upwards
+    DrawLine(s, 50, 5, 50, 5);    // no length: nothing
   });
   for (const int y : {9, 10, 11}) EXPECT_EQ(InkedInRow(y), Range(9, 21)) << "row " << y;
   EXPECT_TRUE(InkedInRow(8).empty());
   EXPECT_TRUE(InkedInRow(12).empty());
+  for (const int x : {39, 40, 41}) EXPECT_EQ(InkedInColumn(x), Range(19, 31)) << "column " << x;
+  EXPECT_TRUE(InkedInColumn(42).empty());
+  EXPECT_TRUE(InkedInColumn(50).empty());
 }
 
 TEST_F(QImageSurfaceTest, RectangleAndEllipseCoverTheBoxUpToOneLessThanTheSecondCorner) {

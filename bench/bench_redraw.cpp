@@ -1,0 +1,169 @@
+// One full redraw of the plots into a QImage of the window's client area
+// (1018 x 714): the 17-point preset, T = 2 s, f_max = 5 Hz, linear scale.
+// In the same run it times the floor of that work: the same polylines drawn
+// with QPainter alone plus the spectral evaluations alone (1201 density
+// samples, 61 line frequencies, 16 table rows). The reported time is the
+// redraw; the counters give both figures and their ratio.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "coefficient_table.h"
+#include "color_scheme.h"
+#include "presets.h"
+#include "qimage_surface.h"
+#include "recording_surface.h"
+#include "spectral_density.h"
+#include "spectral_plots.h"
+#include "time_plots.h"
+
+namespace {
+
+using namespace spektralyse;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kClientWidth = 1018;
+constexpr int kClientHeight = 714;
+constexpr int kPreset17Points = 10;
+constexpr int kPeriod2s = 0;
+constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
+
+struct Scene {
+  SupportPoints points;
+  DisplaySettings settings;
+  ColorScheme scheme;
+  SpectraData data;
+  CoefficientTable table;
+
+  Scene() {
+    LoadPreset(points, kPreset17Points);
+    SetSchemeColors(scheme);
+  }
+
+  void Redraw(DrawingSurface& surface) {
+    DrawTimePlots(surface, points, kPeriod2s, scheme, settings);
+    DrawSpectra(surface, points, settings, scheme, true, data, table);
+  }
+};
+
+struct Polyline {
+  std::vector<QPoint> points;
+  Color color = 0;
+  int width = 1;
+};
+
+// The curves of a redraw as the drawing issues them: every run of more than
+// two LineTo after a MoveTo (the circles on the time curve do not break it).
+std::vector<Polyline> CurvesOf(const RecordingSurface& recording) {
+  std::vector<Polyline> curves;
+  Polyline current;
+  const auto finish = [&] {
+    if (current.points.size() > 3) curves.push_back(current);
+    current = Polyline{};
+  };
+  for (const DrawCall& call : recording.Calls()) {
+    if (call.kind == DrawKind::kMoveTo) {
+      finish();
+      current.points.push_back(QPoint(call.x1, call.y1));
+    } else if (call.kind == DrawKind::kLineTo) {
+      current.points.push_back(QPoint(call.x2, call.y2));
+      current.color = call.state.pen_color;
+      current.width = call.state.pen_width;
+    }
+  }
+  finish();
+  return curves;
+}
+
+// The floor: the evaluations and the curves, nothing else.
+class Floor {
+ public:
+  explicit Floor(const Scene& scene) : points_(scene.points), settings_(scene.settings) {
+    PrepareSegments(points_);
+    Scene recorded = scene;
+    RecordingSurface recording;
+    recorded.Redraw(recording);
+    curves_ = CurvesOf(recording);
+  }
+
+  void Run(QPainter& painter) {
+    long double spectrum_max = kSpectrumMaxReset;
+    long double sink = 0.0L;
+    for (int i = -200; i <= 1000; ++i) {
+      sink += Evaluate(i * settings_.f_max * 0.001L, spectrum_max);
+    }
+    for (int n = -10; n <= 50; ++n) sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
+    for (int n = 0; n <= 15; ++n) sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
+    benchmark::DoNotOptimize(sink);
+    for (const Polyline& curve : curves_) {
+      painter.setPen(QPen(QColor(RedOf(curve.color), GreenOf(curve.color), BlueOf(curve.color)),
+                          curve.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(curve.points.data(), static_cast<int>(curve.points.size()));
+    }
+  }
+
+  std::size_t CurveCount() const { return curves_.size(); }
+
+ private:
+  long double Evaluate(long double f, long double& spectrum_max) const {
+    return SpectralDensity(points_, kTwoPi * f, settings_.linear_scale, spectrum_max).magnitude;
+  }
+
+  SupportPoints points_;
+  DisplaySettings settings_;
+  std::vector<Polyline> curves_;
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_FullRedraw(benchmark::State& state) {
+  Scene scene;
+  QImage canvas(kClientWidth, kClientHeight, QImage::Format_RGB32);
+  canvas.setDevicePixelRatio(1.0);
+  QImage floor_canvas = canvas.copy();
+  // The window keeps one surface for its whole life, as it does here.
+  QImageSurface surface(canvas);
+  scene.Redraw(surface);  // settles period_T for the floor's line frequencies
+  Floor floor(scene);
+  QPainter floor_painter(&floor_canvas);
+
+  double redraw_seconds = 0.0;
+  double floor_seconds = 0.0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    scene.Redraw(surface);
+    const auto redrawn = Clock::now();
+    floor.Run(floor_painter);
+    const auto floored = Clock::now();
+    state.SetIterationTime(Seconds(redrawn - start));
+    redraw_seconds += Seconds(redrawn - start);
+    floor_seconds += Seconds(floored - redrawn);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["redraw_ms"] = redraw_seconds / runs * 1e3;
+  state.counters["floor_ms"] = floor_seconds / runs * 1e3;
+  state.counters["ratio"] = redraw_seconds / floor_seconds;
+  state.counters["frame_share"] = redraw_seconds / runs * 60.0;  // of a 60 Hz frame
+  state.counters["curves"] = static_cast<double>(floor.CurveCount());
+}
+BENCHMARK(BM_FullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Fonts need a QGuiApplication; no window is shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
