@@ -5,13 +5,13 @@
 // samples, 61 line frequencies, 16 table rows). The reported time is the
 // redraw; the counters give both figures and their ratio.
 
+#include <benchmark/benchmark.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <vector>
 
@@ -99,8 +99,10 @@ class Floor {
     for (int i = -200; i <= 1000; ++i) {
       sink += Evaluate(i * settings_.f_max * 0.001L, spectrum_max);
     }
-    for (int n = -10; n <= 50; ++n) sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
-    for (int n = 0; n <= 15; ++n) sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
+    for (int n = -10; n <= 50; ++n)
+      sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
+    for (int n = 0; n <= 15; ++n)
+      sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
     benchmark::DoNotOptimize(sink);
     for (const Polyline& curve : curves_) {
       painter.setPen(QPen(QColor(RedOf(curve.color), GreenOf(curve.color), BlueOf(curve.color)),

@@ -20,10 +20,10 @@ struct ColorScheme {
   bool white_background = true;  // white (true) or black (false) window background
   bool color_mode = true;        // coloured (true) or monochrome (false) on white
   Color window_color = kWhite;
-  Color axis_color = kBlack;         // frames, axes, ticks, labels and all text
-  Color curve_color = kCurveOnWhite;   // the main curves
-  Color accent_color = kAccentOnWhite; // the second kind of curve
-  Color grid_color = kGridOnWhite;     // the dotted grid lines
+  Color axis_color = kBlack;            // frames, axes, ticks, labels and all text
+  Color curve_color = kCurveOnWhite;    // the main curves
+  Color accent_color = kAccentOnWhite;  // the second kind of curve
+  Color grid_color = kGridOnWhite;      // the dotted grid lines
 };
 
 // Sets the colours of the state that the two flags select.

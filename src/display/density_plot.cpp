@@ -20,8 +20,8 @@ void SampleDensity(const SupportPoints& points, const DisplaySettings& settings,
   DensitySamples& density = data.density;
   for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
     const long double f = i * settings.f_max * kSampleStep;
-    const SpectrumSample sample = SpectralDensity(points, AngularFrequency(f),
-                                                  settings.linear_scale, data.spectrum_max);
+    const SpectrumSample sample =
+        SpectralDensity(points, AngularFrequency(f), settings.linear_scale, data.spectrum_max);
     density.magnitude[i] = sample.magnitude;
     density.phase[i] = sample.phase;
   }
@@ -49,13 +49,12 @@ void DrawDensityPlot(DrawingSurface& surface, const DisplaySettings& settings,
   surface.TextOut(
       lines.right - 155, frame.top - 17,
       "| U max ( f ) | = " +
-          FormatScientific(LargestMagnitude(data.spectrum_max, settings.linear_scale), 3) +
-          " Vs");
+          FormatScientific(LargestMagnitude(data.spectrum_max, settings.linear_scale), 3) + " Vs");
   DrawMagnitudeCurve(surface, frame, settings.linear_scale, data.density, scheme, 3);
 
   DrawPhasePanel(surface, frame, lines, settings, scheme);
-  surface.TextOut(frame.left + 10,
-                  lines.phase_bottom - Nearest(0.75L * frame.phase_height) - 10, "phi");
+  surface.TextOut(frame.left + 10, lines.phase_bottom - Nearest(0.75L * frame.phase_height) - 10,
+                  "phi");
   DrawPhaseCurve(surface, frame, data.density, scheme, 3);
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenWidth(1);

@@ -9,8 +9,7 @@ namespace spektralyse {
 
 // Fills the density samples from U(f), raises spectrum_max to the largest
 // sampled magnitude (1e-10 for an all-zero spectrum) and normalises them.
-void SampleDensity(const SupportPoints& points, const DisplaySettings& settings,
-                   SpectraData& data);
+void SampleDensity(const SupportPoints& points, const DisplaySettings& settings, SpectraData& data);
 
 void DrawDensityPlot(DrawingSurface& surface, const DisplaySettings& settings,
                      const ColorScheme& scheme, const SpectraData& data);

@@ -47,9 +47,8 @@ void ForEachVisibleLine(const DisplaySettings& settings, Draw draw) {
   }
 }
 
-void DrawCoefficientLines(DrawingSurface& surface, const PlotFrame& frame,
-                          const PanelLines& lines, const DisplaySettings& settings,
-                          const CoefficientSamples& coefficients) {
+void DrawCoefficientLines(DrawingSurface& surface, const PlotFrame& frame, const PanelLines& lines,
+                          const DisplaySettings& settings, const CoefficientSamples& coefficients) {
   const bool linear = settings.linear_scale;
   ForEachVisibleLine(settings, [&](int n, long double f) {
     const int x = FrequencyToX(frame, settings, f);
@@ -73,8 +72,8 @@ void DrawCoefficientLines(DrawingSurface& surface, const PlotFrame& frame,
 }  // namespace
 
 void DrawLineSpectrum(DrawingSurface& surface, const SupportPoints& points,
-                      const DisplaySettings& settings, const ColorScheme& scheme,
-                      SpectraData& data, CoefficientTable& table) {
+                      const DisplaySettings& settings, const ColorScheme& scheme, SpectraData& data,
+                      CoefficientTable& table) {
   PlotFrame frame;
   frame.top = kLineSpectrumPlotTop;
   const PanelLines lines = LinesOf(frame, settings);
@@ -89,8 +88,8 @@ void DrawLineSpectrum(DrawingSurface& surface, const SupportPoints& points,
   DrawMagnitudeCurve(surface, frame, settings.linear_scale, data.density, scheme, 1);
 
   DrawPhasePanel(surface, frame, lines, settings, scheme);
-  surface.TextOut(frame.left + 10,
-                  lines.phase_bottom - Nearest(0.75L * frame.phase_height) - 16, "PHI_n");
+  surface.TextOut(frame.left + 10, lines.phase_bottom - Nearest(0.75L * frame.phase_height) - 16,
+                  "PHI_n");
   DrawPhaseCurve(surface, frame, data.density, scheme, 1);
 
   surface.SetPenColor(scheme.accent_color);

@@ -90,8 +90,8 @@ void QImageSurface::UsePen() {
   // choose its last pixel itself.
   painter_.setPen(WidePen() ? QPen(ToQColor(pen_color_), pen_width_, ToQtStyle(pen_style_),
                                    Qt::RoundCap, Qt::RoundJoin)
-                            : QPen(ToQColor(pen_color_), 1, ToQtStyle(pen_style_),
-                                   Qt::SquareCap, Qt::MiterJoin));
+                            : QPen(ToQColor(pen_color_), 1, ToQtStyle(pen_style_), Qt::SquareCap,
+                                   Qt::MiterJoin));
   pen_changed_ = false;
 }
 
@@ -160,8 +160,7 @@ void QImageSurface::Ellipse(int x1, int y1, int x2, int y2) {
     painter_.setBrush(Qt::NoBrush);
   }
   if (WidePen()) {
-    painter_.drawEllipse(
-        QRectF(x1 + kPixelCentre, y1 + kPixelCentre, x2 - x1 - 1, y2 - y1 - 1));
+    painter_.drawEllipse(QRectF(x1 + kPixelCentre, y1 + kPixelCentre, x2 - x1 - 1, y2 - y1 - 1));
   } else {
     painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
   }

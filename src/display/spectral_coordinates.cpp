@@ -21,7 +21,8 @@ int SampleToX(const PlotFrame& frame, int i) {
 int MagnitudeToY(const PlotFrame& frame, bool linear_scale, long double v) {
   const long double lo = linear_scale ? 0.0L : kDecibelFloor;
   const long double hi = linear_scale ? 1.0L : 0.0L;
-  return frame.top + frame.magnitude_height - Nearest((v - lo) / (hi - lo) * frame.magnitude_height);
+  return frame.top + frame.magnitude_height -
+         Nearest((v - lo) / (hi - lo) * frame.magnitude_height);
 }
 
 int PhaseToY(const PlotFrame& frame, long double p) {

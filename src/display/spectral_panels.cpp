@@ -154,13 +154,12 @@ void DrawPhasePanel(DrawingSurface& surface, const PlotFrame& frame, const Panel
 
 void DrawMagnitudeCurve(DrawingSurface& surface, const PlotFrame& frame, bool linear_scale,
                         const DensitySamples& density, const ColorScheme& scheme, int width) {
-  DrawSampledCurve(surface, frame, scheme, width, [&](int i) {
-    return MagnitudeToY(frame, linear_scale, density.magnitude[i]);
-  });
+  DrawSampledCurve(surface, frame, scheme, width,
+                   [&](int i) { return MagnitudeToY(frame, linear_scale, density.magnitude[i]); });
 }
 
-void DrawPhaseCurve(DrawingSurface& surface, const PlotFrame& frame,
-                    const DensitySamples& density, const ColorScheme& scheme, int width) {
+void DrawPhaseCurve(DrawingSurface& surface, const PlotFrame& frame, const DensitySamples& density,
+                    const ColorScheme& scheme, int width) {
   DrawSampledCurve(surface, frame, scheme, width,
                    [&](int i) { return PhaseToY(frame, density.phase[i]); });
 }

@@ -27,8 +27,7 @@ PanelLines LinesOf(const PlotFrame& frame, const DisplaySettings& settings);
 
 // A magnitude as SpectralDensity gives it, scaled to the plotted range: a
 // fraction of the maximum, or dB below it floored at -60 dB.
-long double NormalisedMagnitude(long double magnitude, bool linear_scale,
-                                long double spectrum_max);
+long double NormalisedMagnitude(long double magnitude, bool linear_scale, long double spectrum_max);
 
 // The largest magnitude in V*s, whichever scale spectrum_max is kept in.
 long double LargestMagnitude(long double spectrum_max, bool linear_scale);
@@ -54,7 +53,7 @@ void DrawPhasePanel(DrawingSurface& surface, const PlotFrame& frame, const Panel
 // The sampled magnitude or phase curve in curve_color with the given width.
 void DrawMagnitudeCurve(DrawingSurface& surface, const PlotFrame& frame, bool linear_scale,
                         const DensitySamples& density, const ColorScheme& scheme, int width);
-void DrawPhaseCurve(DrawingSurface& surface, const PlotFrame& frame,
-                    const DensitySamples& density, const ColorScheme& scheme, int width);
+void DrawPhaseCurve(DrawingSurface& surface, const PlotFrame& frame, const DensitySamples& density,
+                    const ColorScheme& scheme, int width);
 
 }  // namespace spektralyse

@@ -82,14 +82,16 @@ void DrawHeaderBands(DrawingSurface& surface, const ColorScheme& scheme, bool pe
   // One title for both halves: the blanks move its second part over the
   // spectral plots.
   surface.TextOut(210, 7,
-                  "EINMALIGE ZEITFUNKTION  U(t) :  EINGABE ÜBER STÜTZSTELLEN" + std::string(36, ' ') +
+                  "EINMALIGE ZEITFUNKTION  U(t) :  EINGABE ÜBER STÜTZSTELLEN" +
+                      std::string(36, ' ') +
                       "SPEKTRALDICHTE-FUNKTION U(f) :  BERECHNET MIT DEM FOURIER-INTEGRAL");
   surface.Rectangle(196, 360, 1017, 386);
   surface.TextOut(210, 366, "PERIODISCH FORTGESETZTE ZEITFUNKTION Up(t)");
   // The period combo box follows at x = 575.
   surface.TextOut(470, 366, "PERIODENDAUER T =");
   if (period_chosen) {
-    surface.TextOut(650, 366, "GRUNDFREQUENZ = " + FormatFixed(fundamental_frequency, 5, 3) + " Hz");
+    surface.TextOut(650, 366,
+                    "GRUNDFREQUENZ = " + FormatFixed(fundamental_frequency, 5, 3) + " Hz");
   }
   // The frequency combo box follows at x = 900.
   surface.TextOut(810, 366, "MAX.-FREQUENZ");
@@ -119,8 +121,7 @@ void DrawTimeAxis(DrawingSurface& surface, const TimeFrame& frame, const ColorSc
   surface.TextOut(tip - 5, y0 + 6, "t");
 }
 
-void DrawVerticalGrid(DrawingSurface& surface, const TimeFrame& frame,
-                      const ColorScheme& scheme) {
+void DrawVerticalGrid(DrawingSurface& surface, const TimeFrame& frame, const ColorScheme& scheme) {
   surface.SetPenStyle(PenStyle::kDot);
   surface.SetPenColor(scheme.grid_color);
   const bool whole_seconds = frame.t_max() >= kCoarseGridFrom;
@@ -175,8 +176,7 @@ void DrawRangeText(DrawingSurface& surface, const TimeFrame& frame, const ColorS
   surface.SetPenStyle(PenStyle::kSolid);
   surface.TextOut(kRangeTextLeft, frame.BaseRow() + 7,
                   "Dargestellter Bereich : U min =" + FormatScientific(kVoltageMin, 3) +
-                      " V  ...  U max =" + FormatScientific(kVoltageMin + kVoltageSpan, 3) +
-                      " V");
+                      " V  ...  U max =" + FormatScientific(kVoltageMin + kVoltageSpan, 3) + " V");
 }
 
 // A dotted line through each support time after zero, dash-dotted up to it.
@@ -213,9 +213,8 @@ void DrawSingleShotCurve(DrawingSurface& surface, const TimeFrame& frame,
 
 // Up(t): the pulse and its first repetition one period later, joined along
 // the zero line before the pulse and along the last value after each copy.
-void DrawPeriodicCurve(DrawingSurface& surface, const TimeFrame& frame,
-                       const SupportPoints& points, long double period,
-                       const ColorScheme& scheme) {
+void DrawPeriodicCurve(DrawingSurface& surface, const TimeFrame& frame, const SupportPoints& points,
+                       long double period, const ColorScheme& scheme) {
   surface.SetPenColor(scheme.accent_color);
   surface.SetPenWidth(3);
   surface.SetPenStyle(PenStyle::kSolid);

@@ -105,16 +105,13 @@ TEST_P(AngleTextTest, WidensTheNumberAndDropsBlanksAtTenAndAHundred) {
   EXPECT_EQ(AngleText(GetParam().phase), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, AngleTextTest,
-                         testing::Values(AngleTextCase{0.0L, "    +0.00"},
-                                         AngleTextCase{-5.5L, "    -5.50"},
-                                         AngleTextCase{9.99L, "    +9.99"},
-                                         AngleTextCase{10.0L, "  +10.00"},
-                                         AngleTextCase{45.0L, "  +45.00"},
-                                         AngleTextCase{-99.99L, "  -99.99"},
-                                         AngleTextCase{100.0L, "+100.00"},
-                                         AngleTextCase{180.0L, "+180.00"},
-                                         AngleTextCase{-179.5L, "-179.50"}));
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, AngleTextTest,
+    testing::Values(AngleTextCase{0.0L, "    +0.00"}, AngleTextCase{-5.5L, "    -5.50"},
+                    AngleTextCase{9.99L, "    +9.99"}, AngleTextCase{10.0L, "  +10.00"},
+                    AngleTextCase{45.0L, "  +45.00"}, AngleTextCase{-99.99L, "  -99.99"},
+                    AngleTextCase{100.0L, "+100.00"}, AngleTextCase{180.0L, "+180.00"},
+                    AngleTextCase{-179.5L, "-179.50"}));
 
 }  // namespace
 }  // namespace spektralyse

@@ -39,10 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         SchemeCase{"WhiteColoured", true, true, 0xFFFFFF, 0x000000, 0xFF0000, 0x0000FF, 0xC0C0C0},
         SchemeCase{"WhiteMonochrome", true, false, 0xFFFFFF, 0x000000, 0x000000, 0x000000,
                    0x000000},
-        SchemeCase{"BlackColoured", false, true, 0x000000, 0xFFFFFF, 0x00FFFF, 0x0000FF,
-                   0x808080},
-        SchemeCase{"BlackIgnoresMonochrome", false, false, 0x000000, 0xFFFFFF, 0x00FFFF,
-                   0x0000FF, 0x808080}),
+        SchemeCase{"BlackColoured", false, true, 0x000000, 0xFFFFFF, 0x00FFFF, 0x0000FF, 0x808080},
+        SchemeCase{"BlackIgnoresMonochrome", false, false, 0x000000, 0xFFFFFF, 0x00FFFF, 0x0000FF,
+                   0x808080}),
     [](const testing::TestParamInfo<SchemeCase>& info) { return std::string(info.param.name); });
 
 TEST(ColorSchemeTest, ColourValuesKeepBlueInTheHighByte) {

@@ -133,18 +133,18 @@ TEST_P(AngleLineTest, DrawsAnglesAboveTheThresholdAndStubsBelowIt) {
 INSTANTIATE_TEST_SUITE_P(
     BothScales, AngleLineTest,
     testing::Values(
-        AngleCase{"Linear",
-                  true,
-                  // |C_n| / |C_0| = 0.9355, 1, 0.9355, 0.7568, 0.5046, 0.2339, 0
-                  {420, 409, 420, 452, 497, 545, 587},
-                  {{647, 657}, {657, 657}, {667, 657}, {677, 657}, {687, 657}, {697, 657},
-                   {657, 657}}},
-        AngleCase{"Decibel",
-                  false,
-                  // -0.58, 0, -0.58, -2.42, -5.94, -12.62 dB, and the floor
-                  {411, 409, 411, 416, 427, 446, 587},
-                  {{657, 647}, {657, 657}, {657, 667}, {657, 677}, {657, 687}, {657, 697},
-                   {657, 657}}}),
+        AngleCase{
+            "Linear",
+            true,
+            // |C_n| / |C_0| = 0.9355, 1, 0.9355, 0.7568, 0.5046, 0.2339, 0
+            {420, 409, 420, 452, 497, 545, 587},
+            {{647, 657}, {657, 657}, {667, 657}, {677, 657}, {687, 657}, {697, 657}, {657, 657}}},
+        AngleCase{
+            "Decibel",
+            false,
+            // -0.58, 0, -0.58, -2.42, -5.94, -12.62 dB, and the floor
+            {411, 409, 411, 416, 427, 446, 587},
+            {{657, 647}, {657, 657}, {657, 667}, {657, 677}, {657, 687}, {657, 697}, {657, 657}}}),
     [](const testing::TestParamInfo<AngleCase>& info) { return std::string(info.param.name); });
 
 TEST(LineSpectrumTest, ACoefficientAboveEverySampleRaisesTheMaximumForTheLines) {

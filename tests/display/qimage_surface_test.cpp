@@ -1,10 +1,10 @@
 #include "qimage_surface.h"
 
+#include <gtest/gtest.h>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 

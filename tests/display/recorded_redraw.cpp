@@ -37,8 +37,8 @@ void RecordedRedraw::Run(int period_index) {
   DrawSpectra(surface, points, settings, scheme, period_index != kNoPeriod, data, table);
 }
 
-std::vector<int> VerticalLines(const RecordingSurface& surface, int y_from, int y_to,
-                               Color color, PenStyle style) {
+std::vector<int> VerticalLines(const RecordingSurface& surface, int y_from, int y_to, Color color,
+                               PenStyle style) {
   return Collect(
       surface,
       [&](const DrawCall& call) {
@@ -48,8 +48,8 @@ std::vector<int> VerticalLines(const RecordingSurface& surface, int y_from, int 
       [](const DrawCall& call) { return call.x1; });
 }
 
-std::vector<int> HorizontalLines(const RecordingSurface& surface, int x_from, int x_to,
-                                 Color color, PenStyle style) {
+std::vector<int> HorizontalLines(const RecordingSurface& surface, int x_from, int x_to, Color color,
+                                 PenStyle style) {
   return Collect(
       surface,
       [&](const DrawCall& call) {
@@ -63,8 +63,8 @@ bool HasLine(const RecordingSurface& surface, int x1, int y1, int x2, int y2) {
   const auto& calls = surface.Calls();
   for (std::size_t i = 1; i < calls.size(); ++i) {
     const DrawCall& call = calls[i];
-    if (call.kind == DrawKind::kLineTo && calls[i - 1].kind == DrawKind::kMoveTo &&
-        call.x1 == x1 && call.y1 == y1 && call.x2 == x2 && call.y2 == y2) {
+    if (call.kind == DrawKind::kLineTo && calls[i - 1].kind == DrawKind::kMoveTo && call.x1 == x1 &&
+        call.y1 == y1 && call.x2 == x2 && call.y2 == y2) {
       return true;
     }
   }

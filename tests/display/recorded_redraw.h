@@ -32,11 +32,11 @@ struct RecordedRedraw {
 };
 
 // Columns of the vertical lines from y_from to y_to in this pen colour and style.
-std::vector<int> VerticalLines(const RecordingSurface& surface, int y_from, int y_to,
-                               Color color, PenStyle style);
+std::vector<int> VerticalLines(const RecordingSurface& surface, int y_from, int y_to, Color color,
+                               PenStyle style);
 // Rows of the horizontal lines from x_from to x_to in this pen colour and style.
-std::vector<int> HorizontalLines(const RecordingSurface& surface, int x_from, int x_to,
-                                 Color color, PenStyle style);
+std::vector<int> HorizontalLines(const RecordingSurface& surface, int x_from, int x_to, Color color,
+                                 PenStyle style);
 // Whether a line (MoveTo, LineTo) from (x1, y1) to (x2, y2) was drawn.
 bool HasLine(const RecordingSurface& surface, int x1, int y1, int x2, int y2);
 bool HasText(const RecordingSurface& surface, int x, int y, std::string_view text);

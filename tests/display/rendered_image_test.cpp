@@ -2,10 +2,10 @@
 // whose place and colour follow from the layout, and saved for a person to
 // look at.
 
-#include <QDir>
-#include <QImage>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <string>
 
 #include "coefficient_table.h"

@@ -53,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RangeCase{"Fmax0_25Hz", 0.25L, 672, {672, 980}},
                     RangeCase{"Fmax0_5Hz", 0.5L, 672, {672, 826, 980}},
                     RangeCase{"Fmax1Hz", 1.0L, 672, {672, 749, 826, 903, 980}},
-                    RangeCase{"Fmax2Hz", 2.0L, 672,
-                              {634, 672, 711, 749, 788, 826, 865, 903, 942, 980}},
-                    RangeCase{"Fmax5Hz", 5.0L, 673,
-                              {611, 626, 642, 657, 673, 688, 703, 719, 734, 749, 765, 780, 795,
-                               811, 826, 842, 857, 872, 888, 903, 919, 934, 949, 965, 980}}),
+                    RangeCase{
+                        "Fmax2Hz", 2.0L, 672, {634, 672, 711, 749, 788, 826, 865, 903, 942, 980}},
+                    RangeCase{"Fmax5Hz", 5.0L, 673, {611, 626, 642, 657, 673, 688, 703, 719, 734,
+                                                     749, 765, 780, 795, 811, 826, 842, 857, 872,
+                                                     888, 903, 919, 934, 949, 965, 980}}),
     [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 struct ScaleCase {
@@ -145,7 +145,7 @@ TEST(SpectralPlotsTest, SamplesTheWholeAxisAndNormalisesToTheMaximum) {
   RecordedRedraw redraw(12, 5.0L, true);  // "13 : Rechteck: dt = 1 s"
   redraw.Run(kNoPeriod);
   const DensitySamples& d = redraw.data.density;
-  EXPECT_EQ(d.magnitude[0], 1.0L);  // the area, 1 V*s, is the maximum
+  EXPECT_EQ(d.magnitude[0], 1.0L);                  // the area, 1 V*s, is the maximum
   EXPECT_NEAR(d.magnitude[50], 0.9003163L, 1e-6L);  // f = 0.25 Hz
   EXPECT_NEAR(d.phase[50], -45.0L, 1e-9L);
   EXPECT_NEAR(d.phase[-50], 45.0L, 1e-9L);

@@ -1,8 +1,9 @@
 // The drawing needs a QGuiApplication for its font. The tests run on the
 // offscreen platform; listing them (test discovery) does too.
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

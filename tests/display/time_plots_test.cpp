@@ -16,7 +16,7 @@ constexpr int kPresetTriangle = 9;  // "10 : Ger. Dreieck: dt = 2 s": -1 s ... 1
 struct PeriodCase {
   const char* name;
   int period_index;
-  const char* fundamental_text;  // nullptr: none drawn
+  const char* fundamental_text;   // nullptr: none drawn
   std::vector<int> grid_columns;  // empty: not listed for this choice
   std::optional<int> voltage_axis;
   std::optional<int> period_mark;
@@ -59,8 +59,7 @@ TEST_P(PeriodChoiceTest, SetsThePeriodAndPlacesGridAxesAndMarks) {
   }
   if (c.period_mark) {
     const int xt = *c.period_mark;
-    EXPECT_EQ(VerticalLines(s, 403, 699, scheme.axis_color, PenStyle::kDash),
-              std::vector<int>{xt});
+    EXPECT_EQ(VerticalLines(s, 403, 699, scheme.axis_color, PenStyle::kDash), std::vector<int>{xt});
     EXPECT_TRUE(HasLine(s, xt, 554, xt, 546));
     EXPECT_TRUE(HasText(s, xt + 3, 557, "T"));
   }
@@ -79,12 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                    474},
         PeriodCase{"T2_5s", 1, "GRUNDFREQUENZ = 0.400 Hz", {}, std::nullopt, std::nullopt},
         // From an axis of 5 s on, the grid marks whole seconds.
-        PeriodCase{"T3s",
-                   2,
-                   "GRUNDFREQUENZ = 0.333 Hz",
-                   {200, 261, 322, 383, 444, 505, 566},
-                   261,
-                   444},
+        PeriodCase{
+            "T3s", 2, "GRUNDFREQUENZ = 0.333 Hz", {200, 261, 322, 383, 444, 505, 566}, 261, 444},
         PeriodCase{"T3_5s", 3, "GRUNDFREQUENZ = 0.286 Hz", {}, std::nullopt, std::nullopt},
         PeriodCase{"T4s", 4, "GRUNDFREQUENZ = 0.250 Hz", {}, std::nullopt, std::nullopt},
         PeriodCase{"T5s", 5, "GRUNDFREQUENZ = 0.200 Hz", {}, std::nullopt, std::nullopt},
@@ -104,7 +99,7 @@ TEST(TimePlotsTest, DrawsTheVoltageRowsAndTheFixedTextsOfBothPlots) {
   const RecordingSurface& s = redraw.surface;
   const Color grid = redraw.scheme.grid_color;
   EXPECT_EQ(HorizontalLines(s, 200, 566, grid, PenStyle::kDot),
-            (std::vector<int>{331, 303, 275, 247, 219, 191, 163, 135, 107, 79, 51,
+            (std::vector<int>{331, 303, 275, 247, 219, 191, 163, 135, 107, 79,  51,
                               691, 663, 635, 607, 579, 551, 523, 495, 467, 439, 411}));
   for (const int y0 : {191, 551}) {
     EXPECT_TRUE(HasLine(s, 200, y0, 586, y0));
@@ -132,9 +127,9 @@ TEST(TimePlotsTest, DrawsTheVoltageRowsAndTheFixedTextsOfBothPlots) {
   EXPECT_EQ(std::vector<int>({rectangles[0].x1, rectangles[0].y1, rectangles[0].x2,
                               rectangles[0].y2, rectangles[0].state.pen_width}),
             std::vector<int>({196, 1, 1017, 26, 3}));
-  EXPECT_EQ(std::vector<int>({rectangles[1].x1, rectangles[1].y1, rectangles[1].x2,
-                              rectangles[1].y2}),
-            std::vector<int>({196, 360, 1017, 386}));
+  EXPECT_EQ(
+      std::vector<int>({rectangles[1].x1, rectangles[1].y1, rectangles[1].x2, rectangles[1].y2}),
+      std::vector<int>({196, 360, 1017, 386}));
 }
 
 TEST(TimePlotsTest, WithoutAPeriodTheLowerPlotStaysEmptyButTheBandIsLabelled) {
@@ -165,7 +160,8 @@ TEST(TimePlotsTest, DrawsTheSupportPointsAndBothCurves) {
   for (const DrawCall& call : s.Lines()) {
     if (call.y1 == 47 && call.y2 == 335) styles.push_back(call.state.pen_style);
   }
-  EXPECT_EQ(styles, (std::vector<PenStyle>{PenStyle::kDashDot, PenStyle::kDashDot, PenStyle::kDot}));
+  EXPECT_EQ(styles,
+            (std::vector<PenStyle>{PenStyle::kDashDot, PenStyle::kDashDot, PenStyle::kDot}));
 
   std::vector<std::vector<int>> upper;
   std::vector<std::vector<int>> lower;
@@ -187,14 +183,14 @@ TEST(TimePlotsTest, DrawsTheSupportPointsAndBothCurves) {
                          {195, 186, 206, 197}, {287, 46, 298, 57}, {378, 186, 389, 197}}));
   // The second pulse begins where the first ends: x(1) = x(T + t1) = 383.
   EXPECT_EQ(lower, (std::vector<std::vector<int>>{{200, 551},
-                                                   {200, 551},
-                                                   {292, 411},
-                                                   {383, 551},
-                                                   {383, 551},
-                                                   {383, 551},
-                                                   {474, 411},
-                                                   {566, 551},
-                                                   {566, 551}}));
+                                                  {200, 551},
+                                                  {292, 411},
+                                                  {383, 551},
+                                                  {383, 551},
+                                                  {383, 551},
+                                                  {474, 411},
+                                                  {566, 551},
+                                                  {566, 551}}));
 }
 
 TEST(TimePlotsTest, TheLowerCurveHoldsALastValueThatIsNotZero) {
@@ -207,9 +203,10 @@ TEST(TimePlotsTest, TheLowerCurveHoldsALastValueThatIsNotZero) {
       lower.push_back({call.x2, call.y2});
     }
   }
-  EXPECT_EQ(lower, (std::vector<std::vector<int>>{
-                       {200, 551}, {200, 551}, {292, 411}, {383, 411}, {383, 551}, {474, 411},
-                       {566, 411}}));
+  EXPECT_EQ(
+      lower,
+      (std::vector<std::vector<int>>{
+          {200, 551}, {200, 551}, {292, 411}, {383, 411}, {383, 551}, {474, 411}, {566, 411}}));
 }
 
 TEST(TimePlotsTest, ListsThePeriodChoices) {
