@@ -1,0 +1,148 @@
+// Start-up time of the program: from process start to the first complete
+// drawing on the screen, against a minimal Qt Widgets window of the same
+// size started the same way (a child process of this benchmark on the
+// offscreen platform, ending as soon as its window has been painted), and
+// against the same window with one label. Counters: the times, the ratios
+// and the peak memory of the program and of the empty window.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "main_window.h"
+#include "message_dialogs.h"
+#include "screen_access.h"
+#include "window_placement.h"
+
+extern char** environ;
+
+namespace {
+
+using spektralyse::DialogAnswer;
+using spektralyse::DialogButtons;
+using spektralyse::DialogType;
+
+// The offscreen platform's screen is 800 x 600, which would stop the
+// start-up at its screen hint; the benchmark stands in a suitable screen.
+class SuitableScreen final : public spektralyse::ScreenAccess {
+ public:
+  QSize Size() const override { return {1280, 1024}; }
+  int LogicalDpiX() const override { return 96; }
+  QImage Grab() const override { return {}; }
+};
+
+class NoDialogs final : public spektralyse::MessageDialogs {
+ public:
+  DialogAnswer Show(DialogType, const std::string&, DialogButtons) override { std::abort(); }
+  DialogAnswer ShowAt(int, int, DialogType, const std::string&, DialogButtons) override {
+    std::abort();
+  }
+};
+
+// Ends the process right after the watched window's first paint.
+class ExitAfterFirstPaint final : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      QMetaObject::invokeMethod(
+          qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+int RunChild(int& argc, char** argv, const char* which) {
+  QApplication application(argc, argv);
+  ExitAfterFirstPaint exit_after_paint;
+  if (std::strcmp(which, "spektralyse") == 0) {
+    NoDialogs dialogs;
+    SuitableScreen screen;
+    // Watching the whole application: the start-up paints before the
+    // constructor returns.
+    application.installEventFilter(&exit_after_paint);
+    spektralyse::Form1 form(dialogs, screen);
+    return QApplication::exec();
+  }
+  QWidget window;
+  window.setFixedSize(spektralyse::kClientWidth, spektralyse::kClientHeight);
+  // The second baseline shows one line of text, so it pays Qt's font set-up
+  // as every window with text does.
+  if (std::strcmp(which, "label") == 0) new QLabel(QStringLiteral("SPEKTRALYSE"), &window);
+  window.installEventFilter(&exit_after_paint);
+  window.show();
+  return QApplication::exec();
+}
+
+struct ChildRun {
+  double seconds = 0.0;
+  double peak_mib = 0.0;
+};
+
+ChildRun SpawnChild(const char* which) {
+  char self[] = "/proc/self/exe";
+  std::string mode = std::string("--child=") + which;
+  char* argv[] = {self, mode.data(), nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) std::abort();
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::abort();
+  }
+  const auto end = std::chrono::steady_clock::now();
+  return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss / 1024.0};
+}
+
+void BM_StartupToFirstDrawing(benchmark::State& state) {
+  double program = 0.0, minimal = 0.0, label = 0.0, program_peak = 0.0, minimal_peak = 0.0;
+  for (auto _ : state) {
+    const ChildRun baseline = SpawnChild("minimal");
+    const ChildRun with_text = SpawnChild("label");
+    const ChildRun run = SpawnChild("spektralyse");
+    state.SetIterationTime(run.seconds);
+    program += run.seconds;
+    minimal += baseline.seconds;
+    label += with_text.seconds;
+    program_peak = std::max(program_peak, run.peak_mib);
+    minimal_peak = std::max(minimal_peak, baseline.peak_mib);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["program_ms"] = program / n * 1e3;
+  state.counters["minimal_window_ms"] = minimal / n * 1e3;
+  state.counters["label_window_ms"] = label / n * 1e3;
+  state.counters["ratio"] = program / minimal;  // target: at most 1.3
+  state.counters["ratio_to_label_window"] = program / label;
+  state.counters["program_peak_MiB"] = program_peak;
+  state.counters["minimal_peak_MiB"] = minimal_peak;
+}
+BENCHMARK(BM_StartupToFirstDrawing)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strncmp(argv[1], "--child=", 8) == 0) {
+    return RunChild(argc, argv, argv[1] + 8);
+  }
+  // Both children draw on the offscreen platform, so the figures do not
+  // depend on an X server being there.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
