@@ -93,17 +93,22 @@ class Floor {
     curves_ = CurvesOf(recording);
   }
 
-  void Run(QPainter& painter) {
+  void EvaluateSpectra() {
     long double spectrum_max = kSpectrumMaxReset;
     long double sink = 0.0L;
     for (int i = -200; i <= 1000; ++i) {
       sink += Evaluate(i * settings_.f_max * 0.001L, spectrum_max);
     }
-    for (int n = -10; n <= 50; ++n)
+    for (int n = -10; n <= 50; ++n) {
       sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
-    for (int n = 0; n <= 15; ++n)
+    }
+    for (int n = 0; n <= 15; ++n) {
       sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
+    }
     benchmark::DoNotOptimize(sink);
+  }
+
+  void DrawCurves(QPainter& painter) const {
     for (const Polyline& curve : curves_) {
       painter.setPen(QPen(QColor(RedOf(curve.color), GreenOf(curve.color), BlueOf(curve.color)),
                           curve.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -137,20 +142,27 @@ void BM_FullRedraw(benchmark::State& state) {
   QPainter floor_painter(&floor_canvas);
 
   double redraw_seconds = 0.0;
-  double floor_seconds = 0.0;
+  double evaluation_seconds = 0.0;
+  double curve_seconds = 0.0;
   for (auto _ : state) {
     const auto start = Clock::now();
     scene.Redraw(surface);
     const auto redrawn = Clock::now();
-    floor.Run(floor_painter);
-    const auto floored = Clock::now();
+    floor.EvaluateSpectra();
+    const auto evaluated = Clock::now();
+    floor.DrawCurves(floor_painter);
+    const auto drawn = Clock::now();
     state.SetIterationTime(Seconds(redrawn - start));
     redraw_seconds += Seconds(redrawn - start);
-    floor_seconds += Seconds(floored - redrawn);
+    evaluation_seconds += Seconds(evaluated - redrawn);
+    curve_seconds += Seconds(drawn - evaluated);
   }
   const double runs = static_cast<double>(state.iterations());
+  const double floor_seconds = evaluation_seconds + curve_seconds;
   state.counters["redraw_ms"] = redraw_seconds / runs * 1e3;
   state.counters["floor_ms"] = floor_seconds / runs * 1e3;
+  state.counters["evaluations_ms"] = evaluation_seconds / runs * 1e3;
+  state.counters["polylines_ms"] = curve_seconds / runs * 1e3;
   state.counters["ratio"] = redraw_seconds / floor_seconds;
   state.counters["frame_share"] = redraw_seconds / runs * 60.0;  // of a 60 Hz frame
   state.counters["curves"] = static_cast<double>(floor.CurveCount());
