@@ -20,9 +20,10 @@ bool Set(const char* variable) {
 int main(int argc, char* argv[]) {
   // Qt aborts when it cannot reach a display; say so plainly instead.
   if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
-    std::fputs("SPEKTRALYSE: keine grafische Anzeige gefunden (weder DISPLAY noch "
-               "WAYLAND_DISPLAY ist gesetzt).\n",
-               stderr);
+    std::fputs(
+        "SPEKTRALYSE: keine grafische Anzeige gefunden (weder DISPLAY noch "
+        "WAYLAND_DISPLAY ist gesetzt).\n",
+        stderr);
     return 1;
   }
   QApplication application(argc, argv);

@@ -134,20 +134,19 @@ void Form1::BuildPlotControls() {
     periods << QString::fromLatin1(text);
   }
   Q_ASSERT(periods.size() == kPeriodChoiceCount);
-  CB_T_ = Place(DropDownList(this, periods, kPeriodChoiceCount), "CB_T", 575, 362, 60,
-                22, 11);
-  CB_fmax_ = Place(DropDownList(this,
-                                {QStringLiteral("  f max = 0.25 Hz"),
-                                 QStringLiteral("  f max = 0.5 Hz"),
-                                 QStringLiteral("  f max = 1 Hz"), QStringLiteral("  f max = 2 Hz"),
-                                 QStringLiteral("  f max = 5 Hz")},
-                                5),
-                   "CB_fmax", 900, 362, 110, 22, 11);
+  CB_T_ = Place(DropDownList(this, periods, kPeriodChoiceCount), "CB_T", 575, 362, 60, 22, 11);
+  CB_fmax_ =
+      Place(DropDownList(this,
+                         {QStringLiteral("  f max = 0.25 Hz"), QStringLiteral("  f max = 0.5 Hz"),
+                          QStringLiteral("  f max = 1 Hz"), QStringLiteral("  f max = 2 Hz"),
+                          QStringLiteral("  f max = 5 Hz")},
+                         5),
+            "CB_fmax", 900, 362, 110, 22, 11);
   CB_T_->setCurrentIndex(-1);
   CB_fmax_->setCurrentIndex(4);
 
-  SG_koeff_ = Place(new QTableWidget(kTableRows, kTableColumns, this), "SG_koeff", 194, 0, 823,
-                    359, 12);
+  SG_koeff_ =
+      Place(new QTableWidget(kTableRows, kTableColumns, this), "SG_koeff", 194, 0, 823, 359, 12);
   SG_koeff_->horizontalHeader()->hide();
   SG_koeff_->verticalHeader()->hide();
   SG_koeff_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -34,8 +34,8 @@ DialogAnswer QtMessageDialogs::ShowAt(int x, int y, DialogType type, const std::
   return Run(&position, type, text, buttons);
 }
 
-DialogAnswer QtMessageDialogs::Run(const QPoint* position, DialogType type,
-                                   const std::string& text, DialogButtons buttons) {
+DialogAnswer QtMessageDialogs::Run(const QPoint* position, DialogType type, const std::string& text,
+                                   DialogButtons buttons) {
   // On some platforms no widget has the focus after a modal box closes; the
   // handlers expect it where it was, so it is put back.
   QPointer<QWidget> focus = QApplication::focusWidget();

@@ -23,8 +23,7 @@ std::optional<std::string> ScreenHint(bool is_96_dpi, int screen_width, int scre
 
 WindowPosition PlaceWindow(int screen_width, int screen_height) {
   // C++ integer division truncates toward zero, as the placement requires.
-  return {(screen_width - kWindowOuterWidth) / 2,
-          (screen_height - 28 - kWindowOuterHeight) / 2};
+  return {(screen_width - kWindowOuterWidth) / 2, (screen_height - 28 - kWindowOuterHeight) / 2};
 }
 
 std::string WindowCaption() {

@@ -157,12 +157,14 @@ TEST_F(WindowTest, ColourButtonsStepThroughTheThreeStates) {
                       form_->Canvas().pixel(1015, 711));
   };
   using State = decltype(state());
-  const State white_coloured{0xFFFFFF, 0x000000, 0xFF0000, 0x0000FF, 0xC0C0C0, false,
-                             qRgb(255, 255, 255), qRgb(255, 255, 255)};
-  const State black{0x000000, 0xFFFFFF, 0x00FFFF, 0x0000FF, 0x808080, true,
-                    qRgb(0, 0, 0), qRgb(0, 0, 0)};
-  const State white_mono{0xFFFFFF, 0x000000, 0x000000, 0x000000, 0x000000, false,
-                         qRgb(255, 255, 255), qRgb(255, 255, 255)};
+  const State white_coloured{
+      0xFFFFFF,           0x000000, 0xFF0000, 0x0000FF, 0xC0C0C0, false, qRgb(255, 255, 255),
+      qRgb(255, 255, 255)};
+  const State black{0x000000, 0xFFFFFF, 0x00FFFF,      0x0000FF,
+                    0x808080, true,     qRgb(0, 0, 0), qRgb(0, 0, 0)};
+  const State white_mono{
+      0xFFFFFF,           0x000000, 0x000000, 0x000000, 0x000000, false, qRgb(255, 255, 255),
+      qRgb(255, 255, 255)};
   EXPECT_EQ(state(), white_coloured);
   Click("Bhintergrund");
   EXPECT_EQ(state(), black);

@@ -9,9 +9,9 @@ namespace {
 
 TEST_F(WindowTest, TabWalksThePanelInItsOrderPastDisabledEdits) {
   Combo("CBwahl")->setFocus(Qt::TabFocusReason);
-  const char* expected[] = {"Et1",          "Eu1",    "Et2",    "Eu2",          "Et3",
-                            "Eu3",          "Et4",    "Eu4",    "Bstuetzende",  "Bstuetzreset",
-                            "Bhintergrund", "Bende",  "Bdruck", "Enstuetz",     "B_info_unten",
+  const char* expected[] = {"Et1",          "Eu1",        "Et2",    "Eu2",         "Et3",
+                            "Eu3",          "Et4",        "Eu4",    "Bstuetzende", "Bstuetzreset",
+                            "Bhintergrund", "Bende",      "Bdruck", "Enstuetz",    "B_info_unten",
                             "B_sw",         "B_info_oben"};
   for (const char* name : expected) {
     QTest::keyClick(Focused(), Qt::Key_Tab);

@@ -78,8 +78,8 @@ TEST_F(WindowTest, RowLabelsOfThePanel) {
     int time_left, voltage_left, top;
   };
   for (const Row& row : {Row{"t 1 = ", "u 1 =", 11, 100, 42}, Row{"t 5 =", "u 5 =", 11, 100, 136},
-                         Row{"t 10 =", "u 10 =", 6, 95, 256},
-                         Row{"t 15 =", "u 15 =", 6, 95, 378}, Row{"t 20 =", "u 20 =", 6, 95, 496}}) {
+                         Row{"t 10 =", "u 10 =", 6, 95, 256}, Row{"t 15 =", "u 15 =", 6, 95, 378},
+                         Row{"t 20 =", "u 20 =", 6, 95, 496}}) {
     SCOPED_TRACE(row.time_text);
     QLabel* time = label_at(QString::fromLatin1(row.time_text));
     QLabel* voltage = label_at(QString::fromLatin1(row.voltage_text));

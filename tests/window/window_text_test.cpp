@@ -107,8 +107,8 @@ TEST(InfoText, EighteenLinesOfTheGivenLengths) {
   const std::string& text = InfoText();
   EXPECT_EQ(Characters(text), 1334u);
   const std::vector<std::string> lines = Lines(text);
-  const std::size_t lengths[] = {112, 45, 0, 140, 0, 0, 104, 103, 37,
-                                 133, 37, 0, 115, 109, 73, 79, 151, 79};
+  const std::size_t lengths[] = {112, 45, 0, 140, 0,   0,  104, 103, 37,
+                                 133, 37, 0, 115, 109, 73, 79,  151, 79};
   ASSERT_EQ(lines.size(), std::size(lengths));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(Characters(lines[i]), lengths[i]) << "line " << i + 1;
