@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "extended_sincos.h"
 #include "presets.h"
 #include "spectral_density.h"
 
@@ -61,9 +62,36 @@ void RedrawEvaluations(const SupportPoints& points, long double& spectrum_max) {
   }
 }
 
-void BM_SinCosPair(benchmark::State& state) {
+std::vector<long double> PairArguments() {
+  // Scattered over the range a redraw uses, so quadrants come in no order.
   std::vector<long double> arguments(kPairBatch);
-  for (int k = 0; k < kPairBatch; ++k) arguments[k] = -31.0L + 62.0L * k / kPairBatch;
+  unsigned state = 12345;
+  for (long double& x : arguments) {
+    state = state * 1103515245u + 12345u;
+    x = -31.0L + 62.0L * static_cast<long double>(state >> 8) / (1u << 24);
+  }
+  return arguments;
+}
+
+// The pair the evaluation uses.
+void BM_SinCosPair(benchmark::State& state) {
+  const std::vector<long double> arguments = PairArguments();
+  for (auto _ : state) {
+    for (long double x : arguments) {
+      long double s;
+      long double c;
+      ExtendedSinCos(x, s, c);
+      benchmark::DoNotOptimize(s);
+      benchmark::DoNotOptimize(c);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kPairBatch);
+}
+BENCHMARK(BM_SinCosPair);
+
+// The C library's pair, for comparison.
+void BM_LibcSinCosPair(benchmark::State& state) {
+  const std::vector<long double> arguments = PairArguments();
   for (auto _ : state) {
     for (long double x : arguments) {
       long double s;
@@ -75,7 +103,7 @@ void BM_SinCosPair(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kPairBatch);
 }
-BENCHMARK(BM_SinCosPair);
+BENCHMARK(BM_LibcSinCosPair);
 
 void BM_RedrawEvaluations(benchmark::State& state, SupportPoints (*make)()) {
   const SupportPoints points = make();
@@ -108,11 +136,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void PrintRatios() const {
     const auto pair = seconds_per_item_.find("BM_SinCosPair");
+    const auto libc_pair = seconds_per_item_.find("BM_LibcSinCosPair");
     if (pair == seconds_per_item_.end()) return;
     const double pair_seconds = pair->second / kPairBatch;
-    std::printf("\none extended sine-and-cosine pair: %.1f ns\n", pair_seconds * 1e9);
+    std::printf("\none extended sine-and-cosine pair: %.1f ns", pair_seconds * 1e9);
+    if (libc_pair != seconds_per_item_.end()) {
+      std::printf(" (the C library's sincosl: %.1f ns)", libc_pair->second / kPairBatch * 1e9);
+    }
+    std::printf("\n");
     for (const auto& [name, redraw_seconds] : seconds_per_item_) {
-      if (name == "BM_SinCosPair") continue;
+      if (name.rfind("BM_RedrawEvaluations", 0) != 0) continue;
       const double per_evaluation = redraw_seconds / kEvaluationsPerRedraw;
       const double segments = segments_.at(name);
       std::printf("%s: %.1f us per redraw, %.1f ns per evaluation, ratio %.2f "

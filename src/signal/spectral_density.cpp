@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "extended_sincos.h"
+
 namespace spektralyse {
 namespace {
 
@@ -11,70 +13,87 @@ constexpr long double kMagnitudeZero = 1e-10L;   // below: magnitude 0
 constexpr long double kPartZero = 1e-6L;         // below: real or imaginary part +0
 constexpr long double kDecibelFloor = 1e-6L;     // -120 dB
 
-// Below this |x| the series of sin(x)/x and (sin x - x cos x)/x^2 are used:
-// the closed forms lose digits there, and the truncation error of the series
-// (about x^12/10^10) is far below the extended precision.
+// A segment from T1 to T2 with midpoint tm, half-width h and x = omega h
+// contributes, exactly,
+//   exp(-j omega tm) [2h u_mid sinc(x) - j (u2 - u1) h g(x)],
+//   sinc(x) = sin(x) / x,  g(x) = (sin x - x cos x) / x^2,
+// or, by parts, with the end exponentials E = exp(-j omega T),
+//   (u1 E1 - u2 E2) / (j omega) + (u2 - u1) (E2 - E1) / (2 x omega).
+// The second form is the plain closed form; it subtracts nearly equal values
+// when x is small (a jump is 4e-12 s wide), so below kSeriesLimit the first
+// form is taken with sinc and g from their series. Both use only the end
+// exponentials, one sine-and-cosine pair per support point.
+
+// Below this |x| the series are used; their truncation error (about
+// x^12/10^10) is far below the extended precision, and above it the second
+// form loses at most a few units of 1e-18 V*s.
 constexpr long double kSeriesLimit = 0.125L;
+// Below this |x| (every jump) two terms of each series are enough.
+constexpr long double kShortSeriesLimit = 1e-4L;
 
 struct HalfWidthFactors {
   long double sinc;  // sin(x) / x
   long double g;     // (sin x - x cos x) / x^2
 };
 
-HalfWidthFactors FactorsOf(long double x) {
-  if (std::fabs(x) < kSeriesLimit) {
-    const long double x2 = x * x;
-    // sin(x)/x = sum (-1)^k x^2k / (2k+1)!
-    const long double sinc =
-        1.0L - x2 / 6.0L *
-                   (1.0L - x2 / 20.0L *
-                               (1.0L - x2 / 42.0L * (1.0L - x2 / 72.0L * (1.0L - x2 / 110.0L))));
-    // (sin x - x cos x)/x^2 = x * sum (-1)^k x^2k / ((2k+3) (2k+1)!)
-    const long double g =
-        x * (1.0L / 3.0L -
-             x2 * (1.0L / 30.0L -
-                   x2 * (1.0L / 840.0L -
-                         x2 * (1.0L / 45360.0L - x2 * (1.0L / 3991680.0L - x2 / 518918400.0L)))));
-    return {sinc, g};
+HalfWidthFactors SeriesFactors(long double x) {
+  const long double x2 = x * x;
+  if (std::fabs(x) < kShortSeriesLimit) {
+    return {1.0L - x2 / 6.0L * (1.0L - x2 / 20.0L), x * (1.0L / 3.0L - x2 / 30.0L)};
   }
-  long double s = 0.0L;
-  long double c = 0.0L;
-  sincosl(x, &s, &c);
-  return {s / x, (s - x * c) / (x * x)};
+  // sin(x)/x = sum (-1)^k x^2k / (2k+1)!
+  const long double sinc =
+      1.0L - x2 / 6.0L *
+                 (1.0L - x2 / 20.0L *
+                             (1.0L - x2 / 42.0L * (1.0L - x2 / 72.0L * (1.0L - x2 / 110.0L))));
+  // (sin x - x cos x)/x^2 = x * sum (-1)^k x^2k / ((2k+3) (2k+1)!)
+  const long double g =
+      x * (1.0L / 3.0L -
+           x2 * (1.0L / 30.0L -
+                 x2 * (1.0L / 840.0L -
+                       x2 * (1.0L / 45360.0L - x2 * (1.0L / 3991680.0L - x2 / 518918400.0L)))));
+  return {sinc, g};
 }
 
-// The integral of U(t) exp(-j omega t) over all segments for omega != 0.
-//
-// Segment i runs from T1 = t_calc[i] to T2 = t_calc[i+1]; around its midpoint
-// tm with half-width h and x = omega h it is, exactly,
-//   exp(-j omega tm) * [2h u_mid sinc(x) - j (u[i+1] - u[i]) h g(x)].
-// This is the same integral as the sum of sin/cos differences scaled by
-// slope/omega^2, but it never subtracts nearly equal cosines, so steep ramps
-// (a jump is 4e-12 s wide) and low frequencies keep every digit.
+// The integral of U(t) exp(-j omega t) over all segments for omega != 0;
+// slope must come from PrepareSegments.
 FourierValue IntegrateSegments(const SupportPoints& points, long double omega) {
+  const int n = points.count;
+  // exp(-j omega t_calc[i]) = cosine[i] - j sine[i]
+  PointArray sine;
+  PointArray cosine;
+  for (int i = 1; i <= n; ++i) ExtendedSinCos(omega * points.t_calc[i], sine[i], cosine[i]);
+
+  const long double inverse = 1.0L / omega;
+  const long double inverse_squared = inverse * inverse;
   long double re = 0.0L;
   long double im = 0.0L;
-  long double last_h = 0.0L;
-  HalfWidthFactors factors{1.0L, 0.0L};
-  for (int i = 1; i < points.count; ++i) {
-    const long double t1 = points.t_calc[i];
-    const long double t2 = points.t_calc[i + 1];
-    const long double h = 0.5L * (t2 - t1);
+  for (int i = 1; i < n; ++i) {
+    const long double h = 0.5L * (points.t_calc[i + 1] - points.t_calc[i]);
     if (h == 0.0L) continue;  // zero-length segment: nothing to integrate
-    const long double tm = 0.5L * (t1 + t2);
-    // Equally spaced points share their half-width: reuse its factors.
-    if (h != last_h) {
-      factors = FactorsOf(omega * h);
-      last_h = h;
+    const long double u1 = points.u[i];
+    const long double u2 = points.u[i + 1];
+    const long double s1 = sine[i], c1 = cosine[i];
+    const long double s2 = sine[i + 1], c2 = cosine[i + 1];
+    const long double x = omega * h;
+    if (std::fabs(x) >= kSeriesLimit) {
+      // (u2 - u1) / (2 x omega) is the segment's slope / omega^2.
+      const long double ramp = points.slope[i] * inverse_squared;
+      re += (u2 * s2 - u1 * s1) * inverse + ramp * (c2 - c1);
+      im += (u2 * c2 - u1 * c1) * inverse - ramp * (s2 - s1);
+      continue;
     }
-    const long double even = 2.0L * h * 0.5L * (points.u[i] + points.u[i + 1]) * factors.sinc;
-    const long double odd = -(points.u[i + 1] - points.u[i]) * h * factors.g;
-    long double s = 0.0L;
-    long double c = 0.0L;
-    sincosl(omega * tm, &s, &c);
-    // (c - j s) * (even + j odd)
-    re += c * even + s * odd;
-    im += c * odd - s * even;
+    const HalfWidthFactors f = SeriesFactors(x);
+    // exp(-j omega tm) = E1 exp(-j x), with sin x = x sinc(x), cos x = sinc(x) - x g(x).
+    const long double sin_x = x * f.sinc;
+    const long double cos_x = f.sinc - x * f.g;
+    const long double cm = c1 * cos_x - s1 * sin_x;
+    const long double sm = s1 * cos_x + c1 * sin_x;
+    const long double even = h * (u1 + u2) * f.sinc;
+    const long double odd = -(u2 - u1) * h * f.g;
+    // (cm - j sm) (even + j odd)
+    re += cm * even + sm * odd;
+    im += cm * odd - sm * even;
   }
   return {re, im};
 }

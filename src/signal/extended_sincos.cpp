@@ -1,0 +1,80 @@
+#include "extended_sincos.h"
+
+#include <array>
+#include <cmath>
+
+namespace spektralyse {
+namespace {
+
+// pi/2 in three pieces (Cody and Waite): the first two have 32 significant
+// bits, so k * piece is exact for every k the fast path admits, and
+// x - k * kHalfPi1 is exact as well.
+constexpr long double kHalfPi1 = 0xc90fdaa2p-31L;
+constexpr long double kHalfPi2 = 0x85a308d3p-65L;
+constexpr long double kHalfPi3 = 0x98cc51701b839a25p-132L;
+constexpr long double kTwoOverPi = 0.636619772367581343075535053490057448L;
+
+// Beyond this the quadrant count needs more bits than the exact products
+// allow; such arguments are left to the C library.
+constexpr long double kFastLimit = 1e6L;
+
+// Taylor coefficients 1/n!, each rounded once to extended.
+constexpr long double InverseFactorial(int n) {
+  long double value = 1.0L;
+  for (int k = 2; k <= n; ++k) value /= k;
+  return value;
+}
+
+// Odd terms 1/3!, 1/5!, ... 1/19! and even terms 1/4!, 1/6!, ... 1/18!.
+template <int First>
+constexpr std::array<long double, 9> EveryOtherInverseFactorial() {
+  std::array<long double, 9> table{};
+  for (int i = 0; i < 9; ++i) table[i] = InverseFactorial(First + 2 * i);
+  return table;
+}
+constexpr auto kSinTerms = EveryOtherInverseFactorial<3>();
+constexpr auto kCosTerms = EveryOtherInverseFactorial<4>();
+
+// Horner's scheme for t0 - z (t1 - z (t2 - ...)).
+long double Alternating(const std::array<long double, 9>& terms, long double z) {
+  long double p = terms[8];
+  for (int i = 7; i >= 0; --i) p = terms[i] - z * p;
+  return p;
+}
+
+// sin(r) and cos(r) for |r| <= pi/4. The first omitted terms, r^21/21! and
+// r^20/20!, stay below 4e-21, a tenth of the last place near 1.
+long double SinOfReduced(long double r, long double r2) {
+  return r - r * r2 * Alternating(kSinTerms, r2);
+}
+
+long double CosOfReduced(long double r2) {
+  // 1 - r^2/2 + r^4 (...), the leading terms added last.
+  return 1.0L - (0.5L * r2 - r2 * r2 * Alternating(kCosTerms, r2));
+}
+
+}  // namespace
+
+void ExtendedSinCos(long double x, long double& sine, long double& cosine) {
+  if (!(std::fabs(x) <= kFastLimit)) {  // also NaN
+    sincosl(x, &sine, &cosine);
+    return;
+  }
+  // The nearest quadrant; a half rounded either way still leaves |r| within
+  // the range the series cover.
+  const long double q = x * kTwoOverPi;
+  const long long k = static_cast<long long>(q + (q < 0.0L ? -0.5L : 0.5L));
+  const long double kk = static_cast<long double>(k);
+  const long double r = ((x - kk * kHalfPi1) - kk * kHalfPi2) - kk * kHalfPi3;
+  const long double r2 = r * r;
+  const long double s = SinOfReduced(r, r2);
+  const long double c = CosOfReduced(r2);
+  // Quadrant k: odd ones swap sine and cosine, then the signs follow k.
+  const bool odd = (k & 1) != 0;
+  const long double base_sine = odd ? c : s;
+  const long double base_cosine = odd ? s : c;
+  sine = (k & 2) != 0 ? -base_sine : base_sine;
+  cosine = ((k + 1) & 2) != 0 ? -base_cosine : base_cosine;
+}
+
+}  // namespace spektralyse
