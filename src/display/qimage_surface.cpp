@@ -56,8 +56,8 @@ QFont CanvasFont() {
 
 }  // namespace
 
-QImageSurface::QImageSurface(QImage& image)
-    : painter_(&image), font_(CanvasFont()), metrics_(font_) {
+QImageSurface::QImageSurface(QPaintDevice& device)
+    : painter_(&device), font_(CanvasFont()), metrics_(font_) {
   painter_.setFont(font_);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);

@@ -2,7 +2,8 @@
 
 // The drawing surface the window shows: a QImage painted with QPainter,
 // without antialiasing, so the integer coordinates of the plots address
-// whole pixels.
+// whole pixels. Any other paint device (an SVG generator for the figure
+// export) takes the same painter calls, so it gets the same geometry.
 //
 // How the canvas rules map onto QPainter:
 // - Pens of width 1 draw their lines from the start pixel up to the pixel
@@ -36,9 +37,10 @@ namespace spektralyse {
 
 class QImageSurface final : public DrawingSurface {
  public:
-  // Paints into image, which must outlive the surface; painting ends when
-  // the surface is destroyed. Needs a QGuiApplication for the font.
-  explicit QImageSurface(QImage& image);
+  // Paints into device (normally a QImage), which must outlive the surface;
+  // painting ends when the surface is destroyed. Needs a QGuiApplication
+  // for the font.
+  explicit QImageSurface(QPaintDevice& device);
   QImageSurface(const QImageSurface&) = delete;
   QImageSurface& operator=(const QImageSurface&) = delete;
 
