@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kTableHarmonics = kTableRows - 1;  // C_0 ... C_15
 
-// U(n / T); the table evaluates exactly as the store does, so both agree.
-SpectrumSample Harmonic(const SupportPoints& points, const DisplaySettings& settings, int n,
-                        long double& spectrum_max) {
-  return SpectralDensity(points, AngularFrequency(n * settings.fundamental_frequency),
-                         settings.linear_scale, spectrum_max);
-}
-
 std::string Blanks(int count) { return std::string(count, ' '); }
 
 std::string SignOf(long double value) { return value >= 0.0L ? "+" : "-"; }
@@ -25,6 +18,16 @@ std::string SignOf(long double value) { return value >= 0.0L ? "+" : "-"; }
 std::string E6(long double value) { return FormatScientific(value, 6); }
 
 }  // namespace
+
+long double HarmonicFrequency(const DisplaySettings& settings, int n) {
+  return n * settings.fundamental_frequency;
+}
+
+SpectrumSample HarmonicSample(const SupportPoints& points, const DisplaySettings& settings, int n,
+                              long double& spectrum_max) {
+  return SpectralDensity(points, AngularFrequency(HarmonicFrequency(settings, n)),
+                         settings.linear_scale, spectrum_max);
+}
 
 void SetUpCoefficientTable(CoefficientTable& table) {
   // The blanks place the texts inside the columns of the proportional font.
@@ -41,7 +44,7 @@ void SetUpCoefficientTable(CoefficientTable& table) {
 void ComputeCoefficients(const SupportPoints& points, const DisplaySettings& settings,
                          long double& spectrum_max, CoefficientSamples& samples) {
   for (int n = kFirstHarmonic; n <= kLastHarmonic; ++n) {
-    const SpectrumSample sample = Harmonic(points, settings, n, spectrum_max);
+    const SpectrumSample sample = HarmonicSample(points, settings, n, spectrum_max);
     samples.magnitude[n] = sample.magnitude;
     samples.phase[n] = sample.phase;
   }
@@ -52,7 +55,7 @@ void FillCoefficientTable(const SupportPoints& points, const DisplaySettings& se
                           CoefficientTable& table) {
   const long double period = settings.period_T;
   for (int n = 0; n < kTableHarmonics; ++n) {
-    const SpectrumSample sample = Harmonic(points, settings, n, spectrum_max);
+    const SpectrumSample sample = HarmonicSample(points, settings, n, spectrum_max);
     samples.magnitude[n] = sample.magnitude;
     samples.phase[n] = sample.phase;
     const int row = n + 1;

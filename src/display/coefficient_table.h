@@ -9,6 +9,7 @@
 
 #include "display_settings.h"
 #include "indexed_series.h"
+#include "spectral_density.h"
 #include "support_points.h"
 
 namespace spektralyse {
@@ -45,6 +46,15 @@ class CoefficientTable {
 
 // Writes the header row and the row labels; the data cells stay empty.
 void SetUpCoefficientTable(CoefficientTable& table);
+
+// The frequency of harmonic n, n / T (Hz).
+long double HarmonicFrequency(const DisplaySettings& settings, int n);
+
+// U(n / T) as SpectralDensity returns it for the scale of the settings; the
+// store, the table and the figure export all evaluate through here, so they
+// agree.
+SpectrumSample HarmonicSample(const SupportPoints& points, const DisplaySettings& settings, int n,
+                              long double& spectrum_max);
 
 // Evaluates U(n / T) for n = -10 ... 50 into the store.
 void ComputeCoefficients(const SupportPoints& points, const DisplaySettings& settings,

@@ -1,7 +1,6 @@
 #include "density_plot.h"
 
 #include "number_text.h"
-#include "spectral_density.h"
 #include "spectral_panels.h"
 
 namespace spektralyse {
@@ -15,13 +14,21 @@ constexpr long double kSampleStep = 0.001L;
 
 }  // namespace
 
+long double DensitySampleFrequency(const DisplaySettings& settings, int i) {
+  return i * settings.f_max * kSampleStep;
+}
+
+SpectrumSample DensitySample(const SupportPoints& points, const DisplaySettings& settings, int i,
+                             long double& spectrum_max) {
+  return SpectralDensity(points, AngularFrequency(DensitySampleFrequency(settings, i)),
+                         settings.linear_scale, spectrum_max);
+}
+
 void SampleDensity(const SupportPoints& points, const DisplaySettings& settings,
                    SpectraData& data) {
   DensitySamples& density = data.density;
   for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
-    const long double f = i * settings.f_max * kSampleStep;
-    const SpectrumSample sample =
-        SpectralDensity(points, AngularFrequency(f), settings.linear_scale, data.spectrum_max);
+    const SpectrumSample sample = DensitySample(points, settings, i, data.spectrum_max);
     density.magnitude[i] = sample.magnitude;
     density.phase[i] = sample.phase;
   }

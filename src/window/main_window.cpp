@@ -16,6 +16,7 @@
 #include "entry_edit.h"
 #include "presets.h"
 #include "time_plots.h"
+#include "view_drawing.h"
 #include "window_placement.h"
 
 namespace spektralyse {
@@ -79,14 +80,11 @@ void Form1::Form_create() {
 }
 
 void Form1::RedrawAll() {
-  ClearCanvas(surface_, scheme_);
   EnableSupportEdits(points_.count);
   RefreshSupportPanel();
   const int period_index = CB_T_->currentIndex();
-  DrawTimePlots(surface_, points_, period_index, scheme_, settings_);
-  const bool period_chosen = period_index != kNoPeriod;
-  DrawSpectra(surface_, points_, settings_, scheme_, period_chosen, spectra_, table_);
-  if (period_chosen) ShowCoefficientTexts();
+  DrawView(surface_, points_, period_index, scheme_, settings_, spectra_, table_);
+  if (period_index != kNoPeriod) ShowCoefficientTexts();
   update();
 }
 
