@@ -40,6 +40,10 @@ void Form1::B_swClick() {
 }
 
 void Form1::B_koeffClick() {
+  // The press on the button takes the focus first; a point count taken on
+  // leaving its edit hides the button and the table, and the release must
+  // not bring the table back without its button.
+  if (B_koeff_->isHidden()) return;
   SG_koeff_->setVisible(SG_koeff_->isHidden());
   // The grid covered the upper plots; they are drawn again when it goes.
   if (SG_koeff_->isHidden()) RedrawAll();

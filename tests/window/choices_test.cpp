@@ -193,5 +193,17 @@ TEST_F(WindowTest, TableButtonRedrawsOnlyWhenItHidesTheTable) {
   EXPECT_TRUE(Drawn());
 }
 
+TEST_F(WindowTest, ClickOnTheTableButtonThatLeavingTheCountHidDoesNothing) {
+  Choose("CB_T", Qt::Key_Down);
+  Edit("Enstuetz")->setFocus(Qt::TabFocusReason);
+  Edit("Enstuetz")->setText(QStringLiteral("5"));
+  // The press takes the focus: the new count is taken and hides the button
+  // before it is released.
+  Click("B_koeff");
+  EXPECT_EQ(form_->Points().count, 5);
+  EXPECT_TRUE(Button("B_koeff")->isHidden());
+  EXPECT_TRUE(Child("SG_koeff")->isHidden());
+}
+
 }  // namespace
 }  // namespace spektralyse
