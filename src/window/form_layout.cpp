@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "accessibility.h"
 #include "entry_edit.h"
 #include "main_window.h"
 #include "presets.h"
@@ -65,6 +66,7 @@ void Form1::BuildControls() {
   BuildPlotControls();
   SetTabOrder();
   ConnectHandlers();
+  DescribeControlsForScreenReaders(*this);
 }
 
 void Form1::BuildPanel() {

@@ -116,8 +116,7 @@ class RandomDialogs final : public MessageDialogs {
       answer = random_.Chance(20) ? DialogAnswer::kClosed : DialogAnswer::kOk;
     }
     static const char* kAnswerNames[] = {"OK", "Ja", "Nein", "geschlossen"};
-    ++figures[std::string(DialogCaption(type)) + " / " +
-              kAnswerNames[static_cast<int>(answer)]];
+    ++figures[std::string(DialogCaption(type)) + " / " + kAnswerNames[static_cast<int>(answer)]];
     if (answered) answered(text, answer);
     return answer;
   }
@@ -128,12 +127,13 @@ class RandomDialogs final : public MessageDialogs {
 // Texts a user might type or paste into an edit.
 QString NumberLikeText(Random& random) {
   static const std::vector<const char*> kSpecial = {
-      "",       " ",      ".",       "+.",      "-",       "+",       "e3",     "1e",
-      "1.2.3",  "0.5 ",   " 0.5",    "1",       "-1",      "0",       "-0",     "1.00001",
-      "-1.5",   "25",     "nan",     "inf",     "-inf",    "NaN",     "1e5000", "-1e5000",
-      "1e-5000", "1e4932", "1e4933", "4e-4951", "$A",      "0x14",    "x1F",    "$",
-      "0x",     "  7",    "  0",     "21",      "2.5",     "2,5",     "$FFFFFFFF", "0x7FFFFFFF",
-      "99999999999", "-2147483648", "2147483648", "0,25", "1E-1", "+0.000", "-0.0000", "  20"};
+      "",           " ",       ".",       "+.",        "-",          "+",           "e3",
+      "1e",         "1.2.3",   "0.5 ",    " 0.5",      "1",          "-1",          "0",
+      "-0",         "1.00001", "-1.5",    "25",        "nan",        "inf",         "-inf",
+      "NaN",        "1e5000",  "-1e5000", "1e-5000",   "1e4932",     "1e4933",      "4e-4951",
+      "$A",         "0x14",    "x1F",     "$",         "0x",         "  7",         "  0",
+      "21",         "2.5",     "2,5",     "$FFFFFFFF", "0x7FFFFFFF", "99999999999", "-2147483648",
+      "2147483648", "0,25",    "1E-1",    "+0.000",    "-0.0000",    "  20"};
   switch (random.Below(4)) {
     case 0:
       return QString::fromLatin1(random.Pick(kSpecial));
@@ -147,8 +147,7 @@ QString NumberLikeText(Random& random) {
     case 2:  // a count
       return QString(random.Below(3), ' ') + QString::number(random.Below(30) - 5);
     default: {  // a few characters of anything typeable
-      static const QString kPool =
-          QStringLiteral("0123456789.,+-eE $xXabfzäöüßÄ€°µ§²½éçñ日本語Жя");
+      static const QString kPool = QStringLiteral("0123456789.,+-eE $xXabfzäöüßÄ€°µ§²½éçñ日本語Жя");
       QString text;
       const int length = random.Below(8);
       for (int i = 0; i < length; ++i) text += kPool[random.Below(static_cast<int>(kPool.size()))];
@@ -163,8 +162,8 @@ QString PastedText(Random& random) {
   switch (random.Below(5)) {
     case 0: {
       static const std::vector<QString> kControls = {
-          QStringLiteral("\t"),   QStringLiteral("\r"),     QStringLiteral("\n"),
-          QString(QChar(0)),      QStringLiteral("\x1b"),   QStringLiteral("\x7f"),
+          QStringLiteral("\t"),     QStringLiteral("\r"),     QStringLiteral("\n"),
+          QString(QChar(0)),        QStringLiteral("\x1b"),   QStringLiteral("\x7f"),
           QStringLiteral("\u200b"), QStringLiteral("\u00a0"), QStringLiteral("\U0001F600")};
       QString text = NumberLikeText(random);
       const int count = 1 + random.Below(3);
@@ -175,8 +174,7 @@ QString PastedText(Random& random) {
     }
     case 1:  // a number written with thousands of digits
       return (random.Chance(50) ? QStringLiteral("0.") : QString()) +
-             QString(1 + random.Below(20000), QChar('0' + random.Below(10))) +
-             QStringLiteral("1");
+             QString(1 + random.Below(20000), QChar('0' + random.Below(10))) + QStringLiteral("1");
     case 2:
       return QString(1 + random.Below(5000), random.Chance(50) ? ' ' : 'x');
     default:
@@ -224,18 +222,26 @@ enum class Action {
   kClickTable,
 };
 
-constexpr const char* kActionNames[] = {
-    "click into an edit", "type",      "paste",           "empty an edit",
-    "Tab",                "Shift+Tab", "Enter",           "click a button",
-    "choose from a list", "keys on a closed combo box", "choose a scale", "click the table"};
+constexpr const char* kActionNames[] = {"click into an edit",
+                                        "type",
+                                        "paste",
+                                        "empty an edit",
+                                        "Tab",
+                                        "Shift+Tab",
+                                        "Enter",
+                                        "click a button",
+                                        "choose from a list",
+                                        "keys on a closed combo box",
+                                        "choose a scale",
+                                        "click the table"};
 const std::vector<int> kActionWeights = {12, 20, 6, 3, 10, 3, 8, 16, 10, 5, 4, 2};
 
 class RandomSessionTest : public ::testing::Test {
  protected:
   RandomSessionTest()
       : seed_(EnvironmentNumber("SPEKTRALYSE_SESSION_SEED", kDefaultSeed)),
-        actions_(static_cast<long>(EnvironmentNumber("SPEKTRALYSE_SESSION_ACTIONS",
-                                                     kDefaultActions))),
+        actions_(
+            static_cast<long>(EnvironmentNumber("SPEKTRALYSE_SESSION_ACTIONS", kDefaultActions))),
         random_(seed_),
         dialogs_(random_) {}
 
@@ -301,8 +307,9 @@ class RandomSessionTest : public ::testing::Test {
       EXPECT_EQ(CB_T()->currentIndex(), kNoPeriod);
       EXPECT_EQ(form_->Settings().f_max, 5.0L);
     });
-    QObject::connect(combos_[2], &QComboBox::activated, form_.get(),
-                     [this](int index) { ++choices_[{2, index}]; });
+    QObject::connect(combos_[2], &QComboBox::activated, form_.get(), [this](int index) {
+      ++choices_[{2, index}];
+    });
     QObject::connect(Enstuetz(), &EntryEdit::Exited, form_.get(), [this] {
       // Only a check that took the new count surely hid the button; every
       // leaving of the edit may have.
@@ -440,8 +447,8 @@ class RandomSessionTest : public ::testing::Test {
   std::string ComboKeys() {
     QComboBox* combo = combos_[static_cast<std::size_t>(random_.Below(3))];
     combo->setFocus(Qt::TabFocusReason);
-    static const Qt::Key kKeys[] = {Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Home,
-                                    Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
+    static const Qt::Key kKeys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                    Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
     const Qt::Key key = kKeys[random_.Below(6)];
     QTest::keyClick(combo, key);
     return "focus " + Name(combo) + ", key " + QKeySequence(key).toString().toStdString();
