@@ -1,0 +1,25 @@
+#pragma once
+
+// One run of spektralyse-render after its arguments were read: the window
+// started off-screen and driven into the requested state, every wanted file
+// made in memory, then each written completely or not at all. A refused
+// request writes no file. Needs a QApplication.
+
+#include <string>
+
+#include "render_options.h"
+
+namespace spektralyse {
+
+inline constexpr int kRenderDone = 0;
+inline constexpr int kRenderWriteFailed = 1;
+inline constexpr int kRenderRefused = 2;
+
+struct RenderOutcome {
+  int status = kRenderDone;
+  std::string message;  // German, with real line breaks; empty when all went well
+};
+
+RenderOutcome RunRender(const RenderRequest& request);
+
+}  // namespace spektralyse

@@ -1,0 +1,87 @@
+// A file is written completely or not at all, and nothing else is touched.
+
+#include "atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+
+namespace spektralyse {
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+  QStringList Entries() const {
+    return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  QByteArray Content(const char* name) const {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+  }
+  void Put(const char* name, const QByteArray& content) const {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(content), content.size());
+  }
+
+  QTemporaryDir folder_;
+};
+
+// A writer that gives up after half of a large content: the write broken
+// off in the middle.
+bool WriteHalfThenFail(QIODevice& device) {
+  const QByteArray chunk(64 * 1024, 'x');
+  for (int k = 0; k < 8; ++k) {
+    if (device.write(chunk) != chunk.size()) return false;
+  }
+  return false;
+}
+
+TEST_F(AtomicFileTest, WritesTheWholeContent) {
+  ASSERT_TRUE(folder_.isValid());
+  const QByteArray content(300000, 'a');
+  EXPECT_EQ(WriteFileAtomically(Path("bild.png"), content), QString());
+  EXPECT_EQ(Content("bild.png"), content);
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("bild.png")});
+}
+
+TEST_F(AtomicFileTest, BrokenWriteLeavesNoFileAndNoTemporaryFile) {
+  const QString failure = WriteFileAtomically(Path("bild.png"), WriteHalfThenFail);
+  EXPECT_TRUE(failure.contains(QStringLiteral("konnte nicht geschrieben werden")))
+      << failure.toStdString();
+  EXPECT_TRUE(Entries().isEmpty()) << Entries().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(AtomicFileTest, BrokenWriteKeepsTheOldFileAndItsNeighbours) {
+  Put("bild.png", "alt");
+  Put("nachbar.csv", "bleibt");
+  WriteFileAtomically(Path("bild.png"), WriteHalfThenFail);
+  EXPECT_EQ(Content("bild.png"), "alt");
+  EXPECT_EQ(Content("nachbar.csv"), "bleibt");
+  EXPECT_EQ(Entries().size(), 2);
+}
+
+TEST_F(AtomicFileTest, NamedFileIsReplacedAndNothingElse) {
+  Put("bild.png", "alt, und länger als das neue");
+  Put("nachbar.csv", "bleibt");
+  EXPECT_EQ(WriteFileAtomically(Path("bild.png"), QByteArray("neu")), QString());
+  EXPECT_EQ(Content("bild.png"), "neu");
+  EXPECT_EQ(Content("nachbar.csv"), "bleibt");
+  EXPECT_EQ(Entries().size(), 2);
+}
+
+TEST_F(AtomicFileTest, MissingFolderIsReported) {
+  const QString failure = WriteFileAtomically(Path("fehlt/bild.png"), QByteArray("x"));
+  EXPECT_TRUE(failure.startsWith(QStringLiteral("Die Datei \"") + Path("fehlt/bild.png") +
+                                 QStringLiteral("\" kann nicht erstellt werden")))
+      << failure.toStdString();
+  EXPECT_TRUE(Entries().isEmpty());
+}
+
+}  // namespace
+}  // namespace spektralyse

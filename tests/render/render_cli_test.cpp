@@ -1,0 +1,260 @@
+// spektralyse-render run as a user runs it: its files, its messages, its
+// exit status, and no file at all when it refuses.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+#include "consistency_rules.h"
+#include "entry_messages.h"
+#include "presets.h"
+#include "render_outputs.h"
+#include "render_window.h"
+#include "spectrum_csv.h"
+
+namespace spektralyse {
+namespace {
+
+struct Finished {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+class RenderCliTest : public ::testing::Test {
+ protected:
+  // "{}" in an argument stands for the test's folder.
+  Finished Render(const QStringList& arguments, const QProcessEnvironment& environment =
+                                                    QProcessEnvironment::systemEnvironment()) {
+    QStringList resolved;
+    for (const QString& argument : arguments) {
+      resolved << QString(argument).replace(QStringLiteral("{}"), folder_.path());
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SPEKTRALYSE_RENDER), resolved);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+  QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+  QStringList Entries() const {
+    return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  QByteArray Content(const char* name) const {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+  }
+  void Put(const char* name, const QByteArray& content) const {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(RenderCliTest, StartUpImageIsTheWindowsOwnPixelForPixel) {
+  const Finished run = Render({QStringLiteral("--png"), QStringLiteral("{}/start.png")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QImage file(Path("start.png"));
+  ASSERT_FALSE(file.isNull());
+
+  RenderDialogs dialogs;
+  const RenderScreen screen;
+  Form1 form(dialogs, screen);
+  QCoreApplication::processEvents();
+  const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(file.size(), window.size());
+  EXPECT_TRUE(file.convertToFormat(QImage::Format_RGB32) == window);
+}
+
+TEST_F(RenderCliTest, NeedsNoDisplay) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    environment.remove(QString::fromLatin1(variable));
+  }
+  const Finished run =
+      Render({QStringLiteral("--preset"), QStringLiteral("11"), QStringLiteral("--period"),
+              QStringLiteral("4"), QStringLiteral("--table"), QStringLiteral("--png"),
+              QStringLiteral("{}/a.png"), QStringLiteral("--svg"), QStringLiteral("{}/a.svg"),
+              QStringLiteral("--csv"), QStringLiteral("{}/a.csv")},
+             environment);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(QImage(Path("a.png")).size(), QSize(1018, 714));
+  EXPECT_TRUE(Content("a.svg").startsWith("<?xml"));
+  EXPECT_EQ(Entries().size(), 3);
+}
+
+// The numbers of the file are the core's for the view the options ask for.
+TEST_F(RenderCliTest, CsvIsTheCoresSpectrumOfTheRequestedView) {
+  const Finished run =
+      Render({QStringLiteral("--preset"), QStringLiteral("11"), QStringLiteral("--period"),
+              QStringLiteral("2.5"), QStringLiteral("--fmax"), QStringLiteral("2"),
+              QStringLiteral("--scale"), QStringLiteral("db"), QStringLiteral("--csv"),
+              QStringLiteral("{}/zahlen.csv")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  SupportPoints points;
+  LoadPreset(points, 10);
+  DisplaySettings settings;
+  settings.f_max = 2.0L;
+  settings.linear_scale = false;
+  settings.period_T = 2.5L;
+  settings.fundamental_frequency = 1.0L / 2.5L;
+  EXPECT_EQ(Content("zahlen.csv").toStdString(), SpectrumCsv(points, settings, true));
+}
+
+TEST_F(RenderCliTest, NamedFileIsReplacedAndNothingElse) {
+  Put("bild.png", "alt");
+  Put("notizen.txt", "bleibt");
+  const Finished run = Render({QStringLiteral("--png"), QStringLiteral("{}/bild.png")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_FALSE(QImage(Path("bild.png")).isNull());
+  EXPECT_EQ(Content("notizen.txt"), "bleibt");
+  EXPECT_EQ(Entries().size(), 2);
+}
+
+TEST_F(RenderCliTest, UnwritableFileIsReportedAndTheOthersAreWritten) {
+  const Finished run = Render({QStringLiteral("--png"), QStringLiteral("{}/fehlt/bild.png"),
+                               QStringLiteral("--csv"), QStringLiteral("{}/zahlen.csv")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("fehlt/bild.png\" kann nicht erstellt werden")))
+      << run.err.toStdString();
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("zahlen.csv")});
+}
+
+TEST_F(RenderCliTest, HelpIsGerman) {
+  const Finished run = Render({QStringLiteral("--help")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out.startsWith(QStringLiteral("Aufruf: spektralyse-render [OPTIONEN]")));
+  EXPECT_TRUE(run.out.contains(QStringLiteral("Stützstellen")));
+}
+
+struct RefusalCase {
+  const char* name;
+  QStringList arguments;
+  std::string message;  // as written to standard error, without the last line break
+};
+
+// The window's own message for points it refuses as a whole.
+std::string RuleMessage(std::initializer_list<std::pair<long double, long double>> typed) {
+  SupportPoints points;
+  for (const auto& [t, u] : typed) {
+    ++points.count;
+    points.t[points.count] = t;
+    points.u[points.count] = u;
+  }
+  DeriveComputationTimes(points);
+  return ConsistencyMessage(CheckSupportPoints(points));
+}
+
+std::string Lines(std::string message) {
+  std::ranges::replace(message, '\r', '\n');
+  return message;
+}
+
+QStringList Points(const char* list) {
+  return {QStringLiteral("--points"),    QString::fromUtf8(list), QStringLiteral("--png"),
+          QStringLiteral("{}/bild.png"), QStringLiteral("--csv"), QStringLiteral("{}/zahlen.csv")};
+}
+
+QStringList With(QStringList arguments) {
+  return arguments << QStringLiteral("--png") << QStringLiteral("{}/bild.png")
+                   << QStringLiteral("--csv") << QStringLiteral("{}/zahlen.csv");
+}
+
+class RenderCliRefusal : public RenderCliTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// Whatever is refused: status 2, the message on standard error, and the
+// folder as it was (an older file of an output's name included).
+TEST_P(RenderCliRefusal, WritesNoFile) {
+  Put("bild.png", "alt");
+  const Finished run = Render(GetParam().arguments);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.err.contains(QString::fromStdString(GetParam().message + "\n")))
+      << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("bild.png")});
+  EXPECT_EQ(Content("bild.png"), "alt");
+}
+
+const std::string kHint = "\nHilfe: spektralyse-render --help";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderCliRefusal,
+    ::testing::Values(
+        RefusalCase{"UnknownOption", With({QStringLiteral("--farbe")}),
+                    "Unbekannte Option \"--farbe\"." + kHint},
+        RefusalCase{
+            "MissingValue",
+            {QStringLiteral("--csv"), QStringLiteral("{}/zahlen.csv"), QStringLiteral("--png")},
+            "Zur Option --png fehlt der Wert." + kHint},
+        RefusalCase{
+            "BadPreset", With({QStringLiteral("--preset"), QStringLiteral("17")}),
+            "Ungültiger Wert \"17\" für --preset: erlaubt sind die Nummern 1 bis 16." + kHint},
+        RefusalCase{
+            "BadPeriod", With({QStringLiteral("--period"), QStringLiteral("7")}),
+            "Ungültiger Wert \"7\" für --period: erlaubt sind 2, 2.5, 3, 3.5, 4, 5, 6, 8, 10 "
+            "(Sekunden)." +
+                kHint},
+        RefusalCase{
+            "BadFrequency", With({QStringLiteral("--fmax"), QStringLiteral("0,5")}),
+            "Ungültiger Wert \"0,5\" für --fmax: erlaubt sind 0.25, 0.5, 1, 2, 5 (Hz)." + kHint},
+        RefusalCase{"BadScale", With({QStringLiteral("--scale"), QStringLiteral("log")}),
+                    "Ungültiger Wert \"log\" für --scale: erlaubt sind lin und db." + kHint},
+        RefusalCase{
+            "BadScheme", With({QStringLiteral("--scheme"), QStringLiteral("rot")}),
+            "Ungültiger Wert \"rot\" für --scheme: erlaubt sind white, mono und black." + kHint},
+        RefusalCase{
+            "TableWithoutPeriod", With({QStringLiteral("--table")}),
+            "Die Koeffizienten-Tabelle (--table) gibt es nur mit einer Periode (--period)." +
+                kHint},
+        RefusalCase{
+            "NoOutput",
+            {QStringLiteral("--preset"), QStringLiteral("2")},
+            "Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg und --csv "
+            "angeben." +
+                kHint},
+        RefusalCase{"PresetAndPoints",
+                    With({QStringLiteral("--preset"), QStringLiteral("2"),
+                          QStringLiteral("--points"), QStringLiteral("0:0,1:0")}),
+                    "Bitte nur eine der Optionen --preset und --points angeben." + kHint},
+        RefusalCase{
+            "PointWithoutColon", Points("0:0,0.5,1:0"),
+            "Ungültige Stützstelle \"0.5\" in --points: erwartet wird t:u mit dem Punkt als "
+            "Dezimalzeichen, z. B. --points \"-0.5:0,-0.5:1,0.5:1,0.5:0\"." +
+                kHint},
+        RefusalCase{"OnePoint", Points("0:0"),
+                    "--points enthält 1 Stützstellen; erlaubt sind 2 bis 20." + kHint},
+        RefusalCase{"NumberTooLarge", Points("0:0,1e99999:0"),
+                    Lines(ConversionFailedMessage("1e99999"))},
+        RefusalCase{"InvalidCharacter", Points("0:0,0.5:1V,1:0"),
+                    Lines(InvalidCharacterMessage("1V"))},
+        RefusalCase{"CommaAsDecimalPoint", Points("0:0,0;5:1,1:0"),
+                    Lines(InvalidCharacterMessage("0;5"))},
+        RefusalCase{"TimeOutOfRange", Points("0:0,1.5:1,1:0"),
+                    Lines(OutOfRangeMessage("1.5", "-1.000", "+1.000"))},
+        RefusalCase{"VoltageOutOfRange", Points("0:0,0.5:-1.001,1:0"),
+                    Lines(OutOfRangeMessage("-1.001", "-1.000", "+1.000"))},
+        RefusalCase{"FirstVoltage", Points("0:1,1:0"), Lines(RuleMessage({{0, 1}, {1, 0}}))},
+        RefusalCase{"LastVoltage", Points("0:0,0.5:1,1:0.5"),
+                    Lines(RuleMessage({{0, 0}, {0.5L, 1}, {1, 0.5L}}))},
+        RefusalCase{"TimeOrder", Points("0:0,0.5:1,0.25:1,1:0"),
+                    Lines(RuleMessage({{0, 0}, {0.5L, 1}, {0.25L, 1}, {1, 0}}))},
+        RefusalCase{"ZeroPair", Points("-1:0,0:0,0:0,1:0"),
+                    Lines(RuleMessage({{-1, 0}, {0, 0}, {0, 0}, {1, 0}}))},
+        RefusalCase{"IdenticalPair", Points("-1:0,0.5:1,0.5:1,1:0"),
+                    Lines(RuleMessage({{-1, 0}, {0.5L, 1}, {0.5L, 1}, {1, 0}}))}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace spektralyse
