@@ -1,8 +1,11 @@
 #include "qt_message_dialogs.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace spektralyse {
 namespace {
@@ -20,6 +23,24 @@ QMessageBox::Icon IconOf(DialogType type) {
   }
   return QMessageBox::NoIcon;
 }
+
+// QMessageBox wraps any line wider than about 500 pixels when it is shown.
+// The theory text's formulas line up their fraction bars only while every
+// line stands unbroken, so the text keeps its own line breaks.
+class UnwrappedMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || !label->wordWrap()) return;
+    label->setWordWrap(false);
+    layout()->activate();
+    setFixedSize(layout()->totalSizeHint());
+  }
+};
 
 }  // namespace
 
@@ -40,7 +61,7 @@ DialogAnswer QtMessageDialogs::Run(const QPoint* position, DialogType type, cons
   // handlers expect it where it was, so it is put back.
   QPointer<QWidget> focus = QApplication::focusWidget();
 
-  QMessageBox box(parent_);
+  UnwrappedMessageBox box(parent_);
   box.setIcon(IconOf(type));
   box.setWindowTitle(QString::fromUtf8(DialogCaption(type)));
   box.setTextFormat(Qt::PlainText);

@@ -1,7 +1,9 @@
 // The info buttons, quitting, and the real message box.
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 
 #include "info_text.h"
 #include "qt_message_dialogs.h"
@@ -84,6 +86,30 @@ TEST(RealMessageBox, CaptionButtonsAndAnswer) {
             DialogAnswer::kOk);
   EXPECT_EQ(seen.title, "Fehler");
   EXPECT_EQ(seen.position, QPoint(40, 30));
+}
+
+// The theory text's formulas only line up while no line is wrapped.
+TEST(RealMessageBox, InfoTextKeepsEveryLineUnbroken) {
+  QtMessageDialogs dialogs;
+  bool wrapped = true;
+  int label_width = 0;
+  int widest_line = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    wrapped = label->wordWrap();
+    label_width = label->width();
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+      widest_line = std::max(widest_line, label->fontMetrics().horizontalAdvance(line));
+    }
+    box->buttons().front()->click();
+  });
+  dialogs.ShowAt(400, 180, DialogType::kInformation, InfoText(), DialogButtons::kOk);
+  EXPECT_FALSE(wrapped);
+  EXPECT_GT(widest_line, 500);
+  EXPECT_GE(label_width, widest_line);
 }
 
 TEST(RealMessageBox, RefusedEntryGetsOneBoxAndTheFocusBack) {
