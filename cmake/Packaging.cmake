@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 set(SPEKTRALYSE_APP_ID org.spektralyse.Spektralyse)
 
-install(TARGETS spektralyse RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS spektralyse spektralyse-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${SPEKTRALYSE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${SPEKTRALYSE_APP_ID}.svg

@@ -7,6 +7,7 @@ rm -rf "$work" && mkdir -p "$work"
 
 expected=(
   usr/bin/spektralyse
+  usr/bin/spektralyse-render
   usr/share/applications/org.spektralyse.Spektralyse.desktop
   usr/share/icons/hicolor/scalable/apps/org.spektralyse.Spektralyse.svg
   usr/share/metainfo/org.spektralyse.Spektralyse.metainfo.xml
