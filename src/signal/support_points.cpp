@@ -1,5 +1,7 @@
 #include "support_points.h"
 
+#include <cmath>
+
 namespace spektralyse {
 
 void DeriveComputationTimes(SupportPoints& points) {
@@ -36,7 +38,13 @@ long double SignalValue(const SupportPoints& points, long double t) {
     const long double t2 = points.t_calc[i + 1];
     if (t1 <= t && t <= t2) {
       if (t2 == t1) continue;
-      result = (points.u[i + 1] - points.u[i]) / (t2 - t1) * (t - t1) + points.u[i];
+      const long double slope = (points.u[i + 1] - points.u[i]) / (t2 - t1);
+      // A segment shorter than about 1e-4932 s (a typed time such as 1e-4940)
+      // has a slope beyond the extended range; the fraction of the way along
+      // it gives the value without overflowing.
+      result = std::isfinite(slope)
+                   ? slope * (t - t1) + points.u[i]
+                   : points.u[i] + (points.u[i + 1] - points.u[i]) * ((t - t1) / (t2 - t1));
     }
   }
   if (n >= 1 && t > points.t_calc[n]) result = 0.0L;

@@ -93,5 +93,18 @@ TEST(SupportPointsTest, DegenerateSignalsStayFinite) {
   EXPECT_EQ(SignalValue(backwards, 0.9L), 0.0L);
 }
 
+TEST(SupportPointsTest, SignalValueOnASegmentTooShortForItsSlope) {
+  // 1 V over a subnormal time (1e-4940 s is one): the slope is beyond the
+  // extended range.
+  for (long double end : {std::ldexp(1.0L, -16400), std::ldexp(1.0L, -16440)}) {
+    SCOPED_TRACE(static_cast<double>(end));
+    const SupportPoints points = MakePoints({-1.0L, 0.0L, end, 1.0L}, {0, 1, 0, 0});
+    EXPECT_EQ(SignalValue(points, 0.0L), 1.0L);
+    EXPECT_EQ(SignalValue(points, end), 0.0L);
+    EXPECT_EQ(SignalValue(points, end / 2), 0.5L);
+    EXPECT_EQ(SignalValue(points, -0.5L), 0.5L);
+  }
+}
+
 }  // namespace
 }  // namespace spektralyse

@@ -638,6 +638,20 @@ class RandomSessionTest : public ::testing::Test {
     std::cout << out.str() << std::flush;
   }
 
+  // The state a failure was found in, at full precision.
+  void PrintSignal() const {
+    const SupportPoints& points = form_->Points();
+    std::ostringstream out;
+    out.precision(21);
+    out << "session: count " << points.count << ", f_max " << form_->Settings().f_max << ", linear "
+        << form_->Settings().linear_scale << ", period item " << CB_T()->currentIndex() << "\n";
+    for (int k = 1; k <= kMaxSupportPoints; ++k) {
+      out << "session:   t " << points.t[k] << "  u " << points.u[k] << "  t_calc "
+          << points.t_calc[k] << "\n";
+    }
+    std::cout << out.str();
+  }
+
   const std::uint64_t seed_;
   const long actions_;
   Random random_;
@@ -694,6 +708,7 @@ TEST_F(RandomSessionTest, EveryActionLeavesASoundWindow) {
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   PrintFigures(done, seconds.count());
   if (HasFailure()) {
+    PrintSignal();
     for (const std::string& line : recent_) std::cout << "session: last actions " << line << "\n";
     std::cout << "session: replay with SPEKTRALYSE_SESSION_SEED=" << seed_
               << " SPEKTRALYSE_SESSION_ACTIONS=" << done << "\n";
