@@ -27,18 +27,21 @@ QFont Arial(int pixel_height) {
   return font;
 }
 
+// The controls take the font of their parent unless told otherwise: the
+// form's 11 pixels, the panel's 12. Setting a font on a control costs a
+// resolve and a font-change round through its children, so only the few
+// controls that differ from their parent get one.
 template <typename Widget>
-Widget* Place(Widget* widget, const QString& name, int left, int top, int width, int height,
-              int font_height) {
+Widget* Place(Widget* widget, const QString& name, int left, int top, int width, int height) {
   widget->setObjectName(name);
   widget->setGeometry(left, top, width, height);
-  widget->setFont(Arial(font_height));
   return widget;
 }
 
-QLabel* PanelLabel(QWidget* panel, const QString& text, int left, int top, int font_height) {
+QLabel* PanelLabel(QWidget* panel, const QString& text, int left, int top,
+                   const QFont* font = nullptr) {
   auto* label = new QLabel(text, panel);
-  label->setFont(Arial(font_height));
+  if (font != nullptr) label->setFont(*font);
   label->move(left, top);
   label->adjustSize();
   return label;
@@ -46,8 +49,7 @@ QLabel* PanelLabel(QWidget* panel, const QString& text, int left, int top, int f
 
 QPushButton* PanelButton(QWidget* panel, const char* name, const char* caption, int left, int top,
                          int width, int height) {
-  return Place(new QPushButton(QString::fromUtf8(caption), panel), name, left, top, width, height,
-               12);
+  return Place(new QPushButton(QString::fromUtf8(caption), panel), name, left, top, width, height);
 }
 
 QComboBox* DropDownList(QWidget* parent, const QStringList& items, int visible_rows) {
@@ -70,15 +72,19 @@ void Form1::BuildControls() {
 }
 
 void Form1::BuildPanel() {
-  PStuetz_ = Place(new QFrame(this), "PStuetz", 0, 0, 195, 714, 12);
+  PStuetz_ = Place(new QFrame(this), "PStuetz", 0, 0, 195, 714);
+  // Set before the panel's controls exist, so they are born with it.
+  PStuetz_->setFont(Arial(12));
   PStuetz_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PStuetz_->setAutoFillBackground(true);
   QWidget* panel = PStuetz_;
+  const QFont heading = Arial(13);
 
-  PanelLabel(panel, QStringLiteral("Stützstellen für U ( t )"), 16, 6, 13)
+  PanelLabel(panel, QStringLiteral("Stützstellen für U ( t )"), 16, 6, &heading)
       ->setObjectName(QStringLiteral("Label3"));
-  PanelLabel(panel, QStringLiteral("t / s"), 50, 20, 13)->setObjectName(QStringLiteral("Label18"));
-  PanelLabel(panel, QStringLiteral("U ( t ) / V"), 125, 20, 13)
+  PanelLabel(panel, QStringLiteral("t / s"), 50, 20, &heading)
+      ->setObjectName(QStringLiteral("Label18"));
+  PanelLabel(panel, QStringLiteral("U ( t ) / V"), 125, 20, &heading)
       ->setObjectName(QStringLiteral("Label19"));
 
   CBwahl_ = DropDownList(panel, {}, kPresetCount);
@@ -86,25 +92,25 @@ void Form1::BuildPanel() {
     const std::string_view text = PresetItemText(i);
     CBwahl_->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
-  Place(CBwahl_, "CBwahl", 4, 598, 185, 23, 12);
+  Place(CBwahl_, "CBwahl", 4, 598, 185, 23);
 
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
     const int top = 14 + 24 * k;
     const int label_top = top + ((k <= 4 || k == 15) ? 4 : 2);
     const QString number = QString::number(k);
     PanelLabel(panel, k == 1 ? QStringLiteral("t 1 = ") : QStringLiteral("t %1 =").arg(number),
-               k <= 9 ? 11 : 6, label_top, 12);
-    PanelLabel(panel, QStringLiteral("u %1 =").arg(number), k <= 9 ? 100 : 95, label_top, 12);
-    Et_[k] = Place(new EntryEdit(panel), QStringLiteral("Et") + number, 36, top, 55, 23, 12);
-    Eu_[k] = Place(new EntryEdit(panel), QStringLiteral("Eu") + number, 130, top, 55, 23, 12);
+               k <= 9 ? 11 : 6, label_top);
+    PanelLabel(panel, QStringLiteral("u %1 =").arg(number), k <= 9 ? 100 : 95, label_top);
+    Et_[k] = Place(new EntryEdit(panel), QStringLiteral("Et") + number, 36, top, 55, 23);
+    Eu_[k] = Place(new EntryEdit(panel), QStringLiteral("Eu") + number, 130, top, 55, 23);
   }
 
   Bstuetzreset_ =
       PanelButton(panel, "Bstuetzreset", "Alle Stützwerte zurücksetzen", 3, 522, 185, 25);
-  PanelLabel(panel, QStringLiteral("Zahl der Stützstellen :"), 8, 555, 12)
+  PanelLabel(panel, QStringLiteral("Zahl der Stützstellen :"), 8, 555)
       ->setObjectName(QStringLiteral("Label44"));
-  Enstuetz_ = Place(new EntryEdit(panel), "Enstuetz", 135, 552, 50, 23, 12);
-  PanelLabel(panel, QStringLiteral("Wahl der Zeitfunktion  U ( t )"), 8, 580, 13)
+  Enstuetz_ = Place(new EntryEdit(panel), "Enstuetz", 135, 552, 50, 23);
+  PanelLabel(panel, QStringLiteral("Wahl der Zeitfunktion  U ( t )"), 8, 580, &heading)
       ->setObjectName(QStringLiteral("Label45"));
   B_info_oben_ = PanelButton(panel, "B_info_oben", "Info oben", 4, 628, 85, 22);
   Bhintergrund_ = PanelButton(panel, "Bhintergrund", "Invertieren", 100, 628, 77, 22);
@@ -117,7 +123,7 @@ void Form1::BuildPanel() {
 }
 
 void Form1::BuildPlotControls() {
-  RGlinear_ = Place(new QGroupBox(this), "RGlinear", 735, 54, 245, 30, 11);
+  RGlinear_ = Place(new QGroupBox(this), "RGlinear", 735, 54, 245, 30);
   RGlinear_->setAutoFillBackground(true);
   RGlinear_items_ = new QButtonGroup(RGlinear_);
   auto* columns = new QHBoxLayout(RGlinear_);
@@ -136,19 +142,20 @@ void Form1::BuildPlotControls() {
     periods << QString::fromLatin1(text);
   }
   Q_ASSERT(periods.size() == kPeriodChoiceCount);
-  CB_T_ = Place(DropDownList(this, periods, kPeriodChoiceCount), "CB_T", 575, 362, 60, 22, 11);
+  CB_T_ = Place(DropDownList(this, periods, kPeriodChoiceCount), "CB_T", 575, 362, 60, 22);
   CB_fmax_ =
       Place(DropDownList(this,
                          {QStringLiteral("  f max = 0.25 Hz"), QStringLiteral("  f max = 0.5 Hz"),
                           QStringLiteral("  f max = 1 Hz"), QStringLiteral("  f max = 2 Hz"),
                           QStringLiteral("  f max = 5 Hz")},
                          5),
-            "CB_fmax", 900, 362, 110, 22, 11);
+            "CB_fmax", 900, 362, 110, 22);
   CB_T_->setCurrentIndex(-1);
   CB_fmax_->setCurrentIndex(4);
 
   SG_koeff_ =
-      Place(new QTableWidget(kTableRows, kTableColumns, this), "SG_koeff", 194, 0, 823, 359, 12);
+      Place(new QTableWidget(kTableRows, kTableColumns, this), "SG_koeff", 194, 0, 823, 359);
+  SG_koeff_->setFont(Arial(12));
   SG_koeff_->horizontalHeader()->hide();
   SG_koeff_->verticalHeader()->hide();
   SG_koeff_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
