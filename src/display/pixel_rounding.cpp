@@ -9,7 +9,11 @@ namespace spektralyse {
 // gives. It differs only in raising the inexact flag, which nothing reads,
 // and costs a single instruction where nearbyintl saves and restores the
 // whole floating-point environment around it (some 15 times slower, and the
-// plots round tens of thousands of coordinates per redraw).
-int Nearest(long double value) { return static_cast<int>(std::rintl(value)); }
+// plots round tens of thousands of coordinates per redraw). The whole number
+// it returns is exact as a double, whose conversion to int truncates without
+// the two switches of the x87 control word that a long double conversion
+// needs; in the middle of the plots' x87 arithmetic those switches cost more
+// than the rounding itself.
+int Nearest(long double value) { return static_cast<int>(static_cast<double>(std::rintl(value))); }
 
 }  // namespace spektralyse
