@@ -145,6 +145,8 @@ struct RefusalCase {
   std::string message;  // as written to standard error, without the last line break
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 // The window's own message for points it refuses as a whole.
 std::string RuleMessage(std::initializer_list<std::pair<long double, long double>> typed) {
   SupportPoints points;

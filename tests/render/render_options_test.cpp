@@ -73,6 +73,8 @@ struct RefusalCase {
   const char* message;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class RenderOptionsRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RenderOptionsRefusal, SaysWhatIsWrong) {

@@ -70,6 +70,8 @@ struct CsvCase {
   long double period;  // 0: none chosen
 };
 
+void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+
 class SpectrumCsvTest : public ::testing::TestWithParam<CsvCase> {};
 
 TEST_P(SpectrumCsvTest, RowsHoldTheCoreValuesToTheLastBit) {
