@@ -1,8 +1,11 @@
 #include "qimage_surface.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPen>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -46,6 +49,10 @@ QPoint LastPixelBefore(QPoint a, QPoint b) {
   return {a.x() + short_of(dx), a.y() + short_of(dy)};
 }
 
+// The texts of a redraw carry numbers that change with the signal; the store
+// of shaped texts starts afresh once it holds several redraws' worth.
+constexpr qsizetype kMaxShapedTexts = 512;
+
 // The window's font: "Arial" with a character height of 11 pixels.
 QFont CanvasFont() {
   QFont font("Arial");
@@ -61,6 +68,12 @@ QImageSurface::QImageSurface(QPaintDevice& device)
   painter_.setFont(font_);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
+  // At other ratios a static text may place its glyphs a device pixel away
+  // from drawText, and other engines (a vector export) get drawText as is.
+  const QPaintEngine* engine = painter_.paintEngine();
+  static_text_ = engine != nullptr && engine->type() == QPaintEngine::Raster &&
+                 device.devicePixelRatio() == 1.0;
+  static_text_top_ = metrics_.ascent() - QFontMetricsF(font_).ascent();
 }
 
 void QImageSurface::SetPenColor(Color color) {
@@ -128,14 +141,29 @@ void QImageSurface::DrawWideLine(QPoint from, QPoint to) {
 
 void QImageSurface::TextOut(int x, int y, std::string_view text) {
   const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const int advance = metrics_.horizontalAdvance(string);
+  const ShapedText& shaped = Shaped(string);
   if (brush_style_ == BrushStyle::kSolid) {
-    painter_.fillRect(QRect(x, y, advance, metrics_.height()), ToQColor(brush_color_));
+    painter_.fillRect(QRect(x, y, shaped.advance, metrics_.height()), ToQColor(brush_color_));
   }
   painter_.setPen(ToQColor(font_color_));
   pen_changed_ = true;
-  painter_.drawText(x, y + metrics_.ascent(), string);
-  position_ = QPoint(x + advance, y);
+  if (static_text_) {
+    painter_.drawStaticText(QPointF(x, y + static_text_top_), shaped.layout);
+  } else {
+    painter_.drawText(x, y + metrics_.ascent(), string);
+  }
+  position_ = QPoint(x + shaped.advance, y);
+}
+
+const QImageSurface::ShapedText& QImageSurface::Shaped(const QString& text) {
+  auto found = shaped_texts_.constFind(text);
+  if (found != shaped_texts_.constEnd()) return *found;
+  if (shaped_texts_.size() >= kMaxShapedTexts) shaped_texts_.clear();
+  ShapedText shaped{QStaticText(text), metrics_.horizontalAdvance(text)};
+  shaped.layout.setTextFormat(Qt::PlainText);
+  shaped.layout.setPerformanceHint(QStaticText::AggressiveCaching);
+  shaped.layout.prepare(QTransform(), font_);
+  return *shaped_texts_.insert(text, std::move(shaped));
 }
 
 void QImageSurface::Rectangle(int x1, int y1, int x2, int y2) {

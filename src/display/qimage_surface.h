@@ -20,6 +20,10 @@
 // - Text is "Arial" at 11 pixels (fontconfig resolves it to Liberation Sans),
 //   drawn without antialiasing, its top-left corner at the given point; a
 //   solid brush paints the box of the text (advance x line height) first.
+//   A redraw writes the same few dozen texts every time, so each text is
+//   shaped once and kept with its advance; on an image at one device pixel
+//   per pixel it is drawn as a static text, which paints the same pixels as
+//   drawText without shaping it again.
 //
 // The drawing state (pen, brush, font colour, current position) lives as
 // long as the surface. It starts like a fresh canvas: black solid pen of
@@ -27,9 +31,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QStaticText>
+#include <QString>
 
 #include "drawing_surface.h"
 
@@ -61,6 +68,11 @@ class QImageSurface final : public DrawingSurface {
   // Hands the pen to the painter when it changed since the last drawing.
   void UsePen();
   bool WidePen() const { return pen_width_ > 1; }
+  struct ShapedText {
+    QStaticText layout;
+    int advance = 0;
+  };
+  const ShapedText& Shaped(const QString& text);
   void DrawWideLine(QPoint from, QPoint to);
 
   QPainter painter_;
@@ -75,6 +87,11 @@ class QImageSurface final : public DrawingSurface {
   Color brush_color_ = 0xFFFFFF;
   Color font_color_ = 0x000000;
   QPoint position_{0, 0};
+
+  QHash<QString, ShapedText> shaped_texts_;
+  bool static_text_ = false;
+  // From the top of a static text's box to the top of drawText's line.
+  qreal static_text_top_ = 0.0;
 };
 
 }  // namespace spektralyse
