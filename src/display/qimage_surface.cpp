@@ -64,7 +64,10 @@ QFont CanvasFont() {
 }  // namespace
 
 QImageSurface::QImageSurface(QPaintDevice& device)
-    : painter_(&device), font_(CanvasFont()), metrics_(font_) {
+    : painter_(&device),
+      font_(CanvasFont()),
+      metrics_(font_),
+      high_density_(device.devicePixelRatio() != 1.0) {
   painter_.setFont(font_);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -103,8 +106,8 @@ void QImageSurface::UsePen() {
   // choose its last pixel itself.
   painter_.setPen(WidePen() ? QPen(ToQColor(pen_color_), pen_width_, ToQtStyle(pen_style_),
                                    Qt::RoundCap, Qt::RoundJoin)
-                            : QPen(ToQColor(pen_color_), 1, ToQtStyle(pen_style_), Qt::SquareCap,
-                                   Qt::MiterJoin));
+                            : QPen(ToQColor(pen_color_), 1, ToQtStyle(pen_style_),
+                                   high_density_ ? Qt::FlatCap : Qt::SquareCap, Qt::MiterJoin));
   pen_changed_ = false;
 }
 
@@ -118,9 +121,22 @@ void QImageSurface::LineTo(int x, int y) {
   if (from == to) return;  // a line of no length paints nothing, thin or wide
   if (WidePen()) {
     DrawWideLine(from, to);
+  } else if (high_density_) {
+    DrawThinLineAtHighDensity(from, to);
   } else {
     painter_.drawLine(from, LastPixelBefore(from, to));
   }
+}
+
+void QImageSurface::DrawThinLineAtHighDensity(QPoint from, QPoint to) {
+  // Through the pixel centres from the near edge of the first pixel to the
+  // far edge of the last one, with flat ends: the pixels of the line at
+  // ratio 1, and dots and dashes as long as there.
+  const QLineF line(from, to);
+  const QPointF half_step = (line.p2() - line.p1()) / line.length() * kPixelCentre;
+  const QPointF centre(kPixelCentre, kPixelCentre);
+  painter_.drawLine(QLineF(line.p1() + centre - half_step,
+                           QPointF(LastPixelBefore(from, to)) + centre + half_step));
 }
 
 void QImageSurface::DrawWideLine(QPoint from, QPoint to) {
@@ -173,7 +189,7 @@ void QImageSurface::Rectangle(int x1, int y1, int x2, int y2) {
   UsePen();
   painter_.setBrush(Qt::NoBrush);
   // QPainter's outline of a w x h rectangle spans w + 1 pixels.
-  if (WidePen()) {
+  if (CentredStrokes()) {
     painter_.drawRect(QRectF(x1 + kPixelCentre, y1 + kPixelCentre, x2 - x1 - 1, y2 - y1 - 1));
   } else {
     painter_.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
@@ -187,7 +203,7 @@ void QImageSurface::Ellipse(int x1, int y1, int x2, int y2) {
   } else {
     painter_.setBrush(Qt::NoBrush);
   }
-  if (WidePen()) {
+  if (CentredStrokes()) {
     painter_.drawEllipse(QRectF(x1 + kPixelCentre, y1 + kPixelCentre, x2 - x1 - 1, y2 - y1 - 1));
   } else {
     painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));

@@ -17,6 +17,14 @@
 //   ends come out square.
 // - Rectangle and Ellipse cover (x1, y1) ... (x2 - 1, y2 - 1); a solid brush
 //   fills that box (or the ellipse in it) before the outline is drawn.
+// - On a device with more than one device pixel per logical pixel (a
+//   high-density screen) every coordinate stays in logical pixels and QPainter
+//   scales it: a width-1 pen then covers several device pixels and is centred
+//   on its line like a wide one. Thin lines and outlines are therefore drawn
+//   through the pixel centres, lines with flat ends at the outer edges of
+//   their first and last pixel, so they cover exactly the logical pixels they
+//   cover at ratio 1 and keep the lengths of their dots and dashes. Slanted
+//   lines, ellipses and text come out at the full device resolution.
 // - Text is "Arial" at 11 pixels (fontconfig resolves it to Liberation Sans),
 //   drawn without antialiasing, its top-left corner at the given point; a
 //   solid brush paints the box of the text (advance x line height) first.
@@ -73,11 +81,15 @@ class QImageSurface final : public DrawingSurface {
     int advance = 0;
   };
   const ShapedText& Shaped(const QString& text);
+  // Whether outlines are stroked through the pixel centres.
+  bool CentredStrokes() const { return WidePen() || high_density_; }
+  void DrawThinLineAtHighDensity(QPoint from, QPoint to);
   void DrawWideLine(QPoint from, QPoint to);
 
   QPainter painter_;
   QFont font_;
   QFontMetrics metrics_;
+  const bool high_density_;
 
   Color pen_color_ = 0x000000;
   PenStyle pen_style_ = PenStyle::kSolid;

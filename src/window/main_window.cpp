@@ -26,6 +26,14 @@ namespace {
 constexpr std::array<long double, 5> kFrequencyRanges = {0.25L, 0.5L, 1.0L, 2.0L, 5.0L};
 constexpr int kDefaultFrequencyRange = 4;
 
+// The client area at the screen's density: the same logical geometry with
+// more device pixels on a high-density screen, so lines and text stay sharp.
+QImage CanvasImage(qreal device_pixel_ratio) {
+  QImage image(QSize(kClientWidth, kClientHeight) * device_pixel_ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(device_pixel_ratio);
+  return image;
+}
+
 }  // namespace
 
 Form1::Form1(MessageDialogs& dialogs, const ScreenAccess& screen, QString bitmap_folder,
@@ -34,7 +42,7 @@ Form1::Form1(MessageDialogs& dialogs, const ScreenAccess& screen, QString bitmap
       dialogs_(dialogs),
       screen_(screen),
       bitmap_folder_(std::move(bitmap_folder)),
-      canvas_(kClientWidth, kClientHeight, QImage::Format_RGB32),
+      canvas_(CanvasImage(screen.DevicePixelRatio())),
       surface_(canvas_) {
   BuildControls();
   Form_create();

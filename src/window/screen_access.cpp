@@ -13,6 +13,10 @@ int QtScreenAccess::LogicalDpiX() const {
   return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
 }
 
+qreal QtScreenAccess::DevicePixelRatio() const {
+  return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
 QImage QtScreenAccess::Grab() const {
   const QSize size = Size();
   return QGuiApplication::primaryScreen()

@@ -18,6 +18,9 @@ class ScreenAccess {
   virtual int LogicalDpiX() const = 0;
   // The primary screen's pixels from its origin, as large as Size().
   virtual QImage Grab() const = 0;
+  // Device pixels per logical pixel: 2 on a typical high-density screen,
+  // where the drawing is rendered at double resolution to stay sharp.
+  virtual qreal DevicePixelRatio() const { return 1.0; }
 };
 
 // The real primary screen.
@@ -26,6 +29,7 @@ class QtScreenAccess final : public ScreenAccess {
   QSize Size() const override;
   int LogicalDpiX() const override;
   QImage Grab() const override;
+  qreal DevicePixelRatio() const override;
 };
 
 }  // namespace spektralyse
