@@ -3,10 +3,14 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <limits>
 
 namespace spektralyse {
 
-EntryEdit::EntryEdit(QWidget* parent) : QLineEdit(parent) {}
+EntryEdit::EntryEdit(QWidget* parent) : QLineEdit(parent) {
+  // Any text may be typed, of any length; the check comes when the edit is left.
+  setMaxLength(std::numeric_limits<int>::max());
+}
 
 void EntryEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);

@@ -49,7 +49,11 @@ QLabel* PanelLabel(QWidget* panel, const QString& text, int left, int top,
 
 QPushButton* PanelButton(QWidget* panel, const char* name, const char* caption, int left, int top,
                          int width, int height) {
-  return Place(new QPushButton(QString::fromUtf8(caption), panel), name, left, top, width, height);
+  auto* button = new QPushButton(QString::fromUtf8(caption), panel);
+  // Enter moves the focus from the last point to "Rechnen"; a second Enter
+  // presses it, as it presses any focused button of the panel.
+  button->setAutoDefault(true);
+  return Place(button, name, left, top, width, height);
 }
 
 QComboBox* DropDownList(QWidget* parent, const QStringList& items, int visible_rows) {
@@ -62,6 +66,7 @@ QComboBox* DropDownList(QWidget* parent, const QStringList& items, int visible_r
 }  // namespace
 
 void Form1::BuildControls() {
+  setObjectName(QStringLiteral("Form1"));
   setFont(Arial(11));
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildPanel();
@@ -137,11 +142,10 @@ void Form1::BuildPlotControls() {
   }
 
   QStringList periods;
-  for (const char* text : {"   2 s  ", "   2.5 s", "   3 s", "   3.5 s", "   4 s", "   5 s",
-                           "   6 s", "   8 s", " 10 s  "}) {
-    periods << QString::fromLatin1(text);
+  for (int i = 0; i < kPeriodChoiceCount; ++i) {
+    const std::string_view text = PeriodItemText(i);
+    periods << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
-  Q_ASSERT(periods.size() == kPeriodChoiceCount);
   CB_T_ = Place(DropDownList(this, periods, kPeriodChoiceCount), "CB_T", 575, 362, 60, 22);
   CB_fmax_ =
       Place(DropDownList(this,
@@ -164,9 +168,11 @@ void Form1::BuildPlotControls() {
   SG_koeff_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   SG_koeff_->setTabKeyNavigation(false);
   SG_koeff_->verticalHeader()->setMinimumSectionSize(1);
-  SG_koeff_->verticalHeader()->setDefaultSectionSize(20);
-  SG_koeff_->setColumnWidth(0, 54);
-  for (int column = 1; column < kTableColumns; ++column) SG_koeff_->setColumnWidth(column, 190);
+  SG_koeff_->verticalHeader()->setDefaultSectionSize(kTableRowHeight);
+  SG_koeff_->setColumnWidth(0, kTableFirstColumnWidth);
+  for (int column = 1; column < kTableColumns; ++column) {
+    SG_koeff_->setColumnWidth(column, kTableColumnWidth);
+  }
   for (int row = 0; row < kTableRows; ++row) {
     for (int column = 0; column < kTableColumns; ++column) {
       auto* cell = new QTableWidgetItem;

@@ -36,6 +36,13 @@ TEST_F(WindowTest, EnterMovesOnLikeTab) {
   }
   EXPECT_FALSE(Drawn());  // leaving the edits stored their values again
   EXPECT_TRUE(dialogs_.shown.empty());
+
+  // From the last point Enter reaches "Rechnen", and a second Enter presses it.
+  Edit("Eu4")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Edit("Eu4"), Qt::Key_Return);
+  ASSERT_EQ(FocusedName(), "Bstuetzende");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(Drawn());
 }
 
 TEST_F(WindowTest, ResetAnsweredNoChangesNothing) {
