@@ -42,8 +42,9 @@ TEST_P(HighestLineMarkTest, MarksTheHighestLineNumberFromTwoOn) {
   RecordedRedraw redraw(kPresetRectangleFrom0, c.f_max, true);
   redraw.Run(c.period_index);
   const RecordingSurface& s = redraw.surface;
+  const std::vector<DrawCall> texts = s.Texts();  // mark points into it
   const DrawCall* mark = nullptr;
-  for (const DrawCall& text : s.Texts()) {
+  for (const DrawCall& text : texts) {
     if (text.text.rfind("n = ", 0) == 0 && text.text != "n = f·T   ->") mark = &text;
   }
   if (c.mark_text == nullptr) {
