@@ -47,6 +47,20 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The figures of the random session of user actions.
+grep -a '^session:' build/Testing/Temporary/LastTest.log || true
+
+# Every test once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (assertions on); any finding fails the run.
+# Leaks are reported too, but for the few of third-party libraries listed in
+# the suppressions.
+cmake -S . -B build-asan -DSPEKTRALYSE_SANITIZE=ON -DSPEKTRALYSE_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g"
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
 for benchmark in $(find build/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do
   "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
 done
