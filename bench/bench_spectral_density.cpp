@@ -73,35 +73,28 @@ std::vector<long double> PairArguments() {
   return arguments;
 }
 
-// The pair the evaluation uses.
-void BM_SinCosPair(benchmark::State& state) {
+template <typename Pair>
+void RunPairs(benchmark::State& state, Pair pair) {
   const std::vector<long double> arguments = PairArguments();
   for (auto _ : state) {
     for (long double x : arguments) {
       long double s;
       long double c;
-      ExtendedSinCos(x, s, c);
+      pair(x, s, c);
       benchmark::DoNotOptimize(s);
       benchmark::DoNotOptimize(c);
     }
   }
   state.SetItemsProcessed(state.iterations() * kPairBatch);
 }
+
+// The pair the evaluation uses.
+void BM_SinCosPair(benchmark::State& state) { RunPairs(state, ExtendedSinCos); }
 BENCHMARK(BM_SinCosPair);
 
 // The C library's pair, for comparison.
 void BM_LibcSinCosPair(benchmark::State& state) {
-  const std::vector<long double> arguments = PairArguments();
-  for (auto _ : state) {
-    for (long double x : arguments) {
-      long double s;
-      long double c;
-      sincosl(x, &s, &c);
-      benchmark::DoNotOptimize(s);
-      benchmark::DoNotOptimize(c);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * kPairBatch);
+  RunPairs(state, [](long double x, long double& s, long double& c) { sincosl(x, &s, &c); });
 }
 BENCHMARK(BM_LibcSinCosPair);
 

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QScopedValueRollback>
+#include <optional>
+#include <string>
 
 #include "entry_edit.h"
 #include "entry_messages.h"
@@ -9,6 +11,22 @@
 #include "number_text.h"
 
 namespace spektralyse {
+namespace {
+
+// Message A or B for a text that did not convert; nothing when it did.
+std::optional<std::string> ConversionMessage(EntryStatus status, const std::string& text) {
+  switch (status) {
+    case EntryStatus::kConversionFailed:
+      return ConversionFailedMessage(text);
+    case EntryStatus::kInvalidCharacter:
+      return InvalidCharacterMessage(text);
+    case EntryStatus::kOk:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 template <typename Check>
 void Form1::RunExitCheck(EntryEdit* edit, Check check) {
@@ -27,12 +45,8 @@ void Form1::Int_exit(EntryEdit* edit) { RunExitCheck(edit, &Form1::CheckCountEnt
 void Form1::CheckValueEntry(EntryEdit* edit) {
   const std::string text = CommaToPoint(edit->text().toStdString());
   const ExtendedEntry entry = ParseExtendedEntry(text);
-  if (entry.status == EntryStatus::kConversionFailed) {
-    RefuseEntry(edit, ConversionFailedMessage(text));
-    return;
-  }
-  if (entry.status == EntryStatus::kInvalidCharacter) {
-    RefuseEntry(edit, InvalidCharacterMessage(text));
+  if (const auto message = ConversionMessage(entry.status, text)) {
+    RefuseEntry(edit, *message);
     return;
   }
   if (entry.value < -1.0L || entry.value > 1.0L) {
@@ -49,12 +63,8 @@ void Form1::CheckValueEntry(EntryEdit* edit) {
 void Form1::CheckCountEntry(EntryEdit* edit) {
   const std::string text = edit->text().toStdString();
   const IntegerEntry entry = ParseIntegerEntry(text);
-  if (entry.status == EntryStatus::kConversionFailed) {
-    RefuseEntry(edit, ConversionFailedMessage(text));
-    return;
-  }
-  if (entry.status == EntryStatus::kInvalidCharacter) {
-    RefuseEntry(edit, InvalidCharacterMessage(text));
+  if (const auto message = ConversionMessage(entry.status, text)) {
+    RefuseEntry(edit, *message);
     return;
   }
   if (entry.value < 2 || entry.value > kMaxSupportPoints) {

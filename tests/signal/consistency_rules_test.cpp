@@ -4,18 +4,11 @@
 
 #include <initializer_list>
 
+#include "points_builder.h"
+
 namespace spektralyse {
 namespace {
 
-SupportPoints MakePoints(std::initializer_list<long double> t, std::initializer_list<long double> u) {
-  SupportPoints points;
-  points.count = static_cast<int>(t.size());
-  int i = 1;
-  for (long double v : t) points.t[i++] = v;
-  i = 1;
-  for (long double v : u) points.u[i++] = v;
-  return points;
-}
 
 struct RuleCase {
   const char* name;
