@@ -4,33 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QIODevice>
-#include <QTemporaryDir>
+
+#include "folder_test.h"
 
 namespace spektralyse {
 namespace {
 
-class AtomicFileTest : public ::testing::Test {
- protected:
-  QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
-  QStringList Entries() const {
-    return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-  }
-  QByteArray Content(const char* name) const {
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-  }
-  void Put(const char* name, const QByteArray& content) const {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(content), content.size());
-  }
-
-  QTemporaryDir folder_;
-};
+using AtomicFileTest = FolderTest;
 
 // A writer that gives up after half of a large content: the write broken
 // off in the middle.

@@ -14,6 +14,7 @@
 
 #include "consistency_rules.h"
 #include "entry_messages.h"
+#include "folder_test.h"
 #include "presets.h"
 #include "render_outputs.h"
 #include "render_window.h"
@@ -28,7 +29,7 @@ struct Finished {
   QString err;
 };
 
-class RenderCliTest : public ::testing::Test {
+class RenderCliTest : public FolderTest {
  protected:
   // "{}" in an argument stands for the test's folder.
   Finished Render(const QStringList& arguments, const QProcessEnvironment& environment =
@@ -45,22 +46,6 @@ class RenderCliTest : public ::testing::Test {
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
   }
-  QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
-  QStringList Entries() const {
-    return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-  }
-  QByteArray Content(const char* name) const {
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-  }
-  void Put(const char* name, const QByteArray& content) const {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-
-  QTemporaryDir folder_;
 };
 
 TEST_F(RenderCliTest, StartUpImageIsTheWindowsOwnPixelForPixel) {
