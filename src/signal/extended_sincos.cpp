@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace spektralyse {
 namespace {
@@ -13,6 +15,7 @@ constexpr long double kHalfPi1 = 0xc90fdaa2p-31L;
 constexpr long double kHalfPi2 = 0x85a308d3p-65L;
 constexpr long double kHalfPi3 = 0x98cc51701b839a25p-132L;
 constexpr long double kTwoOverPi = 0.636619772367581343075535053490057448L;
+constexpr long double kRoundingShift = 0x1.8p63L;
 
 // Beyond this the quadrant count needs more bits than the exact products
 // allow; such arguments are left to the C library.
@@ -60,21 +63,25 @@ void ExtendedSinCos(long double x, long double& sine, long double& cosine) {
     sincosl(x, &sine, &cosine);
     return;
   }
-  // The nearest quadrant; a half rounded either way still leaves |r| within
-  // the range the series cover.
-  const long double q = x * kTwoOverPi;
-  const long long k = static_cast<long long>(q + (q < 0.0L ? -0.5L : 0.5L));
-  const long double kk = static_cast<long double>(k);
+  // The nearest quadrant count, without a conversion to an integer type (on
+  // x87 that switches the control word twice, which costs more than the
+  // series): adding 1.5 * 2^63 leaves no fraction bits, so the sum is
+  // rounded to a whole number, and its significand ends in the count.
+  const long double shifted = x * kTwoOverPi + kRoundingShift;
+  const long double kk = shifted - kRoundingShift;
+  std::uint64_t significand = 0;
+  std::memcpy(&significand, &shifted, sizeof significand);
+  const unsigned k = static_cast<unsigned>(significand & 3u);
   const long double r = ((x - kk * kHalfPi1) - kk * kHalfPi2) - kk * kHalfPi3;
   const long double r2 = r * r;
   const long double s = SinOfReduced(r, r2);
   const long double c = CosOfReduced(r2);
   // Quadrant k: odd ones swap sine and cosine, then the signs follow k.
-  const bool odd = (k & 1) != 0;
+  const bool odd = (k & 1u) != 0;
   const long double base_sine = odd ? c : s;
   const long double base_cosine = odd ? s : c;
-  sine = (k & 2) != 0 ? -base_sine : base_sine;
-  cosine = ((k + 1) & 2) != 0 ? -base_cosine : base_cosine;
+  sine = (k & 2u) != 0 ? -base_sine : base_sine;
+  cosine = ((k + 1u) & 2u) != 0 ? -base_cosine : base_cosine;
 }
 
 }  // namespace spektralyse
