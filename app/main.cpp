@@ -1,12 +1,13 @@
 // Starts SPEKTRALYSE: one window, run until it closes.
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
+#include "application.h"
 #include "main_window.h"
 #include "qt_message_dialogs.h"
 #include "screen_access.h"
+#include "start_up_memory.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ int main(int argc, char* argv[]) {
         stderr);
     return 1;
   }
-  QApplication application(argc, argv);
+  spektralyse::PrepareHeapForStartUp();
+  spektralyse::Application application(argc, argv);
   spektralyse::QtMessageDialogs dialogs;
   spektralyse::QtScreenAccess screen;
   spektralyse::Form1 form(dialogs, screen);

@@ -21,9 +21,11 @@
 #include <cstring>
 #include <string>
 
+#include "application.h"
 #include "main_window.h"
 #include "message_dialogs.h"
 #include "screen_access.h"
+#include "start_up_memory.h"
 #include "window_placement.h"
 
 extern char** environ;
@@ -64,26 +66,37 @@ class ExitAfterFirstPaint final : public QObject {
   }
 };
 
-int RunChild(int& argc, char** argv, const char* which) {
+// The program, started as its main() starts it.
+int RunProgram(int& argc, char** argv) {
+  spektralyse::PrepareHeapForStartUp();
+  spektralyse::Application application(argc, argv);
+  ExitAfterFirstPaint exit_after_paint;
+  NoDialogs dialogs;
+  SuitableScreen screen;
+  // Watching the whole application: the start-up paints before the
+  // constructor returns.
+  application.installEventFilter(&exit_after_paint);
+  spektralyse::Form1 form(dialogs, screen);
+  return QApplication::exec();
+}
+
+// The baselines: a plain Qt Widgets window of the same size, empty or with
+// one line of text, so that it pays Qt's font set-up as every window with
+// text does.
+int RunBaseline(int& argc, char** argv, bool with_label) {
   QApplication application(argc, argv);
   ExitAfterFirstPaint exit_after_paint;
-  if (std::strcmp(which, "spektralyse") == 0) {
-    NoDialogs dialogs;
-    SuitableScreen screen;
-    // Watching the whole application: the start-up paints before the
-    // constructor returns.
-    application.installEventFilter(&exit_after_paint);
-    spektralyse::Form1 form(dialogs, screen);
-    return QApplication::exec();
-  }
   QWidget window;
   window.setFixedSize(spektralyse::kClientWidth, spektralyse::kClientHeight);
-  // The second baseline shows one line of text, so it pays Qt's font set-up
-  // as every window with text does.
-  if (std::strcmp(which, "label") == 0) new QLabel(QStringLiteral("SPEKTRALYSE"), &window);
+  if (with_label) new QLabel(QStringLiteral("SPEKTRALYSE"), &window);
   window.installEventFilter(&exit_after_paint);
   window.show();
   return QApplication::exec();
+}
+
+int RunChild(int& argc, char** argv, const char* which) {
+  if (std::strcmp(which, "spektralyse") == 0) return RunProgram(argc, argv);
+  return RunBaseline(argc, argv, std::strcmp(which, "label") == 0);
 }
 
 struct ChildRun {
