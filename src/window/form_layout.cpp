@@ -42,8 +42,13 @@ QLabel* PanelLabel(QWidget* panel, const QString& text, int left, int top,
                    const QFont* font = nullptr) {
   auto* label = new QLabel(text, panel);
   if (font != nullptr) label->setFont(*font);
-  label->move(left, top);
-  label->adjustSize();
+  // The size adjustSize would give, from one measurement of the text where
+  // adjustSize takes three: a one-line text in a box large enough for it.
+  constexpr int kRoomEnough = 2000;
+  const QSize size = label->fontMetrics()
+                         .boundingRect(QRect(0, 0, kRoomEnough, kRoomEnough), Qt::AlignLeft, text)
+                         .size();
+  label->setGeometry(QRect(QPoint(left, top), size));
   return label;
 }
 
@@ -157,18 +162,23 @@ void Form1::BuildPlotControls() {
   CB_T_->setCurrentIndex(-1);
   CB_fmax_->setCurrentIndex(4);
 
-  SG_koeff_ =
-      Place(new QTableWidget(kTableRows, kTableColumns, this), "SG_koeff", 194, 0, 823, 359);
+  SG_koeff_ = Place(new QTableWidget(this), "SG_koeff", 194, 0, 823, 359);
   SG_koeff_->setFont(Arial(12));
-  SG_koeff_->horizontalHeader()->hide();
-  SG_koeff_->verticalHeader()->hide();
+  // The grid's own headers stay hidden (its first row and column are the
+  // headers); hidden and with fixed section sizes before the rows and
+  // columns exist, they are never measured against their texts.
+  for (QHeaderView* header : {SG_koeff_->horizontalHeader(), SG_koeff_->verticalHeader()}) {
+    header->hide();
+    header->setMinimumSectionSize(1);
+  }
+  SG_koeff_->verticalHeader()->setDefaultSectionSize(kTableRowHeight);
+  SG_koeff_->setRowCount(kTableRows);
+  SG_koeff_->setColumnCount(kTableColumns);
   SG_koeff_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SG_koeff_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SG_koeff_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SG_koeff_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   SG_koeff_->setTabKeyNavigation(false);
-  SG_koeff_->verticalHeader()->setMinimumSectionSize(1);
-  SG_koeff_->verticalHeader()->setDefaultSectionSize(kTableRowHeight);
   SG_koeff_->setColumnWidth(0, kTableFirstColumnWidth);
   for (int column = 1; column < kTableColumns; ++column) {
     SG_koeff_->setColumnWidth(column, kTableColumnWidth);

@@ -89,6 +89,16 @@ TEST_F(WindowTest, RowLabelsOfThePanel) {
   }
 }
 
+// The labels fit their texts as adjustSize would fit them, so a text is
+// neither cut nor placed lower than at its natural height.
+TEST_F(WindowTest, PanelLabelsTakeTheirNaturalSize) {
+  const auto labels = Child("PStuetz")->findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 45);
+  for (const QLabel* label : labels) {
+    EXPECT_EQ(label->size(), label->sizeHint()) << label->text().toStdString();
+  }
+}
+
 TEST_F(WindowTest, StartsWithTheFirstPresetAndNoPeriod) {
   EXPECT_TRUE(dialogs_.shown.empty());
   EXPECT_EQ(form_->windowTitle().toStdString(), WindowCaption());
