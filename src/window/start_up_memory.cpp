@@ -31,16 +31,31 @@ void PrepareHeapForStartUp() {
 
   // One block just larger than the free top of the heap makes it grow now,
   // by the pad; freed, the block becomes part of the free top again.
-  // (Through a volatile pointer, as the compiler may drop an allocation that
-  // is freed unused.)
+  // (Through volatile pointers, as the compiler may drop an allocation that
+  // is freed or left unused.)
   const std::uintptr_t before = Break();
   void* volatile block = std::malloc(mallinfo2().keepcost + 1);
   std::free(block);
   const std::uintptr_t after = Break();
+  if (after <= before) return;  // the heap did not grow where it was
 
-  const std::uintptr_t start = (before + kHugePage - 1) / kHugePage * kHugePage;
+  // The free top runs up to the break. The stretch from its start to the
+  // next huge-page boundary is taken by a block that is never freed (its
+  // pages are never touched), so the next blocks, the canvas first, start on
+  // the boundary and lie wholly in huge pages.
+  const std::uintptr_t top = after - mallinfo2().keepcost;
+  const std::uintptr_t start = (top + kHugePage - 1) / kHugePage * kHugePage;
   const std::uintptr_t end = after / kHugePage * kHugePage;
-  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  if (end <= start) return;
+  // Advised first: taking the block writes the size of the free top at the
+  // boundary, and a page touched there before the advice would keep that
+  // huge page from ever forming.
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  constexpr std::uintptr_t kSmallestBlock = 32;  // a chunk with its 8-byte size field
+  if (start - top >= kSmallestBlock) {
+    static void* volatile alignment_block = nullptr;
+    alignment_block = std::malloc(start - top - sizeof(std::size_t));
+  }
 }
 
 }  // namespace spektralyse
