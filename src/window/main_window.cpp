@@ -6,9 +6,11 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -154,9 +156,20 @@ void Form1::ShowCoefficientTexts() {
   }
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void Form1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(0, 0, canvas_);
+  // The raster engine shares a large image copy out among a pool of threads;
+  // at start-up that means starting the threads, which costs several times
+  // the copy itself (a few tenths of a millisecond). Bands of 64 rows are
+  // below the size it shares out, so the copy stays on this thread.
+  constexpr int kBandRows = 64;
+  const qreal ratio = canvas_.devicePixelRatio();
+  const QRectF exposed(event->rect());
+  for (int top = 0; top < canvas_.height(); top += kBandRows) {
+    const QRect band(0, top, canvas_.width(), std::min(kBandRows, canvas_.height() - top));
+    const QRectF target(QPointF(band.topLeft()) / ratio, QSizeF(band.size()) / ratio);
+    if (target.intersects(exposed)) painter.drawImage(target, canvas_, band);
+  }
 }
 
 }  // namespace spektralyse

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 
 #include "main_window.h"
 #include "scripted_dialogs.h"
@@ -40,6 +41,30 @@ TEST(HighDensityWindowTest, DrawsAtTheScreensDevicePixelRatio) {
   }
   EXPECT_NE(dense.Canvas().pixel(840, 381), axis);
   EXPECT_NE(dense.Canvas().pixel(840, 384), axis);
+}
+
+// The window shows its canvas pixel for pixel, at either ratio: the plots
+// of U(t) and Up(t), where no control covers them, come out of the window's
+// own painting exactly as they stand on the canvas.
+TEST(HighDensityWindowTest, ShowsItsCanvasPixelForPixel) {
+  ScriptedDialogs dialogs;
+  const FakeScreen ordinary_screen(QSize(1280, 1024), 96);
+  const DenseScreen dense_screen;
+  for (const ScreenAccess* screen : {static_cast<const ScreenAccess*>(&ordinary_screen),
+                                     static_cast<const ScreenAccess*>(&dense_screen)}) {
+    Form1 form(dialogs, *screen);
+    const QImage& canvas = form.Canvas();
+    const qreal ratio = canvas.devicePixelRatio();
+    SCOPED_TRACE(ratio);
+    QImage shown(canvas.size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(Qt::magenta);
+    form.render(&shown);
+    for (const QRect plot : {QRect(200, 30, 400, 320), QRect(200, 390, 400, 320)}) {
+      const QRect device(plot.topLeft() * ratio, plot.size() * ratio);
+      EXPECT_EQ(shown.copy(device), canvas.copy(device));
+    }
+  }
 }
 
 }  // namespace
