@@ -59,12 +59,25 @@ struct SpectraData {
   long double spectrum_max = 0.0L;  // V*s or dB, as the scale was
 };
 
+// The density samples of one signal on one frequency axis and scale, taken
+// ahead of the redraw that draws them: at start-up on a second thread, while
+// the window is still being built.
+struct SampledDensity {
+  SupportPoints points;      // the signal sampled
+  DisplaySettings settings;  // its frequency axis and scale
+  SpectraData data;          // the normalised samples and their maximum
+};
+
+// Samples the density of points as a redraw with these settings would.
+SampledDensity SampleDensityAhead(SupportPoints points, const DisplaySettings& settings);
+
 // Prepares the segments, resets the maximum, samples and draws the density
 // plot and, while period_chosen, the line spectrum, refilling the table.
-// period_T and fundamental_frequency must be those DrawTimePlots set for
-// this redraw.
+// Where ahead holds the samples of the same signal, frequency axis and
+// scale, they are taken instead of sampling again. period_T and
+// fundamental_frequency must be those DrawTimePlots set for this redraw.
 void DrawSpectra(DrawingSurface& surface, SupportPoints& points, const DisplaySettings& settings,
                  const ColorScheme& scheme, bool period_chosen, SpectraData& data,
-                 CoefficientTable& table);
+                 CoefficientTable& table, const SampledDensity* ahead = nullptr);
 
 }  // namespace spektralyse

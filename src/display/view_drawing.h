@@ -16,9 +16,10 @@ namespace spektralyse {
 
 // period_index is the period choice, 0 ... 8, or kNoPeriod. Sets period_T
 // and fundamental_frequency of the settings and prepares the segments of
-// the points, as the plots do.
+// the points, as the plots do. ahead: density samples taken beforehand, used
+// where they are those of this signal and these settings.
 void DrawView(DrawingSurface& surface, SupportPoints& points, int period_index,
               const ColorScheme& scheme, DisplaySettings& settings, SpectraData& data,
-              CoefficientTable& table);
+              CoefficientTable& table, const SampledDensity* ahead = nullptr);
 
 }  // namespace spektralyse

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "consistency_rules.h"
@@ -36,6 +37,14 @@ QImage CanvasImage(qreal device_pixel_ratio) {
   return image;
 }
 
+// The first redraw's density: the first preset on the default frequency
+// axis and scale, as Form_create sets them up.
+SampledDensity SampleFirstDensity() {
+  SupportPoints points;
+  LoadPreset(points, 0);
+  return SampleDensityAhead(points, DisplaySettings{});
+}
+
 }  // namespace
 
 Form1::Form1(MessageDialogs& dialogs, const ScreenAccess& screen, QString bitmap_folder,
@@ -44,6 +53,9 @@ Form1::Form1(MessageDialogs& dialogs, const ScreenAccess& screen, QString bitmap
       dialogs_(dialogs),
       screen_(screen),
       bitmap_folder_(std::move(bitmap_folder)),
+      // On a thread of its own; where none can be started, in the first redraw.
+      first_density_(
+          std::async(std::launch::async | std::launch::deferred, SampleFirstDensity)),
       canvas_(CanvasImage(screen.DevicePixelRatio())),
       surface_(canvas_) {
   BuildControls();
@@ -93,7 +105,10 @@ void Form1::RedrawAll() {
   EnableSupportEdits(points_.count);
   RefreshSupportPanel();
   const int period_index = CB_T_->currentIndex();
-  DrawView(surface_, points_, period_index, scheme_, settings_, spectra_, table_);
+  std::optional<SampledDensity> ahead;
+  if (first_density_.valid()) ahead.emplace(first_density_.get());  // the first redraw only
+  DrawView(surface_, points_, period_index, scheme_, settings_, spectra_, table_,
+           ahead ? &*ahead : nullptr);
   if (period_index != kNoPeriod) ShowCoefficientTexts();
   update();
 }

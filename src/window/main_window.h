@@ -20,6 +20,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <future>
 #include <string>
 
 #include "coefficient_table.h"
@@ -127,6 +128,10 @@ class Form1 final : public QWidget {
   ColorScheme scheme_;
   SpectraData spectra_;
   CoefficientTable table_;
+  // The density samples of the first redraw, taken on a second thread while
+  // the fonts are loaded and the controls built; declared before the canvas
+  // so that they are started first.
+  std::future<SampledDensity> first_density_;
   QImage canvas_;
   QImageSurface surface_;
   // Set while an exit check runs: the focus moves it causes (a message box,

@@ -163,5 +163,55 @@ TEST(SpectralPlotsTest, PlacesARealNegativeValueOnThePlusHalfTurnRow) {
   EXPECT_NEAR(redraw.data.density.magnitude[300], -13.46L, 0.01L);
 }
 
+// Samples taken ahead are those a redraw takes itself, to the last bit.
+TEST(SamplesAheadTest, AreThoseOfTheRedraw) {
+  RecordedRedraw redraw(12, 2.0L, false);
+  const SampledDensity ahead = SampleDensityAhead(redraw.points, redraw.settings);
+  redraw.Run(kNoPeriod);
+  EXPECT_EQ(ahead.data.spectrum_max, redraw.data.spectrum_max);
+  for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
+    ASSERT_EQ(ahead.data.density.magnitude[i], redraw.data.density.magnitude[i]) << i;
+    ASSERT_EQ(ahead.data.density.phase[i], redraw.data.density.phase[i]) << i;
+  }
+}
+
+struct AheadCase {
+  const char* name;
+  void (*change)(SupportPoints&, DisplaySettings&);
+  bool taken;
+};
+
+class SamplesAheadTest : public testing::TestWithParam<AheadCase> {};
+
+// A redraw takes the samples taken ahead only where they are those of its
+// signal, frequency axis and scale; otherwise it samples afresh.
+TEST_P(SamplesAheadTest, AreTakenOnlyForTheirSignalAxisAndScale) {
+  RecordedRedraw redraw(kPresetFirst, 5.0L, true);
+  SampledDensity ahead = SampleDensityAhead(redraw.points, redraw.settings);
+  constexpr long double kMark = 0.125L;  // no sample of the preset has this value
+  ahead.data.density.magnitude[100] = kMark;
+  GetParam().change(redraw.points, redraw.settings);
+  DrawSpectra(redraw.surface, redraw.points, redraw.settings, redraw.scheme, false, redraw.data,
+              redraw.table, &ahead);
+  EXPECT_EQ(redraw.data.density.magnitude[100] == kMark, GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SamplesAheadTest,
+    testing::Values(
+        AheadCase{"Same", [](SupportPoints&, DisplaySettings&) {}, true},
+        AheadCase{"OtherVoltage", [](SupportPoints& p, DisplaySettings&) { p.u[2] = 0.5L; }, false},
+        AheadCase{"OtherTime", [](SupportPoints& p, DisplaySettings&) { p.t[4] = 1.5L; }, false},
+        AheadCase{"OtherCount", [](SupportPoints& p, DisplaySettings&) { p.count = 3; }, false},
+        AheadCase{"OtherAxis",
+                  [](SupportPoints&, DisplaySettings& s) {
+                    s.f_max = 2.0L;
+                    s.f_min = -0.4L;
+                  },
+                  false},
+        AheadCase{"OtherScale", [](SupportPoints&, DisplaySettings& s) { s.linear_scale = false; },
+                  false}),
+    [](const testing::TestParamInfo<AheadCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace spektralyse
