@@ -2,8 +2,9 @@
 // drawing on the screen, against a minimal Qt Widgets window of the same
 // size started the same way (a child process of this benchmark on the
 // offscreen platform, ending as soon as its window has been painted), and
-// against the same window with one label. Counters: the times, the ratios
-// and the peak memory of the program and of the empty window.
+// against the same window with one label. Counters: the median times, their
+// ratios, the ratio of the mean times, and the peak memory of the program
+// and of the empty window.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -16,10 +17,13 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "application.h"
 #include "main_window.h"
@@ -70,6 +74,7 @@ class ExitAfterFirstPaint final : public QObject {
 int RunProgram(int& argc, char** argv) {
   spektralyse::PrepareHeapForStartUp();
   spektralyse::Application application(argc, argv);
+
   ExitAfterFirstPaint exit_after_paint;
   NoDialogs dialogs;
   SuitableScreen screen;
@@ -120,29 +125,50 @@ ChildRun SpawnChild(const char* which) {
   return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss / 1024.0};
 }
 
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+double Mean(const std::vector<double>& values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+// The headline figures are medians: on a shared machine a few starts take a
+// third longer throughout (the whole machine slowed), and a mean follows
+// them; the means are reported beside.
 void BM_StartupToFirstDrawing(benchmark::State& state) {
-  double program = 0.0, minimal = 0.0, label = 0.0, program_peak = 0.0, minimal_peak = 0.0;
+  constexpr std::array<const char*, 3> kKinds = {"minimal", "label", "spektralyse"};
+  std::array<std::vector<double>, 3> seconds;
+  double program_peak = 0.0, minimal_peak = 0.0;
+  std::size_t turn = 0;
   for (auto _ : state) {
-    const ChildRun baseline = SpawnChild("minimal");
-    const ChildRun with_text = SpawnChild("label");
-    const ChildRun run = SpawnChild("spektralyse");
-    state.SetIterationTime(run.seconds);
-    program += run.seconds;
-    minimal += baseline.seconds;
-    label += with_text.seconds;
-    program_peak = std::max(program_peak, run.peak_mib);
-    minimal_peak = std::max(minimal_peak, baseline.peak_mib);
+    // The three start in turn, each first in every third round, so that
+    // none always follows the same one.
+    for (std::size_t k = 0; k < kKinds.size(); ++k) {
+      const std::size_t kind = (turn + k) % kKinds.size();
+      const ChildRun run = SpawnChild(kKinds[kind]);
+      seconds[kind].push_back(run.seconds);
+      if (kind == 2) {
+        state.SetIterationTime(run.seconds);
+        program_peak = std::max(program_peak, run.peak_mib);
+      }
+      if (kind == 0) minimal_peak = std::max(minimal_peak, run.peak_mib);
+    }
+    ++turn;
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["program_ms"] = program / n * 1e3;
-  state.counters["minimal_window_ms"] = minimal / n * 1e3;
-  state.counters["label_window_ms"] = label / n * 1e3;
-  state.counters["ratio"] = program / minimal;  // target: at most 1.3
-  state.counters["ratio_to_label_window"] = program / label;
+  const auto& [minimal, label, program] = seconds;
+  state.counters["program_ms"] = Median(program) * 1e3;
+  state.counters["minimal_window_ms"] = Median(minimal) * 1e3;
+  state.counters["label_window_ms"] = Median(label) * 1e3;
+  state.counters["ratio"] = Median(program) / Median(minimal);  // target: at most 1.3
+  state.counters["ratio_to_label_window"] = Median(program) / Median(label);
+  state.counters["ratio_of_means"] = Mean(program) / Mean(minimal);
   state.counters["program_peak_MiB"] = program_peak;
   state.counters["minimal_peak_MiB"] = minimal_peak;
 }
-BENCHMARK(BM_StartupToFirstDrawing)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StartupToFirstDrawing)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
