@@ -1,11 +1,11 @@
 // spektralyse-render: the window's view as files (PNG, SVG, CSV), without a
 // display. See --help.
 
-#include <QApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "application.h"
 #include "render_options.h"
 #include "render_run.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The arguments are ours alone: Qt sees only the program's name.
   int qt_argc = 1;
-  QApplication application(qt_argc, argv);
+  Application application(qt_argc, argv);  // the window as the program shows it
   const RenderOutcome outcome = RunRender(parsed.request);
   if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
   return outcome.status;
