@@ -78,8 +78,7 @@ int RunProgram(int& argc, char** argv) {
   ExitAfterFirstPaint exit_after_paint;
   NoDialogs dialogs;
   SuitableScreen screen;
-  // Watching the whole application: the start-up paints before the
-  // constructor returns.
+  // Watching the whole application, from before the window exists.
   application.installEventFilter(&exit_after_paint);
   spektralyse::Form1 form(dialogs, screen);
   return QApplication::exec();
