@@ -54,8 +54,7 @@ Form1::Form1(MessageDialogs& dialogs, const ScreenAccess& screen, QString bitmap
       screen_(screen),
       bitmap_folder_(std::move(bitmap_folder)),
       // On a thread of its own; where none can be started, in the first redraw.
-      first_density_(
-          std::async(std::launch::async | std::launch::deferred, SampleFirstDensity)),
+      first_density_(std::async(std::launch::async | std::launch::deferred, SampleFirstDensity)),
       canvas_(CanvasImage(screen.DevicePixelRatio())),
       surface_(canvas_) {
   BuildControls();
