@@ -58,24 +58,37 @@ bool HugePagesOnRequest() {
          modes.find("[always]") != std::string::npos;
 }
 
-TEST(StartUpMemoryTest, LargeBlocksComeFromTheHugePageStretchOfTheHeap) {
+// As large as the canvas of the window: without the preparation it would
+// get a mapping of its own.
+constexpr std::size_t kCanvasBytes = std::size_t{1018} * 714 * 4;
+
+class StartUpMemoryTest : public testing::Test {
+ protected:
+  void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's allocator has no heap to prepare";
+    GTEST_SKIP() << "the sanitizer's allocator has no heap to prepare";
 #endif
-  if (!HugePagesOnRequest()) GTEST_SKIP() << "the kernel offers no huge pages";
-  PrepareHeapForStartUp();
-  // As large as the canvas of the window: without the preparation it would
-  // get a mapping of its own.
-  constexpr std::size_t kCanvasBytes = std::size_t{1018} * 714 * 4;
-  void* volatile canvas = std::malloc(kCanvasBytes);
-  ASSERT_NE(canvas, nullptr);
-  std::memset(canvas, 0x5a, kCanvasBytes);
-  const Mapping mapping = MappingOf(canvas);
+    PrepareHeapForStartUp();
+    canvas_ = std::malloc(kCanvasBytes);
+    ASSERT_NE(canvas_, nullptr);
+    std::memset(canvas_, 0x5a, kCanvasBytes);
+  }
+  void TearDown() override { std::free(canvas_); }
+
+  void* volatile canvas_ = nullptr;
+};
+
+TEST_F(StartUpMemoryTest, LargeBlocksComeFromTheHeap) {
+  const Mapping mapping = MappingOf(canvas_);
   EXPECT_EQ(mapping.name, "[heap]");
+  EXPECT_GE(mapping.end - reinterpret_cast<std::uintptr_t>(canvas_), kCanvasBytes);
+}
+
+TEST_F(StartUpMemoryTest, TheHeapStretchTakesHugePagesFromABoundary) {
+  if (!HugePagesOnRequest()) GTEST_SKIP() << "no huge pages on request here (or no /sys to ask)";
+  const Mapping mapping = MappingOf(canvas_);
   EXPECT_TRUE(mapping.huge_page_eligible);
-  EXPECT_EQ(mapping.start % (std::uintptr_t{2} << 20), 0u) << "the stretch starts on a boundary";
-  EXPECT_GE(mapping.end - reinterpret_cast<std::uintptr_t>(canvas), kCanvasBytes);
-  std::free(canvas);
+  EXPECT_EQ(mapping.start % (std::uintptr_t{2} << 20), 0u);
 }
 
 }  // namespace
