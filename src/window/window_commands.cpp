@@ -47,6 +47,11 @@ void Form1::BdruckClick() {
     return;
   }
   const std::string file_name = BitmapFileName(*number);
+  // The question box has just closed over the window. Without compositing
+  // the uncovered area keeps the box's pixels until the window paints it
+  // again, so it paints now, before the copy (and without letting other
+  // events in, which could move the focus past an exit check).
+  repaint();
   SaveResult result;
   {
     const WaitCursor wait;

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QSize>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,10 +39,13 @@ class ScriptedDialogs final : public MessageDialogs {
   // and a closed dialog for a question.
   std::deque<DialogAnswer> answers;
   std::vector<ShownDialog> shown;
+  // Runs while a dialog is "open", before it is answered.
+  std::function<void(const ShownDialog&)> while_open;
 
  private:
   DialogAnswer Record(ShownDialog dialog) {
     const DialogButtons buttons = dialog.buttons;
+    if (while_open) while_open(dialog);
     shown.push_back(std::move(dialog));
     if (!answers.empty()) {
       const DialogAnswer answer = answers.front();

@@ -21,8 +21,10 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(); }
 
-  void Start(QString bitmap_folder = QStringLiteral(".")) {
-    form_ = std::make_unique<Form1>(dialogs_, screen_, std::move(bitmap_folder));
+  // On the fake screen unless told otherwise.
+  void Start(QString bitmap_folder = QStringLiteral("."), const ScreenAccess* screen = nullptr) {
+    form_ = std::make_unique<Form1>(dialogs_, screen != nullptr ? *screen : screen_,
+                                    std::move(bitmap_folder));
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   }

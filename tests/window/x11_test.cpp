@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -17,11 +18,14 @@
 namespace spektralyse {
 namespace {
 
+// A point of the U(t) plot where no control lies.
+constexpr QPoint kOnThePlot(300, 250);
+
 class ExportTest : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    Start(folder_.path());
+    Start(folder_.path(), &real_screen_);
   }
   QString PathOf(int number) const {
     return folder_.filePath(QString::fromStdString(BitmapFileName(number)));
@@ -58,11 +62,36 @@ TEST_F(ExportTest, TakesTheFirstFreeNumberAndWritesTheScreen) {
   QImage saved;
   ASSERT_TRUE(saved.load(PathOf(3), "BMP"));
   EXPECT_EQ(saved.size(), QGuiApplication::primaryScreen()->geometry().size());
+  EXPECT_EQ(saved.pixel(form_->mapToGlobal(kOnThePlot)), form_->Canvas().pixel(kOnThePlot));
   for (int n : {1, 2, 4, 5}) {
     QFile file(PathOf(n));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "taken");
   }
+}
+
+// The question box closes over the window just before the screen is
+// copied; the copy shows the window whole, not what the box left behind (an
+// X server without compositing leaves the uncovered area as it was until the
+// window paints it again).
+TEST_F(ExportTest, TheCopyShowsTheWindowWhereTheQuestionBoxWas) {
+  QWidget box(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  box.setAutoFillBackground(true);
+  QPalette magenta = box.palette();
+  magenta.setColor(QPalette::Window, Qt::magenta);
+  box.setPalette(magenta);
+  dialogs_.while_open = [&](const ShownDialog& dialog) {
+    if (dialog.buttons != DialogButtons::kYesNo) return;
+    box.setGeometry(QRect(form_->mapToGlobal(kOnThePlot) - QPoint(50, 50), QSize(100, 100)));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.repaint();
+    box.hide();
+  };
+  Export();
+  QImage saved;
+  ASSERT_TRUE(saved.load(PathOf(1), "BMP"));
+  EXPECT_EQ(saved.pixel(form_->mapToGlobal(kOnThePlot)), form_->Canvas().pixel(kOnThePlot));
 }
 
 TEST_F(ExportTest, AnsweredNoTouchesNothing) {
