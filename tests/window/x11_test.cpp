@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -147,10 +148,13 @@ TEST(ExportFolder, FolderThatCannotHoldFilesGivesAnError) {
 
 class Screenshots : public WindowTest {
  protected:
+  // What the X server shows of the window, as a screenshot tool takes it.
   void Save(const char* name) {
     QCoreApplication::processEvents();
+    form_->repaint();
     const QString path = QDir(QStringLiteral(SPEKTRALYSE_ARTIFACTS)).filePath(name);
-    ASSERT_TRUE(form_->grab().save(path, "PNG")) << path.toStdString();
+    const QPixmap shot = form_->screen()->grabWindow(form_->winId());
+    ASSERT_TRUE(shot.save(path, "PNG")) << path.toStdString();
     QImage saved(path);
     EXPECT_EQ(saved.size(), form_->size() * form_->devicePixelRatio());
   }
