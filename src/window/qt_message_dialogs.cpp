@@ -1,6 +1,7 @@
 #include "qt_message_dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -24,21 +25,36 @@ QMessageBox::Icon IconOf(DialogType type) {
   return QMessageBox::NoIcon;
 }
 
-// QMessageBox wraps any line wider than about 500 pixels when it is shown.
-// The theory text's formulas line up their fraction bars only while every
-// line stands unbroken, so the text keeps its own line breaks.
+// QMessageBox wraps any line wider than about 500 pixels, when it is shown
+// and again whenever its layout is redone (which the box itself sets off
+// after showing). The theory text's formulas line up their fraction bars
+// only while every line stands unbroken, so after each of these the text
+// gets its own line breaks back.
 class UnwrappedMessageBox final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
  protected:
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest) Unwrap();
+    return handled;
+  }
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
+    Unwrap();
+  }
+
+ private:
+  void Unwrap() {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (label == nullptr || !label->wordWrap()) return;
     label->setWordWrap(false);
     layout()->activate();
     setFixedSize(layout()->totalSizeHint());
+    // The unwrapping asks for a new layout itself; answered, it would only
+    // wrap the text again.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
   }
 };
 

@@ -97,6 +97,7 @@ TEST(RealMessageBox, InfoTextKeepsEveryLineUnbroken) {
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
+    QTest::qWait(100);  // the box lays itself out again after it is shown
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
     wrapped = label->wordWrap();
