@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "arial_font.h"
 #include "pixel_rounding.h"
 
 namespace spektralyse {
@@ -53,10 +54,9 @@ QPoint LastPixelBefore(QPoint a, QPoint b) {
 // of shaped texts starts afresh once it holds several redraws' worth.
 constexpr qsizetype kMaxShapedTexts = 512;
 
-// The window's font: "Arial" with a character height of 11 pixels.
+// The window's font, drawn without antialiasing.
 QFont CanvasFont() {
-  QFont font("Arial");
-  font.setPixelSize(11);
+  QFont font = ArialFont(kWindowFontPixels);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }

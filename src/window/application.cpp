@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include <QFont>
+#include "arial_font.h"
 
 namespace spektralyse {
 
@@ -10,9 +10,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The window's font for everything that takes none of its own (the
   // dialogs; an edit's first, still empty text layout): one font family
   // less to look up and load at start-up.
-  QFont window_font(QStringLiteral("Arial"));
-  window_font.setPixelSize(11);
-  setFont(window_font);
+  setFont(ArialFont(kWindowFontPixels));
 }
 
 }  // namespace spektralyse

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "accessibility.h"
+#include "arial_font.h"
 #include "entry_edit.h"
 #include "main_window.h"
 #include "presets.h"
@@ -20,12 +21,6 @@
 
 namespace spektralyse {
 namespace {
-
-QFont Arial(int pixel_height) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixel_height);
-  return font;
-}
 
 // The controls take the font of their parent unless told otherwise: the
 // form's 11 pixels, the panel's 12. Setting a font on a control costs a
@@ -72,7 +67,7 @@ QComboBox* DropDownList(QWidget* parent, const QStringList& items, int visible_r
 
 void Form1::BuildControls() {
   setObjectName(QStringLiteral("Form1"));
-  setFont(Arial(11));
+  setFont(ArialFont(kWindowFontPixels));
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildPanel();
   BuildPlotControls();
@@ -84,11 +79,11 @@ void Form1::BuildControls() {
 void Form1::BuildPanel() {
   PStuetz_ = Place(new QFrame(this), "PStuetz", 0, 0, 195, 714);
   // Set before the panel's controls exist, so they are born with it.
-  PStuetz_->setFont(Arial(12));
+  PStuetz_->setFont(ArialFont(12));
   PStuetz_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PStuetz_->setAutoFillBackground(true);
   QWidget* panel = PStuetz_;
-  const QFont heading = Arial(13);
+  const QFont heading = ArialFont(13);
 
   PanelLabel(panel, QStringLiteral("Stützstellen für U ( t )"), 16, 6, &heading)
       ->setObjectName(QStringLiteral("Label3"));
@@ -163,7 +158,7 @@ void Form1::BuildPlotControls() {
   CB_fmax_->setCurrentIndex(4);
 
   SG_koeff_ = Place(new QTableWidget(this), "SG_koeff", 194, 0, 823, 359);
-  SG_koeff_->setFont(Arial(12));
+  SG_koeff_->setFont(ArialFont(12));
   // The grid's own headers stay hidden (its first row and column are the
   // headers); hidden and with fixed section sizes before the rows and
   // columns exist, they are never measured against their texts.
