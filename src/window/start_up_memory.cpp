@@ -11,11 +11,16 @@
 namespace spektralyse {
 namespace {
 
-constexpr std::size_t kMiB = std::size_t{1} << 20;
-constexpr std::uintptr_t kHugePage = 2 * kMiB;
+// The allocator's settings are ints.
+constexpr int kMiB = 1 << 20;
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 // Enough for the start-up with room to spare: the canvas and the window
 // buffer take about 3 MB each.
 constexpr int kStartUpHeap = 16 * kMiB;
+
+// The block before the huge-page boundary, held for the life of the process
+// (and so reachable for a leak checker).
+void* volatile alignment_block = nullptr;
 
 std::uintptr_t Break() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
 
@@ -52,10 +57,8 @@ void PrepareHeapForStartUp() {
   // huge page from ever forming.
   madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
   constexpr std::uintptr_t kSmallestBlock = 32;  // a chunk with its 8-byte size field
-  if (start - top >= kSmallestBlock) {
-    static void* volatile alignment_block = nullptr;
+  if (start - top >= kSmallestBlock)
     alignment_block = std::malloc(start - top - sizeof(std::size_t));
-  }
 }
 
 }  // namespace spektralyse
