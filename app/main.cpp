@@ -1,4 +1,4 @@
-// Starts SPEKTRALYSE: one window, run until it closes.
+// Starts SPEKTRALYSE: one session, its window, run until the window closes.
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,8 @@
 #include "main_window.h"
 #include "qt_message_dialogs.h"
 #include "screen_access.h"
-#include "start_up_memory.h"
+#include "session.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -21,16 +22,13 @@ bool Set(const char* variable) {
 int main(int argc, char* argv[]) {
   // Qt aborts when it cannot reach a display; say so plainly instead.
   if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
-    std::fputs(
-        "SPEKTRALYSE: keine grafische Anzeige gefunden (weder DISPLAY noch "
-        "WAYLAND_DISPLAY ist gesetzt).\n",
-        stderr);
+    std::fprintf(stderr, "%s\n", spektralyse::NoDisplayMessage().toUtf8().constData());
     return 1;
   }
-  spektralyse::PrepareHeapForStartUp();
   spektralyse::Application application(argc, argv);
+  spektralyse::Session session;
   spektralyse::QtMessageDialogs dialogs;
   spektralyse::QtScreenAccess screen;
-  spektralyse::Form1 form(dialogs, screen);
+  spektralyse::MainWindow window(session, dialogs, screen);
   return QApplication::exec();
 }

@@ -1,11 +1,12 @@
 // spektralyse-render: the window's view as files (PNG, SVG, CSV), without a
-// display. See --help.
+// display. See --help. A run for numbers alone starts no GUI application
+// and loads no part of the widget toolkit.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "application.h"
+#include "picture_module.h"
 #include "render_options.h"
 #include "render_run.h"
 
@@ -21,12 +22,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", parsed.message.c_str());
     return kRenderRefused;
   }
-  // The window is drawn off-screen unless a platform is asked for.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The arguments are ours alone: Qt sees only the program's name.
-  int qt_argc = 1;
-  Application application(qt_argc, argv);  // the window as the program shows it
-  const RenderOutcome outcome = RunRender(parsed.request);
+  const RenderOutcome outcome = RunRender(parsed.request, PicturesFromModule());
   if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
   return outcome.status;
 }

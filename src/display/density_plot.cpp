@@ -4,43 +4,10 @@
 #include "spectral_panels.h"
 
 namespace spektralyse {
-namespace {
 
-// Stands in for the maximum of an all-zero spectrum, so the normalisation
-// never divides by zero.
-constexpr long double kZeroSpectrumMax = 1e-10L;
-// The samples lie f_max / 1000 apart.
-constexpr long double kSampleStep = 0.001L;
-
-}  // namespace
-
-long double DensitySampleFrequency(const DisplaySettings& settings, int i) {
-  return i * settings.f_max * kSampleStep;
-}
-
-SpectrumSample DensitySample(const SupportPoints& points, const DisplaySettings& settings, int i,
-                             long double& spectrum_max) {
-  return SpectralDensity(points, AngularFrequency(DensitySampleFrequency(settings, i)),
-                         settings.linear_scale, spectrum_max);
-}
-
-void SampleDensity(const SupportPoints& points, const DisplaySettings& settings,
-                   SpectraData& data) {
-  DensitySamples& density = data.density;
-  for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
-    const SpectrumSample sample = DensitySample(points, settings, i, data.spectrum_max);
-    density.magnitude[i] = sample.magnitude;
-    density.phase[i] = sample.phase;
-  }
-  if (data.spectrum_max == 0.0L) data.spectrum_max = kZeroSpectrumMax;
-  for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
-    density.magnitude[i] =
-        NormalisedMagnitude(density.magnitude[i], settings.linear_scale, data.spectrum_max);
-  }
-}
-
-void DrawDensityPlot(DrawingSurface& surface, const DisplaySettings& settings,
-                     const ColorScheme& scheme, const SpectraData& data) {
+void DrawDensityPlot(DrawingSurface& surface, const View& view) {
+  const DisplaySettings& settings = view.settings;
+  const ColorScheme& scheme = view.scheme;
   PlotFrame frame;
   frame.top = kDensityPlotTop;
   const PanelLines lines = LinesOf(frame, settings);
@@ -56,13 +23,13 @@ void DrawDensityPlot(DrawingSurface& surface, const DisplaySettings& settings,
   surface.TextOut(
       lines.right - 155, frame.top - 17,
       "| U max ( f ) | = " +
-          FormatScientific(LargestMagnitude(data.spectrum_max, settings.linear_scale), 3) + " Vs");
-  DrawMagnitudeCurve(surface, frame, settings.linear_scale, data.density, scheme, 3);
+          FormatScientific(LargestMagnitude(view.density_max, settings.linear_scale), 3) + " Vs");
+  DrawMagnitudeCurve(surface, frame, settings.linear_scale, view.density, scheme, 3);
 
   DrawPhasePanel(surface, frame, lines, settings, scheme);
   surface.TextOut(frame.left + 10, lines.phase_bottom - Nearest(0.75L * frame.phase_height) - 10,
                   "phi");
-  DrawPhaseCurve(surface, frame, data.density, scheme, 3);
+  DrawPhaseCurve(surface, frame, view.density, scheme, 3);
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenWidth(1);
 }

@@ -6,20 +6,11 @@
 // top-left corner and moves the current position past it; a clear brush
 // fills nothing and writes text without a background box.
 
-#include <cstdint>
 #include <string_view>
 
+#include "color_scheme.h"
+
 namespace spektralyse {
-
-// A 24-bit colour written $00BBGGRR: blue in the high byte, red in the low one.
-using Color = std::uint32_t;
-
-inline constexpr Color RgbColor(int r, int g, int b) {
-  return static_cast<Color>(r) | static_cast<Color>(g) << 8 | static_cast<Color>(b) << 16;
-}
-inline constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 enum class PenStyle { kSolid, kDash, kDot, kDashDot };
 enum class BrushStyle { kSolid, kClear };

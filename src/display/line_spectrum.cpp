@@ -26,6 +26,8 @@ void DrawLineLabels(DrawingSurface& surface, const PlotFrame& frame, const Panel
   }
 }
 
+// The largest line in volts, from the largest sampled density (the lines
+// may still top it).
 void DrawLargestCoefficientText(DrawingSurface& surface, const PlotFrame& frame,
                                 const PanelLines& lines, const DisplaySettings& settings,
                                 long double spectrum_max) {
@@ -48,20 +50,20 @@ void ForEachVisibleLine(const DisplaySettings& settings, Draw draw) {
 }
 
 void DrawCoefficientLines(DrawingSurface& surface, const PlotFrame& frame, const PanelLines& lines,
-                          const DisplaySettings& settings, const CoefficientSamples& coefficients) {
+                          const DisplaySettings& settings, const HarmonicSamples& harmonics) {
   const bool linear = settings.linear_scale;
   ForEachVisibleLine(settings, [&](int n, long double f) {
     const int x = FrequencyToX(frame, settings, f);
     DrawLine(surface, x, lines.axis_row + 1, x,
-             MagnitudeToY(frame, linear, coefficients.magnitude[n]) - 1);
+             MagnitudeToY(frame, linear, harmonics.normalised[n]) - 1);
   });
   const int stub_end = lines.phase_zero - 1;
   ForEachVisibleLine(settings, [&](int n, long double f) {
     const int x = FrequencyToX(frame, settings, f);
-    const long double magnitude = coefficients.magnitude[n];
+    const long double magnitude = harmonics.normalised[n];
     const bool angle_shown =
         linear ? magnitude > kLinearAngleThreshold : magnitude > kDecibelAngleThreshold;
-    const int angle_end = angle_shown ? PhaseToY(frame, coefficients.phase[n]) - 1 : stub_end;
+    const int angle_end = angle_shown ? PhaseToY(frame, harmonics.shown[n].phase) - 1 : stub_end;
     surface.MoveTo(x, lines.phase_zero + 1);
     // The two scales visit the stub and the angle in opposite order.
     surface.LineTo(x, linear ? angle_end : stub_end);
@@ -71,9 +73,9 @@ void DrawCoefficientLines(DrawingSurface& surface, const PlotFrame& frame, const
 
 }  // namespace
 
-void DrawLineSpectrum(DrawingSurface& surface, const SupportPoints& points,
-                      const DisplaySettings& settings, const ColorScheme& scheme, SpectraData& data,
-                      CoefficientTable& table) {
+void DrawLineSpectrum(DrawingSurface& surface, const View& view) {
+  const DisplaySettings& settings = view.settings;
+  const ColorScheme& scheme = view.scheme;
   PlotFrame frame;
   frame.top = kLineSpectrumPlotTop;
   const PanelLines lines = LinesOf(frame, settings);
@@ -84,27 +86,20 @@ void DrawLineSpectrum(DrawingSurface& surface, const SupportPoints& points,
   DrawLineLabels(surface, frame, lines, settings);
   DrawMagnitudeAxis(surface, frame, lines, settings, scheme);
   surface.TextOut(lines.zero_column + 10, frame.top - 17, "| C_n | / |Up max(f)|");
-  DrawLargestCoefficientText(surface, frame, lines, settings, data.spectrum_max);
-  DrawMagnitudeCurve(surface, frame, settings.linear_scale, data.density, scheme, 1);
+  DrawLargestCoefficientText(surface, frame, lines, settings, view.density_max);
+  DrawMagnitudeCurve(surface, frame, settings.linear_scale, view.density, scheme, 1);
 
   DrawPhasePanel(surface, frame, lines, settings, scheme);
   surface.TextOut(frame.left + 10, lines.phase_bottom - Nearest(0.75L * frame.phase_height) - 16,
                   "PHI_n");
-  DrawPhaseCurve(surface, frame, data.density, scheme, 1);
+  DrawPhaseCurve(surface, frame, view.density, scheme, 1);
 
   surface.SetPenColor(scheme.accent_color);
   surface.SetPenWidth(3);
   surface.SetPenStyle(PenStyle::kSolid);
-  ComputeCoefficients(points, settings, data.spectrum_max, data.coefficients);
-  FillCoefficientTable(points, settings, data.spectrum_max, data.coefficients, table);
-  // Normalised with the maximum the coefficients may have raised, so the
+  // Normalised with the largest magnitude the lines may have raised, so the
   // tallest line can reach the top while the thin curve peaks below it.
-  CoefficientSamples& coefficients = data.coefficients;
-  for (int n = kFirstHarmonic; n <= kLastHarmonic; ++n) {
-    coefficients.magnitude[n] =
-        NormalisedMagnitude(coefficients.magnitude[n], settings.linear_scale, data.spectrum_max);
-  }
-  DrawCoefficientLines(surface, frame, lines, settings, coefficients);
+  DrawCoefficientLines(surface, frame, lines, settings, view.harmonics);
 }
 
 }  // namespace spektralyse

@@ -7,10 +7,6 @@
 
 namespace spektralyse {
 
-// Draws the frame and the thin curves, evaluates the coefficients (which may
-// raise spectrum_max), refills the table's texts and draws the lines.
-void DrawLineSpectrum(DrawingSurface& surface, const SupportPoints& points,
-                      const DisplaySettings& settings, const ColorScheme& scheme, SpectraData& data,
-                      CoefficientTable& table);
+void DrawLineSpectrum(DrawingSurface& surface, const View& view);
 
 }  // namespace spektralyse

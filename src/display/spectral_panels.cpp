@@ -1,11 +1,8 @@
 #include "spectral_panels.h"
 
-#include <cmath>
-
 namespace spektralyse {
 namespace {
 
-constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 constexpr int kArrowLength = 20;
 constexpr int kArrowBarb = 6;
 // The grid of both panels: every 0.25 Hz from -1 Hz to 5 Hz, where the axis
@@ -61,19 +58,6 @@ PanelLines LinesOf(const PlotFrame& frame, const DisplaySettings& settings) {
   lines.zero_column = FrequencyToX(frame, settings, 0.0L);
   return lines;
 }
-
-long double NormalisedMagnitude(long double magnitude, bool linear_scale,
-                                long double spectrum_max) {
-  if (linear_scale) return magnitude / spectrum_max;
-  const long double below_max = magnitude - spectrum_max;
-  return below_max < kDecibelFloor ? kDecibelFloor : below_max;
-}
-
-long double LargestMagnitude(long double spectrum_max, bool linear_scale) {
-  return linear_scale ? spectrum_max : std::pow(10.0L, spectrum_max / 20.0L);
-}
-
-long double AngularFrequency(long double f) { return kTwoPi * f; }
 
 void DrawMagnitudeGrid(DrawingSurface& surface, const PlotFrame& frame, const PanelLines& lines,
                        const DisplaySettings& settings, const ColorScheme& scheme) {
@@ -155,13 +139,13 @@ void DrawPhasePanel(DrawingSurface& surface, const PlotFrame& frame, const Panel
 void DrawMagnitudeCurve(DrawingSurface& surface, const PlotFrame& frame, bool linear_scale,
                         const DensitySamples& density, const ColorScheme& scheme, int width) {
   DrawSampledCurve(surface, frame, scheme, width,
-                   [&](int i) { return MagnitudeToY(frame, linear_scale, density.magnitude[i]); });
+                   [&](int i) { return MagnitudeToY(frame, linear_scale, density.normalised[i]); });
 }
 
 void DrawPhaseCurve(DrawingSurface& surface, const PlotFrame& frame, const DensitySamples& density,
                     const ColorScheme& scheme, int width) {
   DrawSampledCurve(surface, frame, scheme, width,
-                   [&](int i) { return PhaseToY(frame, density.phase[i]); });
+                   [&](int i) { return PhaseToY(frame, density.shown[i].phase); });
 }
 
 }  // namespace spektralyse

@@ -9,8 +9,7 @@
 
 namespace spektralyse {
 
-// The bottom of the logarithmic magnitude axis; the grid marks every 20 dB.
-inline constexpr long double kDecibelFloor = -60.0L;
+// The logarithmic magnitude axis has a grid line every 20 dB.
 inline constexpr long double kDecibelGridStep = 20.0L;
 
 // Rows and columns derived from a frame and the frequency axis.
@@ -24,16 +23,6 @@ struct PanelLines {
 };
 
 PanelLines LinesOf(const PlotFrame& frame, const DisplaySettings& settings);
-
-// A magnitude as SpectralDensity gives it, scaled to the plotted range: a
-// fraction of the maximum, or dB below it floored at -60 dB.
-long double NormalisedMagnitude(long double magnitude, bool linear_scale, long double spectrum_max);
-
-// The largest magnitude in V*s, whichever scale spectrum_max is kept in.
-long double LargestMagnitude(long double spectrum_max, bool linear_scale);
-
-// omega = 2 pi f (rad/s).
-long double AngularFrequency(long double f);
 
 // The dotted level lines of the magnitude panel and the frequency axis with
 // its arrow head.
@@ -50,7 +39,8 @@ void DrawMagnitudeAxis(DrawingSurface& surface, const PlotFrame& frame, const Pa
 void DrawPhasePanel(DrawingSurface& surface, const PlotFrame& frame, const PanelLines& lines,
                     const DisplaySettings& settings, const ColorScheme& scheme);
 
-// The sampled magnitude or phase curve in curve_color with the given width.
+// The sampled density's normalised magnitude or its phase as a curve in
+// curve_color with the given width.
 void DrawMagnitudeCurve(DrawingSurface& surface, const PlotFrame& frame, bool linear_scale,
                         const DensitySamples& density, const ColorScheme& scheme, int width);
 void DrawPhaseCurve(DrawingSurface& surface, const PlotFrame& frame, const DensitySamples& density,

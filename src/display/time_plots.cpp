@@ -1,36 +1,14 @@
 #include "time_plots.h"
 
-#include <array>
-#include <cassert>
 #include <string>
 
+#include "canvas_texts.h"
 #include "number_text.h"
 #include "pixel_rounding.h"
 
 namespace spektralyse {
 namespace {
 
-struct PeriodChoice {
-  std::string_view item_text;
-  long double period;    // s
-  long double axis_max;  // s: the axis reaches at least 1 s beyond the period
-};
-
-constexpr std::array<PeriodChoice, kPeriodChoiceCount> kPeriodChoices{{
-    {"   2 s  ", 2.0L, 3.0L},
-    {"   2.5 s", 2.5L, 4.0L},
-    {"   3 s", 3.0L, 5.0L},
-    {"   3.5 s", 3.5L, 5.0L},
-    {"   4 s", 4.0L, 6.0L},
-    {"   5 s", 5.0L, 7.0L},
-    {"   6 s", 6.0L, 8.0L},
-    {"   8 s", 8.0L, 10.0L},
-    {" 10 s  ", 10.0L, 12.0L},
-}};
-
-// Without a period the upper plot shows a little more than the support range.
-constexpr long double kUnsetPeriod = 1.0L;
-constexpr long double kUnsetAxisMax = 1.2L;
 constexpr long double kAxisMin = -1.0L;
 // From this axis length on, the grid marks whole seconds only.
 constexpr long double kCoarseGridFrom = 5.0L;
@@ -79,22 +57,17 @@ void DrawHeaderBands(DrawingSurface& surface, const ColorScheme& scheme, bool pe
   surface.SetPenStyle(PenStyle::kSolid);
   surface.SetPenWidth(3);
   surface.Rectangle(196, 1, 1017, 26);
-  // One title for both halves: the blanks move its second part over the
-  // spectral plots.
-  surface.TextOut(210, 7,
-                  "EINMALIGE ZEITFUNKTION  U(t) :  EINGABE ÜBER STÜTZSTELLEN" +
-                      std::string(36, ' ') +
-                      "SPEKTRALDICHTE-FUNKTION U(f) :  BERECHNET MIT DEM FOURIER-INTEGRAL");
+  surface.TextOut(210, 7, TitleBandText());
   surface.Rectangle(196, 360, 1017, 386);
-  surface.TextOut(210, 366, "PERIODISCH FORTGESETZTE ZEITFUNKTION Up(t)");
-  // The period combo box follows at x = 575.
-  surface.TextOut(470, 366, "PERIODENDAUER T =");
+  surface.TextOut(210, 366, PeriodicPlotCaption());
+  // The period list follows at x = 575.
+  surface.TextOut(470, 366, PeriodLabel());
   if (period_chosen) {
     surface.TextOut(650, 366,
-                    "GRUNDFREQUENZ = " + FormatFixed(fundamental_frequency, 5, 3) + " Hz");
+                    FundamentalFrequencyLabel() + FormatFixed(fundamental_frequency, 5, 3) + " Hz");
   }
-  // The frequency combo box follows at x = 900.
-  surface.TextOut(810, 366, "MAX.-FREQUENZ");
+  // The frequency list follows at x = 900.
+  surface.TextOut(810, 366, FrequencyRangeLabel());
   surface.SetPenWidth(1);
 }
 
@@ -175,18 +148,18 @@ void DrawRangeText(DrawingSurface& surface, const TimeFrame& frame, const ColorS
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenStyle(PenStyle::kSolid);
   surface.TextOut(kRangeTextLeft, frame.BaseRow() + 7,
-                  "Dargestellter Bereich : U min =" + FormatScientific(kVoltageMin, 3) +
+                  VoltageRangeLabel() + FormatScientific(kVoltageMin, 3) +
                       " V  ...  U max =" + FormatScientific(kVoltageMin + kVoltageSpan, 3) + " V");
 }
 
 // A dotted line through each support time after zero, dash-dotted up to it.
 void DrawSupportTimeLines(DrawingSurface& surface, const TimeFrame& frame,
-                          const SupportPoints& points, const ColorScheme& scheme) {
+                          const PreparedSignal& signal, const ColorScheme& scheme) {
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenWidth(1);
-  for (int i = 1; i <= points.count; ++i) {
-    surface.SetPenStyle(points.t_calc[i] > 0.0L ? PenStyle::kDot : PenStyle::kDashDot);
-    const int x = frame.X(points.t_calc[i]);
+  for (int i = 1; i <= signal.count; ++i) {
+    surface.SetPenStyle(signal.t_calc[i] > 0.0L ? PenStyle::kDot : PenStyle::kDashDot);
+    const int x = frame.X(signal.t_calc[i]);
     DrawLine(surface, x, frame.box_top() + 18, x, frame.BaseRow() + 4);
   }
 }
@@ -194,13 +167,13 @@ void DrawSupportTimeLines(DrawingSurface& surface, const TimeFrame& frame,
 // U(t) through its support points, each marked by a small circle, from the
 // left end of the axis to the right one.
 void DrawSingleShotCurve(DrawingSurface& surface, const TimeFrame& frame,
-                         const SupportPoints& points, const ColorScheme& scheme) {
+                         const PreparedSignal& signal, const ColorScheme& scheme) {
   surface.SetPenColor(scheme.curve_color);
   surface.SetPenWidth(3);
   surface.MoveTo(kPlotLeft, frame.ZeroRow());
-  for (int i = 1; i <= points.count; ++i) {
-    const int x = frame.X(points.t_calc[i]);
-    const int y = frame.Y(SignalValue(points, points.t_calc[i]));
+  for (int i = 1; i <= signal.count; ++i) {
+    const int x = frame.X(signal.t_calc[i]);
+    const int y = frame.Y(SignalValue(signal, signal.t_calc[i]));
     surface.LineTo(x, y);
     surface.SetPenColor(scheme.axis_color);
     surface.SetPenWidth(1);
@@ -213,22 +186,23 @@ void DrawSingleShotCurve(DrawingSurface& surface, const TimeFrame& frame,
 
 // Up(t): the pulse and its first repetition one period later, joined along
 // the zero line before the pulse and along the last value after each copy.
-void DrawPeriodicCurve(DrawingSurface& surface, const TimeFrame& frame, const SupportPoints& points,
-                       long double period, const ColorScheme& scheme) {
+void DrawPeriodicCurve(DrawingSurface& surface, const TimeFrame& frame,
+                       const PreparedSignal& signal, long double period,
+                       const ColorScheme& scheme) {
   surface.SetPenColor(scheme.accent_color);
   surface.SetPenWidth(3);
   surface.SetPenStyle(PenStyle::kSolid);
   int last_row = frame.ZeroRow();
   const auto draw_pulse = [&](long double shift) {
-    for (int i = 1; i <= points.count; ++i) {
-      last_row = frame.Y(SignalValue(points, points.t_calc[i]));
-      surface.LineTo(frame.X(shift + points.t_calc[i]), last_row);
+    for (int i = 1; i <= signal.count; ++i) {
+      last_row = frame.Y(SignalValue(signal, signal.t_calc[i]));
+      surface.LineTo(frame.X(shift + signal.t_calc[i]), last_row);
     }
   };
   surface.MoveTo(frame.X(kAxisMin), last_row);
-  surface.LineTo(frame.X(points.t_calc[1]), last_row);
+  surface.LineTo(frame.X(signal.t_calc[1]), last_row);
   draw_pulse(0.0L);
-  surface.LineTo(frame.X(period + points.t_calc[1]), last_row);
+  surface.LineTo(frame.X(period + signal.t_calc[1]), last_row);
   draw_pulse(period);
   surface.LineTo(frame.Right(), last_row);
 }
@@ -246,33 +220,23 @@ void DrawFrame(DrawingSurface& surface, const TimeFrame& frame, const ColorSchem
 
 }  // namespace
 
-std::string_view PeriodItemText(int index) {
-  assert(index >= 0 && index < kPeriodChoiceCount);
-  return kPeriodChoices[index].item_text;
-}
-
-void DrawTimePlots(DrawingSurface& surface, const SupportPoints& points, int period_index,
-                   const ColorScheme& scheme, DisplaySettings& settings) {
-  assert(period_index >= kNoPeriod && period_index < kPeriodChoiceCount);
-  const bool period_chosen = period_index != kNoPeriod;
-  settings.period_T = period_chosen ? kPeriodChoices[period_index].period : kUnsetPeriod;
-  settings.fundamental_frequency = 1.0L / settings.period_T;
-  const long double t_max = period_chosen ? kPeriodChoices[period_index].axis_max : kUnsetAxisMax;
-
-  ClearCanvas(surface, scheme);
+void DrawTimePlots(DrawingSurface& surface, const View& view) {
+  const DisplaySettings& settings = view.settings;
+  const ColorScheme& scheme = view.scheme;
+  const bool period_chosen = view.period != kNoPeriod;
   DrawHeaderBands(surface, scheme, period_chosen, settings.fundamental_frequency);
 
-  const TimeFrame upper(t_max, kUpperBoxTop);
+  const TimeFrame upper(settings.t_axis_end, kUpperBoxTop);
   DrawFrame(surface, upper, scheme, "U ( t )", nullptr);
-  DrawSupportTimeLines(surface, upper, points, scheme);
+  DrawSupportTimeLines(surface, upper, view.signal, scheme);
   DrawRangeText(surface, upper, scheme);
-  DrawSingleShotCurve(surface, upper, points, scheme);
+  DrawSingleShotCurve(surface, upper, view.signal, scheme);
   if (!period_chosen) return;
 
-  const TimeFrame lower(t_max, kLowerBoxTop);
+  const TimeFrame lower(settings.t_axis_end, kLowerBoxTop);
   DrawFrame(surface, lower, scheme, "Up ( t )", &settings.period_T);
   DrawRangeText(surface, lower, scheme);
-  DrawPeriodicCurve(surface, lower, points, settings.period_T, scheme);
+  DrawPeriodicCurve(surface, lower, view.signal, settings.period_T, scheme);
 }
 
 }  // namespace spektralyse

@@ -1,15 +1,16 @@
 #include "view_drawing.h"
 
+#include "clear_canvas.h"
+#include "spectral_plots.h"
 #include "time_plots.h"
 
 namespace spektralyse {
 
-void DrawView(DrawingSurface& surface, SupportPoints& points, int period_index,
-              const ColorScheme& scheme, DisplaySettings& settings, SpectraData& data,
-              CoefficientTable& table, const SampledDensity* ahead) {
-  ClearCanvas(surface, scheme);
-  DrawTimePlots(surface, points, period_index, scheme, settings);
-  DrawSpectra(surface, points, settings, scheme, period_index != kNoPeriod, data, table, ahead);
+void DrawView(DrawingSurface& surface, const View& view) {
+  ClearCanvas(surface, view.scheme);
+  if (!view.plots_shown) return;
+  DrawTimePlots(surface, view);
+  DrawSpectra(surface, view);
 }
 
 }  // namespace spektralyse

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QIODevice;
 
@@ -19,7 +20,7 @@ using ContentWriter = std::function<bool(QIODevice& device)>;
 
 // The German message of a failure, or an empty string once the file stands
 // complete under its name.
-QString WriteFileAtomically(const QString& path, const ContentWriter& write);
-QString WriteFileAtomically(const QString& path, const QByteArray& content);
+std::string WriteFileAtomically(const QString& path, const ContentWriter& write);
+std::string WriteFileAtomically(const QString& path, const QByteArray& content);
 
 }  // namespace spektralyse

@@ -9,6 +9,7 @@
 
 #include "number_text.h"
 #include "presets.h"
+#include "render_texts.h"
 #include "support_points.h"
 
 namespace spektralyse {
@@ -25,18 +26,6 @@ constexpr Option kOptions[] = {
     {"--preset", true}, {"--points", true}, {"--period", true}, {"--fmax", true}, {"--scale", true},
     {"--scheme", true}, {"--table", false}, {"--png", true},    {"--svg", true},  {"--csv", true},
 };
-
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
-
-std::string BadValue(std::string_view option, std::string_view value, std::string_view allowed) {
-  return "Ungültiger Wert " + Quoted(value) + " für " + std::string(option) + ": erlaubt " +
-         std::string(allowed) + ".";
-}
 
 // "2, 2.5, 3" for the help and the messages.
 std::string ListText(std::span<const long double> values) {
@@ -78,9 +67,7 @@ std::optional<std::vector<TypedPoint>> SplitPoints(std::string_view text, std::s
     const std::string_view item = text.substr(start, comma - start);
     const std::size_t colon = item.find(':');
     if (colon == std::string_view::npos) {
-      message = "Ungültige Stützstelle " + Quoted(item) +
-                " in --points: erwartet wird t:u mit dem Punkt als Dezimalzeichen, "
-                "z. B. --points \"-0.5:0,-0.5:1,0.5:1,0.5:0\".";
+      message = BadPointMessage(item);
       return std::nullopt;
     }
     points.push_back({std::string(item.substr(0, colon)), std::string(item.substr(colon + 1))});
@@ -89,7 +76,7 @@ std::optional<std::vector<TypedPoint>> SplitPoints(std::string_view text, std::s
   }
   const int count = static_cast<int>(points.size());
   if (count < kMinPoints || count > kMaxSupportPoints) {
-    message = "--points enthält " + std::to_string(count) + " Stützstellen; erlaubt sind 2 bis 20.";
+    message = PointCountMessage(count);
     return std::nullopt;
   }
   return points;
@@ -106,21 +93,23 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::string Apply(std::string_view name, const std::string& value, RenderRequest& request) {
   if (name == "--preset") {
     request.preset_index = PresetIndex(value);
-    if (!request.preset_index) return BadValue(name, value, "sind die Nummern 1 bis 16");
+    if (!request.preset_index) return BadValueMessage(name, value, AllowedPresetNumbers());
   } else if (name == "--points") {
     std::string message;
     request.points = SplitPoints(value, message);
     return message;
   } else if (name == "--period") {
     const auto index = ChoiceIndex(value, kRenderPeriods);
-    if (!index) return BadValue(name, value, "sind " + ListText(kRenderPeriods) + " (Sekunden)");
+    if (!index) return BadValueMessage(name, value, AllowedPeriods(ListText(kRenderPeriods)));
     request.period_index = *index;
   } else if (name == "--fmax") {
     const auto index = ChoiceIndex(value, kRenderFrequencies);
-    if (!index) return BadValue(name, value, "sind " + ListText(kRenderFrequencies) + " (Hz)");
+    if (!index) {
+      return BadValueMessage(name, value, AllowedFrequencies(ListText(kRenderFrequencies)));
+    }
     request.frequency_index = *index;
   } else if (name == "--scale") {
-    if (value != "lin" && value != "db") return BadValue(name, value, "sind lin und db");
+    if (value != "lin" && value != "db") return BadValueMessage(name, value, AllowedScales());
     request.linear_scale = value == "lin";
   } else if (name == "--scheme") {
     if (value == "white") {
@@ -130,7 +119,7 @@ std::string Apply(std::string_view name, const std::string& value, RenderRequest
     } else if (value == "black") {
       request.scheme = RenderScheme::kBlack;
     } else {
-      return BadValue(name, value, "sind white, mono und black");
+      return BadValueMessage(name, value, AllowedSchemes());
     }
   } else if (name == "--table") {
     request.table = true;
@@ -147,20 +136,19 @@ std::string Apply(std::string_view name, const std::string& value, RenderRequest
 // The checks of the options together.
 std::string CheckCombination(const RenderRequest& request) {
   if (request.preset_index && request.points) {
-    return "Bitte nur eine der Optionen --preset und --points angeben.";
+    return PresetAndPointsMessage();
   }
   if (request.table && request.period_index < 0) {
-    return "Die Koeffizienten-Tabelle (--table) gibt es nur mit einer Periode (--period).";
+    return TableWithoutPeriodMessage();
   }
   if (request.png_file.empty() && request.svg_file.empty() && request.csv_file.empty()) {
-    return "Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg und --csv "
-           "angeben.";
+    return NoOutputMessage();
   }
   const std::string* files[] = {&request.png_file, &request.svg_file, &request.csv_file};
   for (std::size_t i = 0; i < std::size(files); ++i) {
     for (std::size_t j = i + 1; j < std::size(files); ++j) {
       if (SameFile(*files[i], *files[j])) {
-        return "Die Datei " + Quoted(*files[i]) + " ist für zwei Ausgaben angegeben.";
+        return FileTwiceMessage(*files[i]);
       }
     }
   }
@@ -169,7 +157,7 @@ std::string CheckCombination(const RenderRequest& request) {
 
 ParsedArguments Refused(std::string message) {
   ParsedArguments parsed;
-  parsed.message = std::move(message) + "\nHilfe: spektralyse-render --help";
+  parsed.message = std::move(message) + "\n" + HelpHint();
   return parsed;
 }
 
@@ -189,15 +177,15 @@ ParsedArguments ParseRenderArguments(const std::vector<std::string>& arguments) 
     const std::string_view name = std::string_view(argument).substr(0, equals);
     const auto option = std::ranges::find(kOptions, name, &Option::name);
     if (!argument.starts_with("--") || option == std::end(kOptions)) {
-      return Refused("Unbekannte Option " + Quoted(argument) + ".");
+      return Refused(UnknownOptionMessage(argument));
     }
     if (!seen.insert(option->name).second) {
-      return Refused("Die Option " + std::string(name) + " ist mehrfach angegeben.");
+      return Refused(RepeatedOptionMessage(name));
     }
     std::string value;
     if (!option->takes_value) {
       if (equals != std::string::npos) {
-        return Refused("Die Option " + std::string(name) + " nimmt keinen Wert.");
+        return Refused(OptionTakesNoValueMessage(name));
       }
     } else if (equals != std::string::npos) {
       value = argument.substr(equals + 1);
@@ -205,7 +193,7 @@ ParsedArguments ParseRenderArguments(const std::vector<std::string>& arguments) 
       value = arguments[++k];
     }
     if (option->takes_value && value.empty()) {
-      return Refused("Zur Option " + std::string(name) + " fehlt der Wert.");
+      return Refused(MissingValueMessage(name));
     }
     if (std::string message = Apply(option->name, value, parsed.request); !message.empty()) {
       return Refused(std::move(message));
@@ -219,45 +207,7 @@ ParsedArguments ParseRenderArguments(const std::vector<std::string>& arguments) 
 }
 
 std::string RenderHelpText() {
-  return "Aufruf: spektralyse-render [OPTIONEN]\n"
-         "\n"
-         "Zeichnet die Ansicht von SPEKTRALYSE ohne Bildschirm in Dateien: als Bild des ganzen\n"
-         "Fensters (PNG), als Vektorgrafik der Zeichenfläche (SVG) und als Zahlentabelle (CSV).\n"
-         "\n"
-         "Zeitfunktion (ohne Angabe die erste Vorgabe, wie nach dem Programmstart):\n"
-         "  --preset N          Vorgabe Nummer N der Auswahlliste, 1 ... 16\n"
-         "  --points LISTE      2 bis 20 Stützstellen t:u, durch Kommas getrennt, mit dem\n"
-         "                      Punkt als Dezimalzeichen, z. B. \"-0.5:0,-0.5:1,0.5:1,0.5:0\";\n"
-         "                      sie werden wie im Fenster geprüft (-1.000 ... +1.000)\n"
-         "\n"
-         "Ansicht:\n"
-         "  --period S          Periode T in Sekunden: " +
-         ListText(kRenderPeriods) +
-         " (ohne Angabe keine)\n"
-         "  --fmax HZ           f max in Hz: " +
-         ListText(kRenderFrequencies) +
-         " (ohne Angabe 5)\n"
-         "  --scale lin|db      Betrag linear (0 ... 1) oder logarithmisch (-60 dB ... 0 dB);\n"
-         "                      ohne Angabe lin\n"
-         "  --scheme white|mono|black\n"
-         "                      weiß und farbig, weiß und einfarbig oder schwarz; ohne Angabe "
-         "white\n"
-         "  --table             die Tabelle der Koeffizienten geöffnet (nur mit --period)\n"
-         "\n"
-         "Ausgaben (mindestens eine; eine vorhandene Datei dieses Namens wird ersetzt):\n"
-         "  --png DATEI         das ganze Fenster als Bild\n"
-         "  --svg DATEI         die Zeichenfläche als Vektorgrafik\n"
-         "  --csv DATEI         die Zahlen hinter den Spektren: U(f) an 1201 Stellen und,\n"
-         "                      mit --period, die Koeffizienten C_n für n = -10 ... 50\n"
-         "\n"
-         "  --help              diese Hilfe\n"
-         "\n"
-         "Eine Datei wird ganz oder gar nicht geschrieben. Rückgabewert: 0 bei Erfolg, 2 bei\n"
-         "unzulässigen Angaben (dann wird keine Datei geschrieben), 1 wenn eine Datei nicht\n"
-         "geschrieben werden konnte.\n"
-         "\n"
-         "Beispiel:\n"
-         "  spektralyse-render --preset 11 --period 4 --png abbildung.png --csv zahlen.csv\n";
+  return spektralyse::RenderHelpText(ListText(kRenderPeriods), ListText(kRenderFrequencies));
 }
 
 }  // namespace spektralyse

@@ -1,12 +1,13 @@
 #pragma once
 
-// One run of spektralyse-render after its arguments were read: the window
-// started off-screen and driven into the requested state, every wanted file
-// made in memory, then each written completely or not at all. A refused
-// request writes no file. Needs a QApplication.
+// One run of spektralyse-render after its arguments were read: a session
+// driven into the requested state, every wanted file made in memory, then
+// each written completely or not at all. A refused request writes no file.
+// The pictures come from make_pictures, asked only when a picture is wanted.
 
 #include <string>
 
+#include "pictures.h"
 #include "render_options.h"
 
 namespace spektralyse {
@@ -20,6 +21,6 @@ struct RenderOutcome {
   std::string message;  // German, with real line breaks; empty when all went well
 };
 
-RenderOutcome RunRender(const RenderRequest& request);
+RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_pictures);
 
 }  // namespace spektralyse

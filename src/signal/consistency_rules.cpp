@@ -25,31 +25,4 @@ ConsistencyVerdict CheckSupportPoints(const SupportPoints& points) {
   return {};
 }
 
-std::string ConsistencyMessage(const ConsistencyVerdict& verdict) {
-  const std::string i = std::to_string(verdict.index);
-  const std::string next = std::to_string(verdict.index + 1);
-  switch (verdict.rule) {
-    case ConsistencyRule::kNone:
-      return {};
-    case ConsistencyRule::kNoPoints:
-      return "Bitte zuerst die Zahl der Stützstellen (2 ... 20) eingeben !\r";
-    case ConsistencyRule::kFirstVoltage:
-      return "Die erste Stützstelle   m u s s   die Spannung  u 1 = 0 V   haben !\r\r";
-    case ConsistencyRule::kLastVoltage:
-      return "Die letzte Stützstelle   m u s s   die Spannung  u " + i + " = 0 V   haben !" + "\r" +
-             "\r";
-    case ConsistencyRule::kTimeOrder:
-      return "Die Zeiten müssen aufsteigend eingegeben werden !\r\rHier ist   " + ("t " + i) +
-             " > " + ("t " + next) + "\r";
-    case ConsistencyRule::kZeroPair:
-      return "Aufeinander folgende Stützwerte dürfen nicht Null sein !\r\rHier sind   t" + (" " + i) +
-             " = 0 ; u" + (" " + i) + " = 0   UND   t" + (" " + next) + " = 0 ; u" + (" " + next) +
-             " = 0" + "\r";
-    case ConsistencyRule::kIdenticalPair:
-      return "Stützstellen dürfen nicht identisch sein !\r\rHier sind t" + (" " + i) + " = t" +
-             (" " + next) + "  UND  u" + (" " + i) + " = u" + (" " + next) + "\r";
-  }
-  return {};
-}
-
 }  // namespace spektralyse

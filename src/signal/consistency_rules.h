@@ -4,20 +4,18 @@
 // it starts and ends at 0 V, its times never run backwards, and no two
 // neighbouring points coincide.
 
-#include <string>
-
 #include "support_points.h"
 
 namespace spektralyse {
 
 enum class ConsistencyRule {
-  kNone,          // every rule holds
-  kNoPoints,      // count is 0 (after a reset): there is nothing to check
-  kFirstVoltage,  // u[1] is not 0
-  kLastVoltage,   // u[count] is not 0
-  kTimeOrder,     // t[i+1] < t[i]
-  kZeroPair,      // t[j], t[j+1], u[j], u[j+1] all 0
-  kIdenticalPair, // t[k] = t[k+1] and u[k] = u[k+1]
+  kNone,           // every rule holds
+  kNoPoints,       // count is 0 (after a reset): there is nothing to check
+  kFirstVoltage,   // u[1] is not 0
+  kLastVoltage,    // u[count] is not 0
+  kTimeOrder,      // t[i+1] < t[i]
+  kZeroPair,       // t[j], t[j+1], u[j], u[j+1] all 0
+  kIdenticalPair,  // t[k] = t[k+1] and u[k] = u[k+1]
 };
 
 struct ConsistencyVerdict {
@@ -28,8 +26,5 @@ struct ConsistencyVerdict {
 
 // Tests the rules in their fixed order and reports the first violation.
 ConsistencyVerdict CheckSupportPoints(const SupportPoints& points);
-
-// The German message of a violation, with '\r' as line break; empty for kNone.
-std::string ConsistencyMessage(const ConsistencyVerdict& verdict);
 
 }  // namespace spektralyse

@@ -1,10 +1,11 @@
 #include "number_text.h"
 
+#include <locale.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 namespace spektralyse {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The sixteen ready-made signals offered in the preset combo box.
-
-#include <string_view>
+// The sixteen ready-made signals: rectangles, triangles, trapezoids, a sine
+// pulse, a cos² pulse, a double rectangle and a general example. Their names
+// belong to the user interface.
 
 #include "support_points.h"
 
@@ -10,11 +10,7 @@ namespace spektralyse {
 
 inline constexpr int kPresetCount = 16;
 
-// Item text of preset index 0 ... 15, exactly as the combo box lists it.
-std::string_view PresetItemText(int index);
-
-// Clears all 20 points, writes preset index 0 ... 15 and derives t_calc.
-// slope and offset are left for the next PrepareSegments.
-void LoadPreset(SupportPoints& points, int index);
+// The points of preset index 0 ... 15; all others 0.
+SupportPoints PresetPoints(int index);
 
 }  // namespace spektralyse

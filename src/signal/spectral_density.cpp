@@ -7,11 +7,8 @@
 namespace spektralyse {
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr long double kZeroFrequency = 1e-10L;   // below: the trapezoid branch
-constexpr long double kMagnitudeZero = 1e-10L;   // below: magnitude 0
-constexpr long double kPartZero = 1e-6L;         // below: real or imaginary part +0
-constexpr long double kDecibelFloor = 1e-6L;     // -120 dB
+constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
+constexpr long double kZeroFrequency = 1e-10L;  // below: the area under the curve
 
 // A segment from T1 to T2 with midpoint tm, half-width h and x = omega h
 // contributes, exactly,
@@ -43,9 +40,9 @@ HalfWidthFactors SeriesFactors(long double x) {
   }
   // sin(x)/x = sum (-1)^k x^2k / (2k+1)!
   const long double sinc =
-      1.0L - x2 / 6.0L *
-                 (1.0L - x2 / 20.0L *
-                             (1.0L - x2 / 42.0L * (1.0L - x2 / 72.0L * (1.0L - x2 / 110.0L))));
+      1.0L -
+      x2 / 6.0L *
+          (1.0L - x2 / 20.0L * (1.0L - x2 / 42.0L * (1.0L - x2 / 72.0L * (1.0L - x2 / 110.0L))));
   // (sin x - x cos x)/x^2 = x * sum (-1)^k x^2k / ((2k+3) (2k+1)!)
   const long double g =
       x * (1.0L / 3.0L -
@@ -55,9 +52,8 @@ HalfWidthFactors SeriesFactors(long double x) {
   return {sinc, g};
 }
 
-// The integral of U(t) exp(-j omega t) over all segments for omega != 0;
-// slope must come from PrepareSegments.
-FourierValue IntegrateSegments(const SupportPoints& points, long double omega) {
+// The integral of U(t) exp(-j omega t) over all segments for omega != 0.
+std::complex<long double> IntegrateSegments(const PreparedSignal& points, long double omega) {
   const int n = points.count;
   // exp(-j omega t_calc[i]) = cosine[i] - j sine[i]
   PointArray sine;
@@ -100,40 +96,16 @@ FourierValue IntegrateSegments(const SupportPoints& points, long double omega) {
 
 }  // namespace
 
-void ResetSpectrumMax(long double& spectrum_max) { spectrum_max = kSpectrumMaxReset; }
+long double AngularFrequency(long double f) { return kTwoPi * f; }
 
-FourierValue FourierIntegral(const SupportPoints& points, long double omega) {
-  if (std::fabs(omega) >= kZeroFrequency) return IntegrateSegments(points, omega);
+std::complex<long double> SpectralDensity(const PreparedSignal& signal, long double omega) {
+  if (std::fabs(omega) >= kZeroFrequency) return IntegrateSegments(signal, omega);
   // The area under the curve, on the entered times: a jump adds a trapezoid of width 0.
   long double area = 0.0L;
-  for (int i = 1; i < points.count; ++i) {
-    area += (points.u[i] + points.u[i + 1]) * (points.t[i + 1] - points.t[i]) / 2.0L;
+  for (int i = 1; i < signal.count; ++i) {
+    area += (signal.u[i] + signal.u[i + 1]) * (signal.t[i + 1] - signal.t[i]) / 2.0L;
   }
   return {area, 0.0L};
-}
-
-SpectrumSample SpectralDensity(const SupportPoints& points, long double omega, bool linear_scale,
-                               long double& spectrum_max) {
-  auto [re, im] = FourierIntegral(points, omega);
-
-  SpectrumSample sample;
-  long double magnitude = std::sqrt(re * re + im * im);
-  if (magnitude < kMagnitudeZero) magnitude = 0.0L;
-  sample.linear_magnitude = magnitude;
-  // Small parts become positive zero after the magnitude is taken, so the
-  // phase of a tiny sample is 0.
-  if (std::fabs(re) < kPartZero) re = +0.0L;
-  if (std::fabs(im) < kPartZero) im = +0.0L;
-  if (!linear_scale) {
-    if (magnitude < kDecibelFloor) magnitude = kDecibelFloor;
-    magnitude = 20.0L * log10l(magnitude);
-  }
-  sample.re = re;
-  sample.im = im;
-  sample.magnitude = magnitude;
-  sample.phase = atan2l(im, re) * 180.0L / kPi;
-  if (magnitude > spectrum_max) spectrum_max = magnitude;
-  return sample;
 }
 
 }  // namespace spektralyse

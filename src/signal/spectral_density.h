@@ -1,39 +1,22 @@
 #pragma once
 
 // The spectral density U(f) of the single-shot signal, the Fourier integral
-// of the piecewise-linear U(t), evaluated exactly in closed form.
+//   U(f) = integral over all t of U(t) exp(-j 2 pi f t) dt,
+// evaluated exactly, in closed form, segment by segment: U(t) is piecewise
+// linear, so there is no numerical integration and no sampling of U(t).
+
+#include <complex>
 
 #include "support_points.h"
 
 namespace spektralyse {
 
-struct SpectrumSample {
-  long double re = 0.0L;         // real part of U(f) (V*s)
-  long double im = 0.0L;         // imaginary part of U(f) (V*s)
-  long double magnitude = 0.0L;  // |U(f)| in V*s, or in dB on the logarithmic scale
-  long double phase = 0.0L;      // angle of U(f) in degrees, -180 < phase <= +180
-  // |U(f)| in V*s as the linear scale reports it, also on the logarithmic
-  // scale, so the coefficient table can show it without a second evaluation.
-  long double linear_magnitude = 0.0L;
-};
+// omega = 2 pi f (rad/s), with 2 pi rounded once to the extended type.
+long double AngularFrequency(long double f);
 
-// The exact integral of U(t) exp(-j omega t) over all t, before any of the
-// display rules (thresholds, dB, phase) are applied.
-struct FourierValue {
-  long double re = 0.0L;
-  long double im = 0.0L;
-};
-FourierValue FourierIntegral(const SupportPoints& points, long double omega);
-
-// The starting value of the running maximum of a redraw.
-inline constexpr long double kSpectrumMaxReset = -1e10L;
-
-void ResetSpectrumMax(long double& spectrum_max);
-
-// U(f) at the angular frequency omega (rad/s, any sign). Reads count, t, u
-// and t_calc of the points; spectrum_max is raised to the returned magnitude
-// when that is larger.
-SpectrumSample SpectralDensity(const SupportPoints& points, long double omega, bool linear_scale,
-                               long double& spectrum_max);
+// U(f) at the angular frequency omega (rad/s, any sign), in V*s. Below
+// |omega| = 1e-10 it is the area under the curve, taken on the entered
+// times, so a jump adds a trapezoid of width 0.
+std::complex<long double> SpectralDensity(const PreparedSignal& signal, long double omega);
 
 }  // namespace spektralyse

@@ -5,9 +5,7 @@
 // Everything without a font of its own takes the window's font, "Arial" at
 // 11 pixels. The controls take the toolkit's classic style: plain sunken
 // edits and raised buttons, which fit the window's small fixed control sizes
-// (23-pixel edits, 5-pixel buttons) as they were laid out, and which paint in
-// about a third of the time of the default style's rounded, shaded controls,
-// so the first window is on the screen sooner.
+// (23-pixel edits, 5-pixel buttons) as they were laid out.
 
 #include <QApplication>
 

@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include "main_window.h"
 
@@ -13,40 +12,28 @@ QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueO
 
 }  // namespace
 
-void Form1::ApplyColorScheme() {
-  B_sw_->setVisible(scheme_.white_background);
-  SetSchemeColors(scheme_);
-  ApplyWindowColors();
-  RedrawAll();
-}
-
-void Form1::ApplyWindowColors() {
+void MainWindow::ApplyWindowColors() {
+  const SessionState& state = session_.State();
+  // The monochrome button works on the white background only.
+  B_sw_->setVisible(state.white_background);
+  const ColorScheme scheme = SchemeOf(state.white_background, state.color_mode);
   // The scale's radio group stands on the drawing and takes its colours.
   QPalette palette = RGlinear_->palette();
-  palette.setColor(QPalette::Window, ToQColor(scheme_.window_color));
-  palette.setColor(QPalette::WindowText, ToQColor(scheme_.axis_color));
-  palette.setColor(QPalette::ButtonText, ToQColor(scheme_.axis_color));
+  palette.setColor(QPalette::Window, ToQColor(scheme.window_color));
+  palette.setColor(QPalette::WindowText, ToQColor(scheme.axis_color));
+  palette.setColor(QPalette::ButtonText, ToQColor(scheme.axis_color));
   RGlinear_->setPalette(palette);
 }
 
-void Form1::BhintergrundClick() {
-  scheme_.white_background = !scheme_.white_background;
-  ApplyColorScheme();
-}
+void MainWindow::InvertClicked() { session_.ToggleBackground(); }
 
-void Form1::B_swClick() {
-  scheme_.color_mode = !scheme_.color_mode;
-  ApplyColorScheme();
-}
+void MainWindow::MonochromeClicked() { session_.ToggleColorMode(); }
 
-void Form1::B_koeffClick() {
+void MainWindow::TableButtonClicked() {
   // The press on the button takes the focus first; a point count taken on
   // leaving its edit hides the button and the table, and the release must
   // not bring the table back without its button.
-  if (B_koeff_->isHidden()) return;
-  SG_koeff_->setVisible(SG_koeff_->isHidden());
-  // The grid covered the upper plots; they are drawn again when it goes.
-  if (SG_koeff_->isHidden()) RedrawAll();
+  session_.ToggleTable();
 }
 
 }  // namespace spektralyse

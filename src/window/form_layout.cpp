@@ -15,12 +15,24 @@
 #include "accessibility.h"
 #include "arial_font.h"
 #include "entry_edit.h"
+#include "list_texts.h"
 #include "main_window.h"
 #include "presets.h"
-#include "time_plots.h"
+#include "window_texts.h"
 
 namespace spektralyse {
 namespace {
+
+// The coefficient table: a fixed column with n and four columns for
+// C_0 ... C_15, below a fixed header row.
+constexpr int kTableColumns = 1 + kTableDataColumns;
+constexpr int kTableRows = 1 + kTableHarmonics;
+constexpr int kTableFirstColumnWidth = 54;
+constexpr int kTableColumnWidth = 190;
+constexpr int kTableRowHeight = 20;
+
+// The row labels of the table: n, with blanks that place it in its column.
+QString RowLabel(int n) { return QString(n < 10 ? 7 : 5, QLatin1Char(' ')) + QString::number(n); }
 
 // The controls take the font of their parent unless told otherwise: the
 // form's 11 pixels, the panel's 12. Setting a font on a control costs a
@@ -47,9 +59,9 @@ QLabel* PanelLabel(QWidget* panel, const QString& text, int left, int top,
   return label;
 }
 
-QPushButton* PanelButton(QWidget* panel, const char* name, const char* caption, int left, int top,
-                         int width, int height) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), panel);
+QPushButton* PanelButton(QWidget* panel, const char* name, const QString& caption, int left,
+                         int top, int width, int height) {
+  auto* button = new QPushButton(caption, panel);
   // Enter moves the focus from the last point to "Rechnen"; a second Enter
   // presses it, as it presses any focused button of the panel.
   button->setAutoDefault(true);
@@ -65,7 +77,7 @@ QComboBox* DropDownList(QWidget* parent, const QStringList& items, int visible_r
 
 }  // namespace
 
-void Form1::BuildControls() {
+void MainWindow::BuildControls() {
   setObjectName(QStringLiteral("Form1"));
   setFont(ArialFont(kWindowFontPixels));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -76,7 +88,7 @@ void Form1::BuildControls() {
   DescribeControlsForScreenReaders(*this);
 }
 
-void Form1::BuildPanel() {
+void MainWindow::BuildPanel() {
   PStuetz_ = Place(new QFrame(this), "PStuetz", 0, 0, 195, 714);
   // Set before the panel's controls exist, so they are born with it.
   PStuetz_->setFont(ArialFont(12));
@@ -85,77 +97,59 @@ void Form1::BuildPanel() {
   QWidget* panel = PStuetz_;
   const QFont heading = ArialFont(13);
 
-  PanelLabel(panel, QStringLiteral("Stützstellen für U ( t )"), 16, 6, &heading)
-      ->setObjectName(QStringLiteral("Label3"));
-  PanelLabel(panel, QStringLiteral("t / s"), 50, 20, &heading)
+  PanelLabel(panel, PanelHeading(), 16, 6, &heading)->setObjectName(QStringLiteral("Label3"));
+  PanelLabel(panel, TimeColumnHeading(), 50, 20, &heading)
       ->setObjectName(QStringLiteral("Label18"));
-  PanelLabel(panel, QStringLiteral("U ( t ) / V"), 125, 20, &heading)
+  PanelLabel(panel, VoltageColumnHeading(), 125, 20, &heading)
       ->setObjectName(QStringLiteral("Label19"));
 
-  CBwahl_ = DropDownList(panel, {}, kPresetCount);
-  for (int i = 0; i < kPresetCount; ++i) {
-    const std::string_view text = PresetItemText(i);
-    CBwahl_->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  }
+  QStringList presets;
+  for (int i = 0; i < kPresetCount; ++i) presets << PresetName(i);
+  CBwahl_ = DropDownList(panel, presets, kPresetCount);
   Place(CBwahl_, "CBwahl", 4, 598, 185, 23);
 
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
     const int top = 14 + 24 * k;
     const int label_top = top + ((k <= 4 || k == 15) ? 4 : 2);
     const QString number = QString::number(k);
-    PanelLabel(panel, k == 1 ? QStringLiteral("t 1 = ") : QStringLiteral("t %1 =").arg(number),
-               k <= 9 ? 11 : 6, label_top);
-    PanelLabel(panel, QStringLiteral("u %1 =").arg(number), k <= 9 ? 100 : 95, label_top);
+    PanelLabel(panel, TimeLabel(k), k <= 9 ? 11 : 6, label_top);
+    PanelLabel(panel, VoltageLabel(k), k <= 9 ? 100 : 95, label_top);
     Et_[k] = Place(new EntryEdit(panel), QStringLiteral("Et") + number, 36, top, 55, 23);
     Eu_[k] = Place(new EntryEdit(panel), QStringLiteral("Eu") + number, 130, top, 55, 23);
   }
 
-  Bstuetzreset_ =
-      PanelButton(panel, "Bstuetzreset", "Alle Stützwerte zurücksetzen", 3, 522, 185, 25);
-  PanelLabel(panel, QStringLiteral("Zahl der Stützstellen :"), 8, 555)
-      ->setObjectName(QStringLiteral("Label44"));
+  Bstuetzreset_ = PanelButton(panel, "Bstuetzreset", ResetButtonText(), 3, 522, 185, 25);
+  PanelLabel(panel, CountLabel(), 8, 555)->setObjectName(QStringLiteral("Label44"));
   Enstuetz_ = Place(new EntryEdit(panel), "Enstuetz", 135, 552, 50, 23);
-  PanelLabel(panel, QStringLiteral("Wahl der Zeitfunktion  U ( t )"), 8, 580, &heading)
-      ->setObjectName(QStringLiteral("Label45"));
-  B_info_oben_ = PanelButton(panel, "B_info_oben", "Info oben", 4, 628, 85, 22);
-  Bhintergrund_ = PanelButton(panel, "Bhintergrund", "Invertieren", 100, 628, 77, 22);
-  B_sw_ = PanelButton(panel, "B_sw", "", 180, 628, 5, 22);
-  B_info_unten_ = PanelButton(panel, "B_info_unten", "Info unten", 4, 656, 85, 22);
-  Bstuetzende_ = PanelButton(panel, "Bstuetzende", "Rechnen", 100, 656, 77, 22);
-  B_koeff_ = PanelButton(panel, "B_koeff", "", 180, 656, 5, 22);
-  Bdruck_ = PanelButton(panel, "Bdruck", "Bitmap ", 4, 685, 85, 22);
-  Bende_ = PanelButton(panel, "Bende", "Beenden", 100, 685, 85, 22);
+  PanelLabel(panel, PresetListLabel(), 8, 580, &heading)->setObjectName(QStringLiteral("Label45"));
+  B_info_oben_ = PanelButton(panel, "B_info_oben", InfoUpperButtonText(), 4, 628, 85, 22);
+  Bhintergrund_ = PanelButton(panel, "Bhintergrund", InvertButtonText(), 100, 628, 77, 22);
+  B_sw_ = PanelButton(panel, "B_sw", QString(), 180, 628, 5, 22);
+  B_info_unten_ = PanelButton(panel, "B_info_unten", InfoLowerButtonText(), 4, 656, 85, 22);
+  Bstuetzende_ = PanelButton(panel, "Bstuetzende", ComputeButtonText(), 100, 656, 77, 22);
+  B_koeff_ = PanelButton(panel, "B_koeff", QString(), 180, 656, 5, 22);
+  Bdruck_ = PanelButton(panel, "Bdruck", BitmapButtonText(), 4, 685, 85, 22);
+  Bende_ = PanelButton(panel, "Bende", QuitButtonText(), 100, 685, 85, 22);
 }
 
-void Form1::BuildPlotControls() {
+void MainWindow::BuildPlotControls() {
   RGlinear_ = Place(new QGroupBox(this), "RGlinear", 735, 54, 245, 30);
   RGlinear_->setAutoFillBackground(true);
   RGlinear_items_ = new QButtonGroup(RGlinear_);
   auto* columns = new QHBoxLayout(RGlinear_);
   columns->setContentsMargins(6, 0, 6, 0);
-  const QStringList items = {QStringLiteral("linear ( 0 ... 1 )"),
-                             QStringLiteral("log. ( -60 dB ... 0 dB )")};
-  for (int i = 0; i < items.size(); ++i) {
-    auto* item = new QRadioButton(items[i], RGlinear_);
+  for (int i = 0; i < 2; ++i) {
+    auto* item = new QRadioButton(ScaleItemText(i), RGlinear_);
     RGlinear_items_->addButton(item, i);
     columns->addWidget(item, 1);
   }
 
   QStringList periods;
-  for (int i = 0; i < kPeriodChoiceCount; ++i) {
-    const std::string_view text = PeriodItemText(i);
-    periods << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  }
+  for (int i = 0; i < kPeriodChoiceCount; ++i) periods << PeriodItemText(i);
   CB_T_ = Place(DropDownList(this, periods, kPeriodChoiceCount), "CB_T", 575, 362, 60, 22);
-  CB_fmax_ =
-      Place(DropDownList(this,
-                         {QStringLiteral("  f max = 0.25 Hz"), QStringLiteral("  f max = 0.5 Hz"),
-                          QStringLiteral("  f max = 1 Hz"), QStringLiteral("  f max = 2 Hz"),
-                          QStringLiteral("  f max = 5 Hz")},
-                         5),
-            "CB_fmax", 900, 362, 110, 22);
-  CB_T_->setCurrentIndex(-1);
-  CB_fmax_->setCurrentIndex(4);
+  QStringList ranges;
+  for (int i = 0; i < kFrequencyRangeCount; ++i) ranges << FrequencyItemText(i);
+  CB_fmax_ = Place(DropDownList(this, ranges, kFrequencyRangeCount), "CB_fmax", 900, 362, 110, 22);
 
   SG_koeff_ = Place(new QTableWidget(this), "SG_koeff", 194, 0, 823, 359);
   SG_koeff_->setFont(ArialFont(12));
@@ -183,13 +177,15 @@ void Form1::BuildPlotControls() {
       auto* cell = new QTableWidgetItem;
       // Row 0 and column 0 are the grid's fixed header cells.
       if (row == 0 || column == 0) cell->setBackground(palette().button());
+      if (row == 0) cell->setText(TableHeader(column));
+      if (row > 0 && column == 0) cell->setText(RowLabel(row - 1));
       SG_koeff_->setItem(row, column, cell);
     }
   }
   SG_koeff_->hide();
 }
 
-void Form1::SetTabOrder() {
+void MainWindow::SetTabOrder() {
   QList<QWidget*> order;
   for (QAbstractButton* item : RGlinear_items_->buttons()) order << item;
   order << CB_T_ << CB_fmax_ << CBwahl_;
@@ -199,31 +195,31 @@ void Form1::SetTabOrder() {
   for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void Form1::ConnectHandlers() {
-  connect(CBwahl_, &QComboBox::activated, this, [this] { CBchange(); });
-  connect(CB_T_, &QComboBox::activated, this, [this] { CB_Change(CB_T_); });
-  connect(CB_fmax_, &QComboBox::activated, this, [this] { CB_Change(CB_fmax_); });
-  connect(RGlinear_items_, &QButtonGroup::idClicked, this, [this] { Rglinclick(); });
+void MainWindow::ConnectHandlers() {
+  connect(CBwahl_, &QComboBox::activated, this, &MainWindow::PresetChosen);
+  connect(CB_T_, &QComboBox::activated, this, &MainWindow::PeriodChosen);
+  connect(CB_fmax_, &QComboBox::activated, this, &MainWindow::FrequencyRangeChosen);
+  connect(RGlinear_items_, &QButtonGroup::idClicked, this, &MainWindow::ScaleChosen);
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
     for (EntryEdit* edit : {Et_[k], Eu_[k]}) {
-      connect(edit, &EntryEdit::Clicked, this, [this, edit] { Click_focus(edit); });
-      connect(edit, &EntryEdit::EnterPressed, this, &Form1::Ext_Key);
-      connect(edit, &EntryEdit::Exited, this, [this, edit] { Ext_Exit(edit); });
+      connect(edit, &EntryEdit::Clicked, this, [this, edit] { EditClicked(edit); });
+      connect(edit, &EntryEdit::EnterPressed, this, &MainWindow::EnterPressed);
+      connect(edit, &EntryEdit::Exited, this, [this, edit] { ValueEditLeft(edit); });
     }
   }
-  connect(Enstuetz_, &EntryEdit::Clicked, this, [this] { Click_focus(Enstuetz_); });
-  connect(Enstuetz_, &EntryEdit::EnterPressed, this, &Form1::Int_key);
-  connect(Enstuetz_, &EntryEdit::Exited, this, [this] { Int_exit(Enstuetz_); });
+  connect(Enstuetz_, &EntryEdit::Clicked, this, [this] { EditClicked(Enstuetz_); });
+  connect(Enstuetz_, &EntryEdit::EnterPressed, this, &MainWindow::EnterPressed);
+  connect(Enstuetz_, &EntryEdit::Exited, this, &MainWindow::CountEditLeft);
 
-  connect(Bstuetzende_, &QPushButton::clicked, this, &Form1::BstuetzendeClick);
-  connect(Bstuetzreset_, &QPushButton::clicked, this, &Form1::BstuetzresetClick);
-  connect(Bhintergrund_, &QPushButton::clicked, this, &Form1::BhintergrundClick);
-  connect(B_sw_, &QPushButton::clicked, this, &Form1::B_swClick);
-  connect(B_koeff_, &QPushButton::clicked, this, &Form1::B_koeffClick);
-  connect(Bdruck_, &QPushButton::clicked, this, &Form1::BdruckClick);
-  connect(B_info_oben_, &QPushButton::clicked, this, &Form1::B_info_obenClick);
-  connect(B_info_unten_, &QPushButton::clicked, this, &Form1::B_info_untenClick);
-  connect(Bende_, &QPushButton::clicked, this, &Form1::BendeClick);
+  connect(Bstuetzende_, &QPushButton::clicked, this, &MainWindow::ComputeClicked);
+  connect(Bstuetzreset_, &QPushButton::clicked, this, &MainWindow::ResetClicked);
+  connect(Bhintergrund_, &QPushButton::clicked, this, &MainWindow::InvertClicked);
+  connect(B_sw_, &QPushButton::clicked, this, &MainWindow::MonochromeClicked);
+  connect(B_koeff_, &QPushButton::clicked, this, &MainWindow::TableButtonClicked);
+  connect(Bdruck_, &QPushButton::clicked, this, &MainWindow::SaveScreenImage);
+  connect(B_info_oben_, &QPushButton::clicked, this, [this] { ShowInfoText(400, 180); });
+  connect(B_info_unten_, &QPushButton::clicked, this, [this] { ShowInfoText(400, 540); });
+  connect(Bende_, &QPushButton::clicked, this, &MainWindow::QuitClicked);
 }
 
 }  // namespace spektralyse

@@ -1,5 +1,5 @@
-// Start-up, the central redraw and the choices of preset, period, frequency
-// range and magnitude scale.
+// Start-up, showing the session in the controls and the drawing, and the
+// choices of preset, period, frequency range and magnitude scale.
 
 #include "main_window.h"
 
@@ -10,24 +10,19 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
-#include <algorithm>
-#include <array>
-#include <optional>
-#include <utility>
+#include <QTableWidgetItem>
 
-#include "consistency_rules.h"
 #include "entry_edit.h"
-#include "presets.h"
-#include "time_plots.h"
+#include "message_texts.h"
 #include "view_drawing.h"
 #include "window_placement.h"
+#include "window_texts.h"
 
 namespace spektralyse {
 namespace {
 
-// f_max of the items of CB_fmax.
-constexpr std::array<long double, 5> kFrequencyRanges = {0.25L, 0.5L, 1.0L, 2.0L, 5.0L};
-constexpr int kDefaultFrequencyRange = 4;
+constexpr unsigned kEverything =
+    kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged;
 
 // The client area at the screen's density: the same logical geometry with
 // more device pixels on a high-density screen, so lines and text stay sharp.
@@ -37,153 +32,100 @@ QImage CanvasImage(qreal device_pixel_ratio) {
   return image;
 }
 
-// The first redraw's density: the first preset on the default frequency
-// axis and scale, as Form_create sets them up.
-SampledDensity SampleFirstDensity() {
-  SupportPoints points;
-  LoadPreset(points, 0);
-  return SampleDensityAhead(points, DisplaySettings{});
-}
-
 }  // namespace
 
-Form1::Form1(MessageDialogs& dialogs, const ScreenAccess& screen, QString bitmap_folder,
-             QWidget* parent)
+MainWindow::MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAccess& screen,
+                       QString bitmap_folder, QWidget* parent)
     : QWidget(parent),
+      session_(session),
       dialogs_(dialogs),
       screen_(screen),
       bitmap_folder_(std::move(bitmap_folder)),
-      // On a thread of its own; where none can be started, in the first redraw.
-      first_density_(std::async(std::launch::async | std::launch::deferred, SampleFirstDensity)),
       canvas_(CanvasImage(screen.DevicePixelRatio())),
       surface_(canvas_) {
   BuildControls();
-  Form_create();
+  subscription_ = session_.Subscribe([this](unsigned changes) { ShowSession(changes); });
+  StartUp();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() { session_.Unsubscribe(subscription_); }
 
-bool Form1::ScreenIs96Dpi() const { return screen_.LogicalDpiX() == 96; }
+bool MainWindow::ScreenIs96Dpi() const { return screen_.LogicalDpiX() == 96; }
 
-void Form1::Form_create() {
+void MainWindow::StartUp() {
   const QSize screen_size = screen_.Size();
-  if (const auto hint = ScreenHint(ScreenIs96Dpi(), screen_size.width(), screen_size.height())) {
-    dialogs_.Show(DialogType::kInformation, *hint, DialogButtons::kOk);
+  const bool small_screen =
+      screen_size.width() < kSmallestScreenWidth || screen_size.height() < kSmallestScreenHeight;
+  if (const QString hint = ScreenHint(ScreenIs96Dpi(), small_screen); !hint.isEmpty()) {
+    dialogs_.Show(DialogType::kInformation, hint.toStdString(), DialogButtons::kOk);
   }
-  // Every number is written and read with '.' by the program's own number
-  // text functions, whatever the locale; there is nothing to set here.
-
   setFixedSize(kClientWidth, kClientHeight);
   const WindowPosition position = PlaceWindow(screen_size.width(), screen_size.height());
   move(position.left, position.top);
-  setWindowTitle(QString::fromStdString(WindowCaption()));
-
-  ClearCanvas(surface_, scheme_);
-  ClearSupportPoints();
-  LoadPreset(points_, 0);
-  CBwahl_->setCurrentIndex(0);
-  EnableSupportEdits(points_.count);
-  RefreshSupportPanel();
-
-  RGlinear_items_->button(0)->setChecked(true);
-  settings_.linear_scale = true;
-  B_sw_->setVisible(scheme_.color_mode);
-  SetSchemeColors(scheme_);
-  ApplyWindowColors();
+  setWindowTitle(WindowCaption());
+  ShowSession(kEverything);
   show();
-
-  SetUpCoefficientTable(table_);
-  SG_koeff_->hide();
-  ShowCoefficientTexts();
-  B_koeff_->hide();
-  RedrawAll();
   repaint();
 }
 
-void Form1::RedrawAll() {
-  EnableSupportEdits(points_.count);
-  RefreshSupportPanel();
-  const int period_index = CB_T_->currentIndex();
-  std::optional<SampledDensity> ahead;
-  if (first_density_.valid()) ahead.emplace(first_density_.get());  // the first redraw only
-  DrawView(surface_, points_, period_index, scheme_, settings_, spectra_, table_,
-           ahead ? &*ahead : nullptr);
-  if (period_index != kNoPeriod) ShowCoefficientTexts();
+void MainWindow::ShowSession(unsigned changes) {
+  if (changes & kChoicesChanged) ShowChoices();
+  if (changes & kPointsChanged) ShowPoints();
+  if (changes & kSchemeChanged) ApplyWindowColors();
+  if (changes & kTableChanged) ShowTable();
+  if (changes & kPlotsChanged) Redraw();
+}
+
+void MainWindow::ShowChoices() {
+  const SessionState& state = session_.State();
+  // Setting an index from here raises no user event: the lists report
+  // only the user's choice (activated).
+  CBwahl_->setCurrentIndex(state.preset);
+  CB_T_->setCurrentIndex(state.period);
+  CB_fmax_->setCurrentIndex(state.frequency_range);
+  RGlinear_items_->button(state.linear_scale ? 0 : 1)->setChecked(true);
+}
+
+void MainWindow::ShowTable() {
+  const SessionState& state = session_.State();
+  B_koeff_->setVisible(state.table_button_shown);
+  SG_koeff_->setVisible(state.table_shown);
+}
+
+void MainWindow::Redraw() {
+  view_ = ComputeView(session_.State());
+  DrawView(surface_, view_);
+  for (int n = 0; n < kTableHarmonics; ++n) {
+    for (int column = 1; column <= kTableDataColumns; ++column) {
+      QTableWidgetItem* cell = SG_koeff_->item(n + 1, column);
+      const QString text = QString::fromStdString(view_.table[n][column - 1]);
+      if (cell->text() != text) cell->setText(text);
+    }
+  }
   update();
 }
 
-void Form1::CBchange() {
-  HideCoefficientTable();
-  LoadPreset(points_, CBwahl_->currentIndex());
-  RefreshSupportPanel();
-  CB_T_->setCurrentIndex(kNoPeriod);
-  CB_fmax_->setCurrentIndex(kDefaultFrequencyRange);
-  settings_.f_min = -1.0L;
-  settings_.f_max = 5.0L;
-  RedrawAll();
+void MainWindow::PresetChosen() { session_.LoadPreset(CBwahl_->currentIndex()); }
+
+void MainWindow::PeriodChosen() { session_.ChoosePeriod(CB_T_->currentIndex()); }
+
+void MainWindow::FrequencyRangeChosen() { session_.ChooseFrequencyRange(CB_fmax_->currentIndex()); }
+
+void MainWindow::ScaleChosen() { session_.ChooseScale(RGlinear_items_->checkedId()); }
+
+void MainWindow::ComputeClicked() {
+  const ConsistencyVerdict verdict = session_.Compute();
+  if (verdict.ok()) return;
+  dialogs_.Show(DialogType::kError, ConsistencyMessage(verdict).toStdString(), DialogButtons::kOk);
+  if (verdict.rule == ConsistencyRule::kFirstVoltage) FocusAndSelect(Eu_[1]);
 }
 
-void Form1::CB_Change(QComboBox* sender) {
-  if (sender == CB_T_) B_koeff_->show();
-  if (sender == CB_fmax_) {
-    const int index = CB_fmax_->currentIndex();
-    if (index >= 0 && index < static_cast<int>(kFrequencyRanges.size())) {
-      settings_.f_max = kFrequencyRanges[static_cast<std::size_t>(index)];
-    }
-    settings_.f_min = (-settings_.f_max) * 0.2L;
-  }
-  RedrawAll();
-}
-
-void Form1::Rglinclick() {
-  const int item = RGlinear_items_->checkedId();
-  if (item == 0) settings_.linear_scale = true;
-  if (item == 1) settings_.linear_scale = false;
-  RedrawAll();
-}
-
-void Form1::BstuetzendeClick() {
-  const ConsistencyVerdict verdict = CheckSupportPoints(points_);
-  if (!verdict.ok()) {
-    dialogs_.Show(DialogType::kError, ConsistencyMessage(verdict), DialogButtons::kOk);
-    if (verdict.rule == ConsistencyRule::kFirstVoltage) FocusAndSelect(Eu_[1]);
-    return;
-  }
-  RedrawAll();
-}
-
-void Form1::ClearDrawing() {
-  ClearCanvas(surface_, scheme_);
-  update();
-}
-
-void Form1::HideCoefficientTable() {
-  B_koeff_->hide();
-  SG_koeff_->hide();
-}
-
-void Form1::ShowCoefficientTexts() {
-  for (int row = 0; row < kTableRows; ++row) {
-    for (int column = 0; column < kTableColumns; ++column) {
-      SG_koeff_->item(row, column)->setText(QString::fromStdString(table_.Cell(column, row)));
-    }
-  }
-}
-
-void Form1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // The raster engine shares a large image copy out among a pool of threads;
-  // at start-up that means starting the threads, which costs several times
-  // the copy itself (a few tenths of a millisecond). Bands of 64 rows are
-  // below the size it shares out, so the copy stays on this thread.
-  constexpr int kBandRows = 64;
-  const qreal ratio = canvas_.devicePixelRatio();
-  const QRectF exposed(event->rect());
-  for (int top = 0; top < canvas_.height(); top += kBandRows) {
-    const QRect band(0, top, canvas_.width(), std::min(kBandRows, canvas_.height() - top));
-    const QRectF target(QPointF(band.topLeft()) / ratio, QSizeF(band.size()) / ratio);
-    if (target.intersects(exposed)) painter.drawImage(target, canvas_, band);
-  }
+  const QRect exposed = event->rect();
+  painter.drawImage(exposed, canvas_,
+                    QRectF(QPointF(exposed.topLeft()) * canvas_.devicePixelRatio(),
+                           QSizeF(exposed.size()) * canvas_.devicePixelRatio()));
 }
 
 }  // namespace spektralyse

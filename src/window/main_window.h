@@ -1,36 +1,33 @@
 #pragma once
 
-// Form1, the program's one window.
+// The program's one window (object name "Form1"), a view of the session.
 //
-// The window owns the whole state of a run: the support points, the display
-// settings, the colour scheme, the spectral samples and the coefficient
-// table's texts. Every drawing goes into an off-screen image of the client
-// area (canvas_), which paintEvent only copies, so an uncovered window shows
-// its plots again. The handlers carry the names of the events they serve;
-// most of them end in RedrawAll, which repaints everything from the state.
-// An accepted typed entry only clears the drawing: the new signal is drawn
-// when "Rechnen" finds it consistent.
+// The window shows the session's state in its controls, turns the user's
+// events into the session's operations, shows the messages of their
+// verdicts and repaints its drawing from the view the state gives:
 //
-// The handlers live in files by job: main_window.cpp (start-up, redraw and
-// the choices), form_layout.cpp (the controls), support_panel.cpp (the input
-// panel), entry_checks.cpp (checks of typed values), display_toggles.cpp
-// (colours and the table) and window_commands.cpp (export, info, quitting).
+//   user event -> Session operation -> verdict (a message) and a change
+//   change -> controls shown anew; ComputeView(state) -> DrawView -> canvas
+//
+// The drawing goes into an off-screen image of the client area (canvas_),
+// which paintEvent only copies, so an uncovered window shows its plots again.
+//
+// The handlers live in files by job: main_window.cpp (start-up, the choices,
+// showing the session and the drawing), form_layout.cpp (the controls),
+// support_panel.cpp (the input panel), entry_checks.cpp (typed values),
+// display_toggles.cpp (colours and the table) and window_commands.cpp
+// (screen image, theory text, quitting).
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <future>
-#include <string>
 
-#include "coefficient_table.h"
-#include "color_scheme.h"
-#include "display_settings.h"
 #include "message_dialogs.h"
 #include "qimage_surface.h"
 #include "screen_access.h"
-#include "spectral_plots.h"
-#include "support_points.h"
+#include "session.h"
+#include "view.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -43,64 +40,33 @@ namespace spektralyse {
 
 class EntryEdit;
 
-class Form1 final : public QWidget {
+class MainWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // Runs the start-up (Form_create), which shows the window. Screen images
-  // go into bitmap_folder, the working directory unless told otherwise.
-  Form1(MessageDialogs& dialogs, const ScreenAccess& screen,
-        QString bitmap_folder = QStringLiteral("."), QWidget* parent = nullptr);
-  ~Form1() override;
+  // Runs the start-up, which shows the window with the session's state.
+  // Screen images go into bitmap_folder, the working directory unless told
+  // otherwise. The session must outlive the window.
+  MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAccess& screen,
+             QString bitmap_folder = QStringLiteral("."), QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  // Repaints the whole drawing from the state.
-  void RedrawAll();
-
-  // Choices of preset, period or frequency range, and scale.
-  void CBchange();
-  void CB_Change(QComboBox* sender);
-  void Rglinclick();
-  // "Rechnen": checks the points as a whole and draws them if they pass.
-  void BstuetzendeClick();
-
-  // The input panel.
-  void RefreshSupportPanel();
-  void EnableSupportEdits(int n);
-  void ClearSupportPoints();
-  void BstuetzresetClick();
-  void Click_focus(EntryEdit* edit);
-  void Ext_Key();
-  void Int_key();
-
-  // Checks of typed values when an edit is left.
-  void Ext_Exit(EntryEdit* edit);
-  void Int_exit(EntryEdit* edit);
-  void CheckValueEntry(EntryEdit* edit);
-  void CheckCountEntry(EntryEdit* edit);
-
-  // Colours and the coefficient table.
-  void ApplyColorScheme();
-  void BhintergrundClick();
-  void B_swClick();
-  void B_koeffClick();
-
-  // Screen image, theory text and quitting.
-  void BdruckClick();
-  void ShowInfoText(int x, int y);
-  void B_info_obenClick();
-  void B_info_untenClick();
-  void BendeClick();
-
-  const SupportPoints& Points() const { return points_; }
-  const DisplaySettings& Settings() const { return settings_; }
-  const ColorScheme& Scheme() const { return scheme_; }
+  const Session& session() const { return session_; }
+  // The view of the last drawing and its canvas.
+  const View& CurrentView() const { return view_; }
+  const SupportPoints& Points() const { return session_.State().points; }
+  const DisplaySettings& Settings() const { return view_.settings; }
+  const ColorScheme& Scheme() const { return view_.scheme; }
   const QImage& Canvas() const { return canvas_; }
+
+  // "Bitmap ": the whole screen into the next free numbered file.
+  void SaveScreenImage();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Form_create();
+  void StartUp();
   bool ScreenIs96Dpi() const;
   void BuildControls();
   void BuildPanel();
@@ -108,30 +74,50 @@ class Form1 final : public QWidget {
   void SetTabOrder();
   void ConnectHandlers();
 
-  void ClearDrawing();
-  void ClearChoices();
-  void HideCoefficientTable();
-  void ShowCoefficientTexts();
+  // The session shown: controls, table and drawing, as far as changed.
+  void ShowSession(unsigned changes);
+  void ShowChoices();
+  void ShowPoints();
+  void ShowTable();
   void ApplyWindowColors();
+  void Redraw();
+
+  // The lists, the scale and "Rechnen".
+  void PresetChosen();
+  void PeriodChosen();
+  void FrequencyRangeChosen();
+  void ScaleChosen();
+  void ComputeClicked();
+
+  // The input panel.
+  void ResetClicked();
+  void EditClicked(EntryEdit* edit);
+  void EnterPressed();
   void FocusAndSelect(EntryEdit* edit);
-  void RefuseEntry(EntryEdit* edit, const std::string& message);
-  long double& StoredValueOf(EntryEdit* edit);
+
+  // Typed values, checked when their edit is left.
+  void ValueEditLeft(EntryEdit* edit);
+  void CountEditLeft();
   template <typename Check>
   void RunExitCheck(EntryEdit* edit, Check check);
+  void RefuseEntry(EntryEdit* edit, const EntryVerdict& verdict);
 
+  // Colours and the table.
+  void InvertClicked();
+  void MonochromeClicked();
+  void TableButtonClicked();
+
+  // Theory text and quitting.
+  void ShowInfoText(int x, int y);
+  void QuitClicked();
+
+  Session& session_;
   MessageDialogs& dialogs_;
   const ScreenAccess& screen_;
   const QString bitmap_folder_;
 
-  SupportPoints points_;
-  DisplaySettings settings_;
-  ColorScheme scheme_;
-  SpectraData spectra_;
-  CoefficientTable table_;
-  // The density samples of the first redraw, taken on a second thread while
-  // the fonts are loaded and the controls built; declared before the canvas
-  // so that they are started first.
-  std::future<SampledDensity> first_density_;
+  int subscription_ = 0;
+  View view_;
   QImage canvas_;
   QImageSurface surface_;
   // Set while an exit check runs: the focus moves it causes (a message box,

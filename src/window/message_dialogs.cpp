@@ -1,17 +1,19 @@
 #include "message_dialogs.h"
 
+#include "window_texts.h"
+
 namespace spektralyse {
 
-std::string_view DialogCaption(DialogType type) {
+QString DialogCaption(DialogType type) {
   switch (type) {
     case DialogType::kError:
-      return "Fehler";
+      return ErrorCaption();
     case DialogType::kWarning:
-      return "Warnung";
+      return WarningCaption();
     case DialogType::kInformation:
-      return "Informationen";
+      return InformationCaption();
     case DialogType::kConfirmation:
-      return "Bestätigen";
+      return ConfirmationCaption();
   }
   return {};
 }

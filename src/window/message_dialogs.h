@@ -5,8 +5,8 @@
 // line break, as the messages are assembled; only the display turns it into
 // a real line break.
 
+#include <QString>
 #include <string>
-#include <string_view>
 
 namespace spektralyse {
 
@@ -15,7 +15,7 @@ enum class DialogButtons { kOk, kYesNo };
 enum class DialogAnswer { kOk, kYes, kNo, kClosed };
 
 // "Fehler", "Warnung", "Informationen" or "Bestätigen".
-std::string_view DialogCaption(DialogType type);
+QString DialogCaption(DialogType type);
 
 class MessageDialogs {
  public:

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "window_texts.h"
+
 namespace spektralyse {
 namespace {
 
@@ -79,18 +81,18 @@ DialogAnswer QtMessageDialogs::Run(const QPoint* position, DialogType type, cons
 
   UnwrappedMessageBox box(parent_);
   box.setIcon(IconOf(type));
-  box.setWindowTitle(QString::fromUtf8(DialogCaption(type)));
+  box.setWindowTitle(DialogCaption(type));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
   QPushButton* ok = nullptr;
   QPushButton* yes = nullptr;
   QPushButton* no = nullptr;
   if (buttons == DialogButtons::kOk) {
-    ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok = box.addButton(OkButtonText(), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
   } else {
-    yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    yes = box.addButton(YesButtonText(), QMessageBox::YesRole);
+    no = box.addButton(NoButtonText(), QMessageBox::NoRole);
     box.setDefaultButton(yes);
   }
   if (position != nullptr) box.move(*position);

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 
 #include "bitmap_file.h"
-#include "info_text.h"
 #include "main_window.h"
+#include "window_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -19,34 +19,25 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-std::string SaveFailedMessage(SaveResult result, const std::string& file_name) {
-  const char* what = result == SaveResult::kNotCreated ? "kann nicht erstellt werden."
-                                                       : "konnte nicht geschrieben werden.";
-  return "Die Datei  >>" + file_name + "<<  " + what +
-         "\r\rDie Bildschirm- Anzeige wurde  N I C H T  gespeichert.";
+QString SaveFailedMessage(SaveResult result, const QString& file_name) {
+  return result == SaveResult::kNotCreated ? BitmapNotCreatedMessage(file_name)
+                                           : BitmapNotWrittenMessage(file_name);
 }
 
 }  // namespace
 
-void Form1::BdruckClick() {
-  const DialogAnswer answer = dialogs_.Show(
-      DialogType::kConfirmation,
-      "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  "
-      "abspeichern ?\r\r              [ Dateigröße ca. 3-5 MB ] \r\r",
-      DialogButtons::kYesNo);
+void MainWindow::SaveScreenImage() {
+  const DialogAnswer answer = dialogs_.Show(DialogType::kConfirmation,
+                                            BitmapQuestion().toStdString(), DialogButtons::kYesNo);
   if (answer == DialogAnswer::kNo) return;
 
   const std::optional<int> number = FirstFreeBitmapNumber(bitmap_folder_);
   if (!number) {
-    dialogs_.Show(DialogType::kWarning,
-                  "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern "
-                  "von 01 mit 99 sind bereits belegt.\r\r Die Bildschirm- Anzeige kann  N I C H T "
-                  " gespeichert werden.\r\r    Abhilfe: Löschen Sie eine nicht mehr benötigte "
-                  "Datei.",
+    dialogs_.Show(DialogType::kWarning, NoFreeBitmapNumberMessage().toStdString(),
                   DialogButtons::kOk);
     return;
   }
-  const std::string file_name = BitmapFileName(*number);
+  const QString file_name = QString::fromStdString(BitmapFileName(*number));
   // The question box has just closed over the window. Without compositing
   // the uncovered area keeps the box's pixels until the window paints it
   // again, so it paints now, before the copy (and without letting other
@@ -55,29 +46,23 @@ void Form1::BdruckClick() {
   SaveResult result;
   {
     const WaitCursor wait;
-    result = SaveBitmapExclusively(screen_.Grab(), bitmap_folder_, file_name);
+    result = SaveBitmapExclusively(screen_.Grab(), bitmap_folder_, file_name.toStdString());
   }
   if (result != SaveResult::kSaved) {
-    dialogs_.Show(DialogType::kError, SaveFailedMessage(result, file_name), DialogButtons::kOk);
+    dialogs_.Show(DialogType::kError, SaveFailedMessage(result, file_name).toStdString(),
+                  DialogButtons::kOk);
     return;
   }
-  dialogs_.Show(DialogType::kConfirmation,
-                "Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit SPEKTRALYSE\r\rals "
-                "Datei  >>" +
-                    file_name + "<<  abgespeichert.",
+  dialogs_.Show(DialogType::kConfirmation, BitmapSavedMessage(file_name).toStdString(),
                 DialogButtons::kOk);
 }
 
-void Form1::ShowInfoText(int x, int y) {
-  dialogs_.ShowAt(x, y, DialogType::kInformation, InfoText(), DialogButtons::kOk);
+void MainWindow::ShowInfoText(int x, int y) {
+  dialogs_.ShowAt(x, y, DialogType::kInformation, InfoText().toStdString(), DialogButtons::kOk);
 }
 
-void Form1::B_info_obenClick() { ShowInfoText(400, 180); }
-
-void Form1::B_info_untenClick() { ShowInfoText(400, 540); }
-
-void Form1::BendeClick() {
-  if (dialogs_.Show(DialogType::kConfirmation, "Programm   SPEKTRALYSE   beenden ?",
+void MainWindow::QuitClicked() {
+  if (dialogs_.Show(DialogType::kConfirmation, QuitQuestion().toStdString(),
                     DialogButtons::kYesNo) == DialogAnswer::kYes) {
     close();
   }

@@ -1,10 +1,7 @@
 #pragma once
 
-// Start-up facts that depend only on numbers: the hint about an unsuitable
-// screen, where the window stands, and its caption.
-
-#include <optional>
-#include <string>
+// Start-up facts that depend only on numbers: the window's size and where
+// it stands on the screen.
 
 namespace spektralyse {
 
@@ -13,10 +10,9 @@ inline constexpr int kWindowOuterHeight = 740;
 // The client area: the outer size less a classic single frame and caption.
 inline constexpr int kClientWidth = 1018;
 inline constexpr int kClientHeight = 714;
-
-// The hint shown before the window opens, if any: the screen is small
-// (below 1024 x 768) and/or does not report 96 dpi.
-std::optional<std::string> ScreenHint(bool is_96_dpi, int screen_width, int screen_height);
+// The window is laid out for a screen of at least this size.
+inline constexpr int kSmallestScreenWidth = 1024;
+inline constexpr int kSmallestScreenHeight = 768;
 
 struct WindowPosition {
   int left = 0;
@@ -26,8 +22,5 @@ struct WindowPosition {
 // Centred, with 28 pixels kept free below the window; the division truncates
 // toward zero, also for a screen smaller than the window.
 WindowPosition PlaceWindow(int screen_width, int screen_height);
-
-// "   PROGRAMM   SPEKTRALYSE    ", the attribution, "   Version 07.01   Stand 06.09.15".
-std::string WindowCaption();
 
 }  // namespace spektralyse

@@ -2,10 +2,7 @@
 
 #include <string_view>
 
-#include "coefficient_table.h"
-#include "density_plot.h"
 #include "number_text.h"
-#include "spectral_density.h"
 
 namespace spektralyse {
 namespace {
@@ -27,23 +24,19 @@ void AppendRow(std::string& csv, std::string_view section, int index, long doubl
 
 }  // namespace
 
-std::string SpectrumCsv(SupportPoints points, const DisplaySettings& settings, bool period_chosen) {
-  PrepareSegments(points);
-  // The running maximum only matters to the plots' normalisation.
-  long double spectrum_max = 0.0L;
-  ResetSpectrumMax(spectrum_max);
-
+std::string SpectrumCsv(const View& view) {
+  const DisplaySettings& settings = view.settings;
   std::string csv = kSpectrumCsvHeader;
   csv += '\n';
   for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
-    const SpectrumSample u = DensitySample(points, settings, i, spectrum_max);
+    const ShownSample& u = view.density.shown[i];
     AppendRow(csv, "density", i, DensitySampleFrequency(settings, i), u.re, u.im, u.magnitude,
               u.phase);
   }
-  if (!period_chosen) return csv;
+  if (view.period == kNoPeriod) return csv;
   const long double period = settings.period_T;
   for (int n = kFirstHarmonic; n <= kLastHarmonic; ++n) {
-    const SpectrumSample u = HarmonicSample(points, settings, n, spectrum_max);
+    const ShownSample& u = view.harmonics.shown[n];
     AppendRow(csv, "coefficient", n, HarmonicFrequency(settings, n), u.re / period, u.im / period,
               u.linear_magnitude / period, u.phase);
   }

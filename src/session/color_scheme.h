@@ -1,11 +1,22 @@
 #pragma once
 
-// The three colour states of the drawing (white coloured, white monochrome,
-// black) and the clearing of the canvas in the window colour.
+// The three colour states of the drawing: white and coloured, white and
+// monochrome, and black (which has a single look whatever the monochrome
+// flag says).
 
-#include "drawing_surface.h"
+#include <cstdint>
 
 namespace spektralyse {
+
+// A 24-bit colour written $00BBGGRR: blue in the high byte, red in the low one.
+using Color = std::uint32_t;
+
+inline constexpr Color RgbColor(int r, int g, int b) {
+  return static_cast<Color>(r) | static_cast<Color>(g) << 8 | static_cast<Color>(b) << 16;
+}
+inline constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
+inline constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kWhite = 0xFFFFFF;
@@ -26,11 +37,7 @@ struct ColorScheme {
   Color grid_color = kGridOnWhite;      // the dotted grid lines
 };
 
-// Sets the colours of the state that the two flags select.
-void SetSchemeColors(ColorScheme& scheme);
-
-// Paints the whole client area in the window colour and leaves a clear
-// brush with pen and font in axis_color.
-void ClearCanvas(DrawingSurface& surface, const ColorScheme& scheme);
+// The colours of the state the two flags select.
+ColorScheme SchemeOf(bool white_background, bool color_mode);
 
 }  // namespace spektralyse

@@ -1,0 +1,24 @@
+// The one function of the picture module that spektralyse-render loads when
+// a picture is wanted: the toolkit started as the program starts it, on a
+// screen nobody sees unless a platform is asked for.
+
+#include <QApplication>
+#include <memory>
+
+#include "application.h"
+#include "picture_module.h"
+#include "window_pictures.h"
+
+extern "C" Q_DECL_EXPORT void spektralyse_make_pictures(const spektralyse::SessionState* state,
+                                                        const spektralyse::PictureRequest* wanted,
+                                                        spektralyse::Pictures* pictures) {
+  static int argc = 1;
+  static char program[] = "spektralyse-render";
+  static char* argv[] = {program, nullptr};
+  std::unique_ptr<spektralyse::Application> application;
+  if (QCoreApplication::instance() == nullptr) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = std::make_unique<spektralyse::Application>(argc, argv);
+  }
+  *pictures = spektralyse::MakeWindowPictures(*state, *wanted);
+}

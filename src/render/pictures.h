@@ -1,0 +1,33 @@
+#pragma once
+
+// The pictures of a session's state: the whole window as an image (PNG) and
+// the drawing area as vectors (SVG). They come from the real window and its
+// drawing, which need the widget toolkit; a run that wants numbers only
+// never loads it.
+
+#include <QByteArray>
+#include <functional>
+#include <string>
+
+#include "session_state.h"
+
+namespace spektralyse {
+
+struct PictureRequest {
+  bool window_png = false;
+  bool drawing_svg = false;
+  // The control that holds the focus in the window image, as the user's
+  // last action leaves it (after typed points: "Rechnen"); empty for the
+  // window as it opens.
+  std::string focused_control;
+};
+
+struct Pictures {
+  QByteArray window_png;
+  QByteArray drawing_svg;
+  std::string failure;  // German; empty when every wanted picture was made
+};
+
+using PictureMaker = std::function<Pictures(const SessionState&, const PictureRequest&)>;
+
+}  // namespace spektralyse

@@ -1,0 +1,20 @@
+#pragma once
+
+// A request of spektralyse-render brought into a session through its own
+// operations, in the order a user would: the preset or the typed points
+// (all points reset, the count, every t and u, "Rechnen"), then period,
+// f max, scale, colours and the table. Typed points are checked exactly as
+// typed into the window.
+
+#include <string>
+
+#include "render_options.h"
+#include "session.h"
+
+namespace spektralyse {
+
+// The refusal of the points, German with '\r' as line break, or empty when
+// the session took them; the rest of the request is not applied then.
+std::string ApplyRequest(Session& session, const RenderRequest& request);
+
+}  // namespace spektralyse

@@ -1,0 +1,167 @@
+#include "session.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "presets.h"
+
+namespace spektralyse {
+
+Session::Session() {
+  state_.points = PresetPoints(0);
+  state_.preset = 0;
+  Draw();
+}
+
+int Session::Subscribe(Listener listener) {
+  listeners_.emplace_back(++last_subscription_, std::move(listener));
+  return last_subscription_;
+}
+
+void Session::Unsubscribe(int subscription) {
+  std::erase_if(listeners_,
+                [subscription](const auto& entry) { return entry.first == subscription; });
+}
+
+void Session::Notify(unsigned changes) {
+  for (const auto& [subscription, listener] : listeners_) listener(changes);
+}
+
+void Session::Draw() {
+  const int n = state_.points.count;
+  state_.enabled_points = n;
+  // The voltages beyond the count go; their times stay, so a larger count
+  // later shows them again.
+  for (int i = std::max(n + 1, 1); i <= kMaxSupportPoints; ++i) state_.points.u[i] = 0.0L;
+  state_.plots_shown = true;
+  if (state_.period != kNoPeriod) state_.table_source = TableSource{state_.points, state_.period};
+}
+
+void Session::ClearChoices() {
+  state_.preset = kNoPreset;
+  state_.period = kNoPeriod;
+  // The frequency list shows nothing chosen; f_max stays as it is.
+  state_.frequency_range = kNoChoice;
+}
+
+void Session::HideTable() {
+  state_.table_button_shown = false;
+  state_.table_shown = false;
+}
+
+void Session::LoadPreset(int index) {
+  assert(index >= 0 && index < kPresetCount);
+  HideTable();
+  state_.points = PresetPoints(index);
+  state_.preset = index;
+  state_.period = kNoPeriod;
+  state_.frequency_range = kDefaultFrequencyRange;
+  state_.f_min = -1.0L;
+  state_.f_max = 5.0L;
+  Draw();
+  Notify(kPointsChanged | kChoicesChanged | kTableChanged | kPlotsChanged);
+}
+
+EntryVerdict Session::SetValueFromText(long double& stored, std::string_view text) {
+  ValueEntry entry = CheckValueText(text);
+  EntryVerdict verdict{entry.problem, EntryKind::kValue, std::move(entry.text)};
+  if (!verdict.accepted()) return verdict;
+  ClearChoices();
+  stored = entry.value;
+  state_.plots_shown = false;
+  Notify(kPointsChanged | kChoicesChanged | kPlotsChanged);
+  return verdict;
+}
+
+EntryVerdict Session::SetTimeFromText(int k, std::string_view text) {
+  assert(k >= 1 && k <= kMaxSupportPoints);
+  return SetValueFromText(state_.points.t[k], text);
+}
+
+EntryVerdict Session::SetVoltageFromText(int k, std::string_view text) {
+  assert(k >= 1 && k <= kMaxSupportPoints);
+  return SetValueFromText(state_.points.u[k], text);
+}
+
+EntryVerdict Session::SetCountFromText(std::string_view text) {
+  CountEntry entry = CheckCountText(text);
+  EntryVerdict verdict{entry.problem, EntryKind::kCount, std::move(entry.text)};
+  if (!verdict.accepted()) return verdict;
+  ClearChoices();
+  state_.points.count = entry.value;
+  state_.plots_shown = false;
+  state_.enabled_points = entry.value;
+  for (int i = entry.value + 1; i <= kMaxSupportPoints; ++i) state_.points.u[i] = 0.0L;
+  HideTable();
+  Notify(kPointsChanged | kChoicesChanged | kTableChanged | kPlotsChanged);
+  return verdict;
+}
+
+void Session::ResetPoints() {
+  state_.points = SupportPoints{};
+  HideTable();
+  state_.plots_shown = false;
+  // The period and the frequency range stay chosen.
+  state_.preset = kNoPreset;
+  Notify(kPointsChanged | kChoicesChanged | kTableChanged | kPlotsChanged);
+}
+
+ConsistencyVerdict Session::Compute() {
+  const ConsistencyVerdict verdict = CheckSupportPoints(state_.points);
+  if (!verdict.ok()) return verdict;
+  Draw();
+  Notify(kPointsChanged | kPlotsChanged);
+  return verdict;
+}
+
+void Session::ChoosePeriod(int choice) {
+  assert(choice >= 0 && choice < kPeriodChoiceCount);
+  state_.table_button_shown = true;
+  state_.period = choice;
+  Draw();
+  Notify(kPointsChanged | kChoicesChanged | kTableChanged | kPlotsChanged);
+}
+
+void Session::ChooseFrequencyRange(int range) {
+  state_.frequency_range = range;
+  if (range >= 0 && range < kFrequencyRangeCount) state_.f_max = FrequencyRangeOf(range);
+  state_.f_min = (-state_.f_max) * 0.2L;
+  Draw();
+  Notify(kPointsChanged | kChoicesChanged | kPlotsChanged);
+}
+
+void Session::ChooseScale(int item) {
+  if (item == 0) state_.linear_scale = true;
+  if (item == 1) state_.linear_scale = false;
+  Draw();
+  Notify(kPointsChanged | kChoicesChanged | kPlotsChanged);
+}
+
+void Session::ToggleBackground() {
+  state_.white_background = !state_.white_background;
+  Draw();
+  Notify(kPointsChanged | kSchemeChanged | kPlotsChanged);
+}
+
+void Session::ToggleColorMode() {
+  // The monochrome state exists on the white background only.
+  if (!state_.white_background) return;
+  state_.color_mode = !state_.color_mode;
+  Draw();
+  Notify(kPointsChanged | kSchemeChanged | kPlotsChanged);
+}
+
+void Session::ToggleTable() {
+  if (!state_.table_button_shown) return;
+  state_.table_shown = !state_.table_shown;
+  // The grid covered the upper plots; they are drawn again when it goes.
+  if (state_.table_shown) {
+    Notify(kTableChanged);
+    return;
+  }
+  Draw();
+  Notify(kPointsChanged | kTableChanged | kPlotsChanged);
+}
+
+}  // namespace spektralyse

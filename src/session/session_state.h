@@ -1,0 +1,45 @@
+#pragma once
+
+// Everything a run of the program holds: the signal as entered and every
+// choice of the view. The session changes it only through its operations;
+// the drawing is computed from it.
+
+#include <optional>
+
+#include "support_points.h"
+#include "view_choices.h"
+
+namespace spektralyse {
+
+// The signal and period the coefficient table was last filled for: a table
+// left open keeps showing them after the signal or the period changed, until
+// a drawing with a period fills it again.
+struct TableSource {
+  SupportPoints points;
+  int period = kNoPeriod;
+
+  bool operator==(const TableSource&) const = default;
+};
+
+struct SessionState {
+  SupportPoints points;
+  // The edits of points 1 ... enabled_points take input (point 1 always).
+  // Set from the count at every drawing and by a new count; a reset leaves it.
+  int enabled_points = 0;
+  int preset = kNoPreset;                        // the preset shown as chosen
+  int period = kNoPeriod;                        // the chosen period, 0 ... 8
+  int frequency_range = kDefaultFrequencyRange;  // the range shown as chosen, or kNoChoice
+  long double f_max = 5.0L;                      // Hz
+  long double f_min = -1.0L;                     // Hz, -0.2 f_max
+  bool linear_scale = true;
+  bool white_background = true;
+  bool color_mode = true;
+  bool table_button_shown = false;
+  bool table_shown = false;
+  // Whether the plots are on the canvas: a typed entry, a new count or a
+  // reset clears them until the next drawing.
+  bool plots_shown = false;
+  std::optional<TableSource> table_source;
+};
+
+}  // namespace spektralyse

@@ -1,0 +1,107 @@
+#include "view.h"
+
+#include "coefficient_texts.h"
+#include "spectral_density.h"
+
+namespace spektralyse {
+namespace {
+
+// The samples lie f_max / 1000 apart.
+constexpr long double kSampleStep = 0.001L;
+// Stands in for the largest magnitude of an all-zero spectrum, so the
+// normalisation never divides by zero. The test is on the value as kept,
+// so on the logarithmic scale it also replaces exactly 0 dB.
+constexpr long double kZeroSpectrumMax = 1e-10L;
+
+DisplaySettings SettingsOf(const SessionState& state) {
+  DisplaySettings settings;
+  settings.linear_scale = state.linear_scale;
+  settings.f_max = state.f_max;
+  settings.f_min = state.f_min;
+  settings.period_T = state.period == kNoPeriod ? 1.0L : PeriodOf(state.period);
+  settings.fundamental_frequency = 1.0L / settings.period_T;
+  settings.t_axis_end = TimeAxisEnd(state.period);
+  return settings;
+}
+
+ShownSample Shown(const PreparedSignal& signal, long double f, bool linear_scale) {
+  return ShowSpectrum(SpectralDensity(signal, AngularFrequency(f)), linear_scale);
+}
+
+// Samples U(f) at f(i) for i = First ... Last, raising largest to the
+// largest magnitude.
+template <int First, int Last, typename FrequencyOf>
+void Sample(const PreparedSignal& signal, bool linear_scale, FrequencyOf frequency_of,
+            SampledSpectrum<First, Last>& samples, long double& largest) {
+  for (int i = First; i <= Last; ++i) {
+    const ShownSample shown = Shown(signal, frequency_of(i), linear_scale);
+    samples.shown[i] = shown;
+    if (shown.magnitude > largest) largest = shown.magnitude;
+  }
+}
+
+template <int First, int Last>
+void Normalise(SampledSpectrum<First, Last>& samples, bool linear_scale, long double largest) {
+  for (int i = First; i <= Last; ++i) {
+    samples.normalised[i] = NormalisedMagnitude(samples.shown[i].magnitude, linear_scale, largest);
+  }
+}
+
+// The table's texts for the signal and period it was last filled for; the
+// view's own harmonics where that is what the view shows.
+TableTexts TableOf(const SessionState& state, const View& view) {
+  TableTexts table;
+  if (!state.table_source) return table;
+  const TableSource& source = *state.table_source;
+  const bool current =
+      state.period != kNoPeriod && source == TableSource{state.points, state.period};
+  const PreparedSignal signal = current ? PreparedSignal{} : PrepareSignal(source.points);
+  const long double period = PeriodOf(source.period);
+  for (int n = 0; n < kTableHarmonics; ++n) {
+    const ShownSample u =
+        current ? view.harmonics.shown[n] : Shown(signal, n * (1.0L / period), true);
+    table[n] = CoefficientRowTexts(u, period);
+  }
+  return table;
+}
+
+}  // namespace
+
+long double DensitySampleFrequency(const DisplaySettings& settings, int i) {
+  return i * settings.f_max * kSampleStep;
+}
+
+long double HarmonicFrequency(const DisplaySettings& settings, int n) {
+  return n * settings.fundamental_frequency;
+}
+
+View ComputeView(const SessionState& state) {
+  View view;
+  view.plots_shown = state.plots_shown;
+  view.period = state.period;
+  view.scheme = SchemeOf(state.white_background, state.color_mode);
+  view.settings = SettingsOf(state);
+  view.signal = PrepareSignal(state.points);
+  const DisplaySettings& settings = view.settings;
+  const bool linear = settings.linear_scale;
+
+  long double largest = kNoMagnitudeYet;
+  Sample(
+      view.signal, linear, [&](int i) { return DensitySampleFrequency(settings, i); }, view.density,
+      largest);
+  if (largest == 0.0L) largest = kZeroSpectrumMax;
+  Normalise(view.density, linear, largest);
+  view.density_max = largest;
+
+  if (state.period != kNoPeriod) {
+    Sample(
+        view.signal, linear, [&](int n) { return HarmonicFrequency(settings, n); }, view.harmonics,
+        largest);
+    Normalise(view.harmonics, linear, largest);
+  }
+  view.line_max = largest;
+  view.table = TableOf(state, view);
+  return view;
+}
+
+}  // namespace spektralyse

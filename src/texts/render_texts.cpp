@@ -1,0 +1,150 @@
+#include "render_texts.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace spektralyse {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+std::string RenderHelpText(std::string_view periods, std::string_view frequencies) {
+  return Tr("Aufruf: spektralyse-render [OPTIONEN]\n"
+            "\n"
+            "Zeichnet die Ansicht von SPEKTRALYSE ohne Bildschirm in Dateien: als Bild des ganzen\n"
+            "Fensters (PNG), als Vektorgrafik der Zeichenfläche (SVG) und als Zahlentabelle "
+            "(CSV).\n"
+            "\n"
+            "Zeitfunktion (ohne Angabe die erste Vorgabe, wie nach dem Programmstart):\n"
+            "  --preset N          Vorgabe Nummer N der Auswahlliste, 1 ... 16\n"
+            "  --points LISTE      2 bis 20 Stützstellen t:u, durch Kommas getrennt, mit dem\n"
+            "                      Punkt als Dezimalzeichen, z. B. \"-0.5:0,-0.5:1,0.5:1,0.5:0\";\n"
+            "                      sie werden wie im Fenster geprüft (-1.000 ... +1.000)\n"
+            "\n"
+            "Ansicht:\n"
+            "  --period S          Periode T in Sekunden: %1 (ohne Angabe keine)\n"
+            "  --fmax HZ           f max in Hz: %2 (ohne Angabe 5)\n"
+            "  --scale lin|db      Betrag linear (0 ... 1) oder logarithmisch (-60 dB ... 0 dB);\n"
+            "                      ohne Angabe lin\n"
+            "  --scheme white|mono|black\n"
+            "                      weiß und farbig, weiß und einfarbig oder schwarz; ohne Angabe "
+            "white\n"
+            "  --table             die Tabelle der Koeffizienten geöffnet (nur mit --period)\n"
+            "\n"
+            "Ausgaben (mindestens eine; eine vorhandene Datei dieses Namens wird ersetzt):\n"
+            "  --png DATEI         das ganze Fenster als Bild\n"
+            "  --svg DATEI         die Zeichenfläche als Vektorgrafik\n"
+            "  --csv DATEI         die Zahlen hinter den Spektren: U(f) an 1201 Stellen und,\n"
+            "                      mit --period, die Koeffizienten C_n für n = -10 ... 50\n"
+            "\n"
+            "  --help              diese Hilfe\n"
+            "\n"
+            "Eine Datei wird ganz oder gar nicht geschrieben. Rückgabewert: 0 bei Erfolg, 2 bei\n"
+            "unzulässigen Angaben (dann wird keine Datei geschrieben), 1 wenn eine Datei nicht\n"
+            "geschrieben werden konnte.\n"
+            "\n"
+            "Beispiel:\n"
+            "  spektralyse-render --preset 11 --period 4 --png abbildung.png --csv zahlen.csv\n")
+      .arg(Q(periods), Q(frequencies))
+      .toStdString();
+}
+
+std::string HelpHint() { return Tr("Hilfe: spektralyse-render --help").toStdString(); }
+
+std::string UnknownOptionMessage(std::string_view argument) {
+  return Tr("Unbekannte Option \"%1\".").arg(Q(argument)).toStdString();
+}
+
+std::string RepeatedOptionMessage(std::string_view option) {
+  return Tr("Die Option %1 ist mehrfach angegeben.").arg(Q(option)).toStdString();
+}
+
+std::string OptionTakesNoValueMessage(std::string_view option) {
+  return Tr("Die Option %1 nimmt keinen Wert.").arg(Q(option)).toStdString();
+}
+
+std::string MissingValueMessage(std::string_view option) {
+  return Tr("Zur Option %1 fehlt der Wert.").arg(Q(option)).toStdString();
+}
+
+std::string BadValueMessage(std::string_view option, std::string_view value,
+                            std::string_view allowed) {
+  return Tr("Ungültiger Wert \"%1\" für %2: erlaubt %3.")
+      .arg(Q(value), Q(option), Q(allowed))
+      .toStdString();
+}
+
+std::string AllowedPresetNumbers() { return Tr("sind die Nummern 1 bis 16").toStdString(); }
+
+std::string AllowedPeriods(std::string_view list) {
+  return Tr("sind %1 (Sekunden)").arg(Q(list)).toStdString();
+}
+
+std::string AllowedFrequencies(std::string_view list) {
+  return Tr("sind %1 (Hz)").arg(Q(list)).toStdString();
+}
+
+std::string AllowedScales() { return Tr("sind lin und db").toStdString(); }
+
+std::string AllowedSchemes() { return Tr("sind white, mono und black").toStdString(); }
+
+std::string BadPointMessage(std::string_view item) {
+  return Tr("Ungültige Stützstelle \"%1\" in --points: erwartet wird t:u mit dem Punkt als "
+            "Dezimalzeichen, z. B. --points \"-0.5:0,-0.5:1,0.5:1,0.5:0\".")
+      .arg(Q(item))
+      .toStdString();
+}
+
+std::string PointCountMessage(int count) {
+  return Tr("--points enthält %1 Stützstellen; erlaubt sind 2 bis 20.").arg(count).toStdString();
+}
+
+std::string PresetAndPointsMessage() {
+  return Tr("Bitte nur eine der Optionen --preset und --points angeben.").toStdString();
+}
+
+std::string TableWithoutPeriodMessage() {
+  return Tr("Die Koeffizienten-Tabelle (--table) gibt es nur mit einer Periode (--period).")
+      .toStdString();
+}
+
+std::string NoOutputMessage() {
+  return Tr("Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg und --csv "
+            "angeben.")
+      .toStdString();
+}
+
+std::string FileTwiceMessage(std::string_view file) {
+  return Tr("Die Datei \"%1\" ist für zwei Ausgaben angegeben.").arg(Q(file)).toStdString();
+}
+
+std::string PngEncodingFailedMessage() {
+  return Tr("Das Bild des Fensters ließ sich nicht als PNG kodieren.").toStdString();
+}
+
+std::string PictureModuleMissingMessage(std::string_view path, std::string_view reason) {
+  return Tr("Bilder können nicht gezeichnet werden: das Modul \"%1\" fehlt oder lässt sich nicht "
+            "laden (%2).")
+      .arg(Q(path), Q(reason))
+      .toStdString();
+}
+
+std::string FileNotCreatedMessage(std::string_view path, std::string_view reason) {
+  return Tr("Die Datei \"%1\" kann nicht erstellt werden (%2).")
+      .arg(Q(path), Q(reason))
+      .toStdString();
+}
+
+std::string FileNotWrittenMessage(std::string_view path, std::string_view reason) {
+  return Tr("Die Datei \"%1\" konnte nicht geschrieben werden (%2).")
+      .arg(Q(path), Q(reason))
+      .toStdString();
+}
+
+}  // namespace spektralyse

@@ -1,0 +1,156 @@
+#include "window_texts.h"
+
+#include <QCoreApplication>
+
+namespace spektralyse {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
+
+}  // namespace
+
+QString WindowCaption() {
+  return Tr(
+      "   PROGRAMM   SPEKTRALYSE    Lehrprogramm Signale und Systeme   Version 07.01   Stand "
+      "06.09.15");
+}
+
+QString ScreenHint(bool is_96_dpi, bool small_screen) {
+  if (is_96_dpi && !small_screen) return {};
+  if (is_96_dpi) {
+    return Tr(
+        "Für einen optimalen Betrieb des Programms  SPEKTRALYSE\rist die folgende "
+        "Eistellung für die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * "
+        "768 pixel \r\r");
+  }
+  if (small_screen) {
+    return Tr(
+        "Für einen optimalen Betrieb des Programms  SPEKTRALYSE\rsind die folgenden "
+        "Eistellungen für die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel "
+        "* 768 pixel \r  +  Systemschrift   k l e i n   ( 96 dpi )\r\r");
+  }
+  return Tr(
+      "Für einen optimalen Betrieb des Programms  SPEKTRALYSE\rist die folgende Eistellung "
+      "für die Anzeige erforderlich:\r\r  +  Systemschrift   k l e i n   ( 96 dpi )\r\r");
+}
+
+QString ErrorCaption() { return Tr("Fehler"); }
+QString WarningCaption() { return Tr("Warnung"); }
+QString InformationCaption() { return Tr("Informationen"); }
+QString ConfirmationCaption() { return Tr("Bestätigen"); }
+QString OkButtonText() { return Tr("OK"); }
+QString YesButtonText() { return Tr("&Ja"); }
+QString NoButtonText() { return Tr("&Nein"); }
+
+QString PanelHeading() { return Tr("Stützstellen für U ( t )"); }
+QString TimeColumnHeading() { return Tr("t / s"); }
+QString VoltageColumnHeading() { return Tr("U ( t ) / V"); }
+QString TimeLabel(int k) {
+  return k == 1 ? QStringLiteral("t 1 = ") : QStringLiteral("t %1 =").arg(k);
+}
+QString VoltageLabel(int k) { return QStringLiteral("u %1 =").arg(k); }
+QString ResetButtonText() { return Tr("Alle Stützwerte zurücksetzen"); }
+QString CountLabel() { return Tr("Zahl der Stützstellen :"); }
+QString PresetListLabel() { return Tr("Wahl der Zeitfunktion  U ( t )"); }
+QString InfoUpperButtonText() { return Tr("Info oben"); }
+QString InvertButtonText() { return Tr("Invertieren"); }
+QString InfoLowerButtonText() { return Tr("Info unten"); }
+QString ComputeButtonText() { return Tr("Rechnen"); }
+QString BitmapButtonText() { return Tr("Bitmap "); }
+QString QuitButtonText() { return Tr("Beenden"); }
+
+QString TableHeader(int column) {
+  // The blanks place the texts inside the columns of the proportional font.
+  switch (column) {
+    case 0:
+      return QStringLiteral("       N");
+    case 1:
+      return Tr("                Realteil   { C_N }");
+    case 2:
+      return Tr("            Imaginärteil   { C_N }");
+    case 3:
+      return Tr("                  Betrag   { C_N }");
+    case 4:
+      return Tr("                Winkel   { C_N } / °");
+  }
+  return {};
+}
+
+QString ResetQuestion() {
+  return Tr(
+      "Sie möchten alle Stützwerte rücksetzen ?\r\rAlle Eingaben dieser Maske werden dann "
+      "gelöscht!\r");
+}
+
+QString BitmapQuestion() {
+  return Tr(
+      "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  "
+      "abspeichern ?\r\r              [ Dateigröße ca. 3-5 MB ] \r\r");
+}
+
+QString NoFreeBitmapNumberMessage() {
+  return Tr(
+      "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 "
+      "mit 99 sind bereits belegt.\r\r Die Bildschirm- Anzeige kann  N I C H T  gespeichert "
+      "werden.\r\r    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
+}
+
+QString BitmapSavedMessage(const QString& file_name) {
+  return Tr("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit SPEKTRALYSE\r\rals Datei  "
+            ">>%1<<  abgespeichert.")
+      .arg(file_name);
+}
+
+QString BitmapNotCreatedMessage(const QString& file_name) {
+  return Tr("Die Datei  >>%1<<  kann nicht erstellt werden.\r\rDie Bildschirm- Anzeige wurde  N "
+            "I C H T  gespeichert.")
+      .arg(file_name);
+}
+
+QString BitmapNotWrittenMessage(const QString& file_name) {
+  return Tr("Die Datei  >>%1<<  konnte nicht geschrieben werden.\r\rDie Bildschirm- Anzeige "
+            "wurde  N I C H T  gespeichert.")
+      .arg(file_name);
+}
+
+QString QuitQuestion() { return Tr("Programm   SPEKTRALYSE   beenden ?"); }
+
+QString InfoText() {
+  // The fraction bars "---" line up with the "1" above and the "T" below
+  // only in a proportional font where a blank is about half a digit wide.
+  return Tr(
+      "Aus dem EINMALIGEN SIGNAL  U ( t )  lässt sich die zugehörige  KONTINUIERLICHE "
+      "SPEKTRALDICHTE-FUNKTION   U ( f )\r"
+      "mit Hilfe des  FOURIER-INTEGRALS   berechnen:\r"
+      "\r"
+      "                        U ( f ) = Integral { von t = -oo bis t = +oo } über [ U ( t ) · "
+      "exp (- j 2·pi·f·t ) ] dt                       [ 1 ]\r"
+      "\r"
+      "\r"
+      "Bildet man aus U ( t  ) das PERIODISCHE SIGNAL  Up ( t )   [  Periodendauer T = 1 / f1  ] "
+      ", kann man die\r"
+      "zugehörigen KOMPLEXEN FOURIER-KOEFFIZIENTEN  C_n   des  DISKRETEN LINIENSPEKTRUMS  wie "
+      "folgt berechnen:\r"
+      "                                    1\r"
+      "                        C_n = ---  ·  Integral { von t = -T/2 bis t = +T/2 } über [ Up ( "
+      "t ) · exp (- j 2·pi·n·f1·t ) ] dt      [ 2 ]\r"
+      "                                    T\r"
+      "\r"
+      "Nach dem Grenzübergang  T -> oo  findet man durch den Vergleich von  [ 1 , 2 ]  die "
+      "Rechenvorschrift zur Ermittlung\r"
+      "der komplexen Fourier-Koeffizienten  C_n  des periodischen Signals  Up ( t )  [  "
+      "Grundfrequenz  f1 = 1 / T  ]\r"
+      "aus der Spektraldichte-Funktion  U ( f ) des einmaligen Signals  U ( t ):\r"
+      "                                                                              1\r"
+      "                        C_n = | C_n | · exp ( j PHI_n ) = ---  ·  U ( f =  n·f1 )      "
+      "                                                           [ 3 ]\r"
+      "                                                                              T");
+}
+
+QString NoDisplayMessage() {
+  return Tr(
+      "SPEKTRALYSE: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+      "gesetzt).");
+}
+
+}  // namespace spektralyse

@@ -1,0 +1,60 @@
+#pragma once
+
+// The German texts of the main window: its caption, the screen hints, the
+// labels and captions of its controls, the table's headers, the questions
+// and reports of its buttons and the theory text. Line breaks are '\r'.
+
+#include <QString>
+
+namespace spektralyse {
+
+QString WindowCaption();
+
+// The hint shown before the window opens on a screen below 1024 x 768
+// and/or not at 96 dpi; empty when the screen is suitable.
+QString ScreenHint(bool is_96_dpi, bool small_screen);
+
+// "Fehler", "Warnung", "Informationen", "Bestätigen"; "OK", "&Ja", "&Nein".
+QString ErrorCaption();
+QString WarningCaption();
+QString InformationCaption();
+QString ConfirmationCaption();
+QString OkButtonText();
+QString YesButtonText();
+QString NoButtonText();
+
+// The panel.
+QString PanelHeading();          // "Stützstellen für U ( t )"
+QString TimeColumnHeading();     // "t / s"
+QString VoltageColumnHeading();  // "U ( t ) / V"
+QString TimeLabel(int k);        // "t 1 = " (with its blank), "t 2 =" ... "t 20 ="
+QString VoltageLabel(int k);     // "u 1 =" ... "u 20 ="
+QString ResetButtonText();
+QString CountLabel();
+QString PresetListLabel();
+QString InfoUpperButtonText();
+QString InvertButtonText();
+QString InfoLowerButtonText();
+QString ComputeButtonText();
+QString BitmapButtonText();
+QString QuitButtonText();
+
+// The coefficient table's header row, columns 0 ... 4.
+QString TableHeader(int column);
+
+// The questions and reports of the panel's buttons.
+QString ResetQuestion();
+QString BitmapQuestion();
+QString NoFreeBitmapNumberMessage();
+QString BitmapSavedMessage(const QString& file_name);
+QString BitmapNotCreatedMessage(const QString& file_name);
+QString BitmapNotWrittenMessage(const QString& file_name);
+QString QuitQuestion();
+
+// The theory text of the two info buttons: 18 lines joined by '\r'.
+QString InfoText();
+
+// Said when the program is started without a graphical display.
+QString NoDisplayMessage();
+
+}  // namespace spektralyse
