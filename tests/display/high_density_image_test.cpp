@@ -9,12 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "coefficient_table.h"
-#include "color_scheme.h"
-#include "presets.h"
 #include "qimage_surface.h"
-#include "spectral_plots.h"
-#include "time_plots.h"
+#include "recorded_redraw.h"
+#include "view_drawing.h"
 
 namespace spektralyse {
 namespace {
@@ -39,16 +36,7 @@ QImage Render(QSize logical, qreal ratio, const Drawing& draw) {
 // The whole drawing of the 1 s rectangle with a period of 2 s.
 QImage RenderPlots(qreal ratio, bool white_background) {
   return Render(QSize(1018, 714), ratio, [&](DrawingSurface& surface) {
-    ColorScheme scheme;
-    scheme.white_background = white_background;
-    SetSchemeColors(scheme);
-    SupportPoints points;
-    LoadPreset(points, 1);
-    DisplaySettings settings;
-    SpectraData data;
-    CoefficientTable table;
-    DrawTimePlots(surface, points, 0, scheme, settings);
-    DrawSpectra(surface, points, settings, scheme, true, data, table);
+    DrawView(surface, PresetView(1, 0, white_background));
   });
 }
 

@@ -20,7 +20,7 @@ constexpr int kPeriod10s = 8;
 std::vector<DrawCall> MagnitudeLines(const RecordedRedraw& redraw) {
   std::vector<DrawCall> lines;
   for (const DrawCall& call : redraw.surface.Lines()) {
-    if (call.state.pen_color == redraw.scheme.accent_color && call.y1 == 589) {
+    if (call.state.pen_color == redraw.scheme().accent_color && call.y1 == 589) {
       lines.push_back(call);
     }
   }
@@ -92,7 +92,7 @@ TEST(LineSpectrumTest, LabelsTheLinePlotInBothScales) {
   EXPECT_TRUE(HasText(s, 621, 617, "PHI_n"));
   // |U max| = 1 V*s, T = 2 s.
   EXPECT_TRUE(HasText(s, 795, 393, "|Up max(f)| = |U max (f)| / T = 5.00E-001 V"));
-  redraw.settings.linear_scale = false;
+  redraw.state.linear_scale = false;
   redraw.Run(kPeriod2s);
   EXPECT_TRUE(HasText(redraw.surface, 825, 393, "|Up max( f )| = 5.00E-001 V"));
   // The density plot's axis labels are not repeated below.
@@ -154,12 +154,11 @@ TEST(LineSpectrumTest, ACoefficientAboveEverySampleRaisesTheMaximumForTheLines) 
   RecordedRedraw redraw(kPresetRectangleFrom0, 1.0L, true);
   const long double t[] = {0, 0, 0.125L, 0.125L, 0.25L, 0.25L, 0.375L, 0.375L, 0.5L, 0.5L};
   const long double u[] = {0, 1, 1, -1, -1, 1, 1, -1, -1, 0};
-  redraw.points.count = 10;
+  redraw.points().count = 10;
   for (int i = 1; i <= 10; ++i) {
-    redraw.points.t[i] = t[i - 1];
-    redraw.points.u[i] = u[i - 1];
+    redraw.points().t[i] = t[i - 1];
+    redraw.points().u[i] = u[i - 1];
   }
-  DeriveComputationTimes(redraw.points);
   redraw.Run(kPeriod2s);
   // |U(n / 2)| / max over n = 0, 0.277, 0.408 (max at n = 7: 0.3233 V*s).
   std::vector<int> ends;
@@ -168,7 +167,7 @@ TEST(LineSpectrumTest, ACoefficientAboveEverySampleRaisesTheMaximumForTheLines) 
   // The thin curve, normalised to the sampled maximum, reaches the top at 1 Hz.
   int thin_top = 999;
   for (const DrawCall& call : redraw.surface.Lines()) {
-    if (call.state.pen_color == redraw.scheme.curve_color && call.state.pen_width == 1 &&
+    if (call.state.pen_color == redraw.scheme().curve_color && call.state.pen_width == 1 &&
         call.y2 >= 410 && call.y2 <= 588) {
       thin_top = std::min(thin_top, call.y2);
     }

@@ -10,12 +10,9 @@
 #include <QPicture>
 #include <string>
 
-#include "coefficient_table.h"
-#include "color_scheme.h"
-#include "presets.h"
 #include "qimage_surface.h"
-#include "spectral_plots.h"
-#include "time_plots.h"
+#include "recorded_redraw.h"
+#include "view_drawing.h"
 
 namespace spektralyse {
 namespace {
@@ -78,20 +75,10 @@ class PlainPainterMatchTest : public testing::TestWithParam<RedrawCase> {};
 // texts already shaped.
 TEST_P(PlainPainterMatchTest, FullRedrawTwice) {
   const RedrawCase& c = GetParam();
-  ColorScheme scheme;
-  scheme.white_background = c.white_background;
-  scheme.color_mode = c.color_mode;
-  SetSchemeColors(scheme);
-  const auto redraw = [&](DrawingSurface& surface) {
-    SupportPoints points;
-    LoadPreset(points, c.preset);
-    DisplaySettings settings;
-    settings.linear_scale = c.linear_scale;
-    SpectraData data;
-    CoefficientTable table;
-    DrawTimePlots(surface, points, c.period_index, scheme, settings);
-    DrawSpectra(surface, points, settings, scheme, c.period_index != kNoPeriod, data, table);
-  };
+  const View view =
+      PresetView(c.preset, c.period_index, c.white_background, c.color_mode, c.linear_scale);
+  const ColorScheme& scheme = view.scheme;
+  const auto redraw = [&](DrawingSurface& surface) { DrawView(surface, view); };
   const Drawings once = DrawBothWays(redraw);
   const Drawings twice = DrawBothWays([&](DrawingSurface& surface) {
     redraw(surface);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "presets.h"
-#include "time_plots.h"
+#include "view_drawing.h"
 
 namespace spektralyse {
 namespace {
@@ -20,21 +20,32 @@ std::vector<int> Collect(const RecordingSurface& surface, Keep keep, Value value
 }  // namespace
 
 RecordedRedraw::RecordedRedraw(int preset, long double f_max, bool linear_scale) {
-  LoadPreset(points, preset);
+  state.points = PresetPoints(preset);
+  state.preset = preset;
+  state.plots_shown = true;
   SetFrequencyRange(f_max);
-  settings.linear_scale = linear_scale;
-  SetSchemeColors(scheme);
+  state.linear_scale = linear_scale;
 }
 
 void RecordedRedraw::SetFrequencyRange(long double f_max) {
-  settings.f_max = f_max;
-  settings.f_min = -0.2L * f_max;
+  state.f_max = f_max;
+  state.f_min = -0.2L * f_max;
 }
 
 void RecordedRedraw::Run(int period_index) {
+  state.period = period_index;
+  view = ComputeView(state);
   surface.Clear();
-  DrawTimePlots(surface, points, period_index, scheme, settings);
-  DrawSpectra(surface, points, settings, scheme, period_index != kNoPeriod, data, table);
+  DrawView(surface, view);
+}
+
+View PresetView(int preset, int period_index, bool white_background, bool color_mode,
+                bool linear_scale) {
+  RecordedRedraw redraw(preset, 5.0L, linear_scale);
+  redraw.state.period = period_index;
+  redraw.state.white_background = white_background;
+  redraw.state.color_mode = color_mode;
+  return ComputeView(redraw.state);
 }
 
 std::vector<int> VerticalLines(const RecordingSurface& surface, int y_from, int y_to, Color color,

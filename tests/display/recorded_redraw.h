@@ -1,35 +1,38 @@
 #pragma once
 
-// A whole redraw of the plots onto a recording surface, set up as the window
-// would, and the queries the plot tests ask of the recording.
+// A whole drawing of a state onto a recording surface, and the queries the
+// plot tests ask of the recording.
 
 #include <string_view>
 #include <vector>
 
-#include "coefficient_table.h"
-#include "color_scheme.h"
-#include "display_settings.h"
 #include "recording_surface.h"
-#include "spectral_plots.h"
-#include "support_points.h"
+#include "session_state.h"
+#include "view.h"
 
 namespace spektralyse {
 
 struct RecordedRedraw {
-  SupportPoints points;
-  DisplaySettings settings;
-  ColorScheme scheme;
-  SpectraData data;
-  CoefficientTable table;
+  SessionState state;
+  View view;
   RecordingSurface surface;
 
-  // Preset index (LoadPreset), f_max and scale as the window's controls set them.
+  // A preset, f_max and scale as the window's lists set them; no period.
   RecordedRedraw(int preset, long double f_max, bool linear_scale);
 
   void SetFrequencyRange(long double f_max);
-  // DrawTimePlots and DrawSpectra for the period choice, recorded afresh.
+  // The view of the state with this period choice, drawn afresh.
   void Run(int period_index);
+
+  SupportPoints& points() { return state.points; }
+  const ColorScheme& scheme() const { return view.scheme; }
+  const DisplaySettings& settings() const { return view.settings; }
 };
+
+// The view of a preset with a period choice, a colour state and a scale
+// (f_max 5 Hz), as the window draws it.
+View PresetView(int preset, int period_index, bool white_background = true,
+                bool color_mode = true, bool linear_scale = true);
 
 // Columns of the vertical lines from y_from to y_to in this pen colour and style.
 std::vector<int> VerticalLines(const RecordingSurface& surface, int y_from, int y_to, Color color,

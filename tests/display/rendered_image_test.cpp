@@ -8,12 +8,9 @@
 #include <QImage>
 #include <string>
 
-#include "coefficient_table.h"
-#include "color_scheme.h"
-#include "presets.h"
 #include "qimage_surface.h"
-#include "spectral_plots.h"
-#include "time_plots.h"
+#include "recorded_redraw.h"
+#include "view_drawing.h"
 
 namespace spektralyse {
 namespace {
@@ -29,16 +26,10 @@ struct Rendering {
 
   Rendering(int preset, int period_index, bool white_background) {
     image.setDevicePixelRatio(1.0);
-    scheme.white_background = white_background;
-    SetSchemeColors(scheme);
-    SupportPoints points;
-    LoadPreset(points, preset);
-    DisplaySettings settings;  // f_max 5 Hz, linear
-    SpectraData data;
-    CoefficientTable table;
+    const View view = PresetView(preset, period_index, white_background);
+    scheme = view.scheme;
     QImageSurface surface(image);
-    DrawTimePlots(surface, points, period_index, scheme, settings);
-    DrawSpectra(surface, points, settings, scheme, period_index != kNoPeriod, data, table);
+    DrawView(surface, view);
   }
 
   void Save(const std::string& name) const {

@@ -27,7 +27,7 @@ TEST_P(FrequencyRangeTest, PlacesTheGridAndTheAxesOfAllFourPanels) {
   RecordedRedraw redraw(kPresetFirst, c.f_max, true);
   redraw.Run(0);
   const RecordingSurface& s = redraw.surface;
-  const Color grid = redraw.scheme.grid_color;
+  const Color grid = redraw.scheme().grid_color;
   EXPECT_EQ(VerticalLines(s, 230, 52, grid, PenStyle::kDot), c.grid_columns);
   EXPECT_EQ(VerticalLines(s, 350, 250, grid, PenStyle::kDot), c.grid_columns);
   EXPECT_EQ(VerticalLines(s, 588, 410, grid, PenStyle::kDot), c.grid_columns);
@@ -76,11 +76,11 @@ TEST_P(MagnitudeScaleTest, DrawsTheLevelRowsAndTheDottedTopLineInBothPlots) {
   const RecordingSurface& s = redraw.surface;
   std::vector<int> rows = c.density_rows;
   rows.insert(rows.end(), c.line_rows.begin(), c.line_rows.end());
-  EXPECT_EQ(HorizontalLines(s, 611, 980, redraw.scheme.grid_color, PenStyle::kDot), rows);
+  EXPECT_EQ(HorizontalLines(s, 611, 980, redraw.scheme().grid_color, PenStyle::kDot), rows);
   // The value 1 (0 dB), then the 0-degree row, in each plot.
-  EXPECT_EQ(HorizontalLines(s, 611, 980, redraw.scheme.axis_color, PenStyle::kDot),
+  EXPECT_EQ(HorizontalLines(s, 611, 980, redraw.scheme().axis_color, PenStyle::kDot),
             (std::vector<int>{52, 300, 410, 658}));
-  EXPECT_EQ(HorizontalLines(s, 641, 980, redraw.scheme.axis_color, PenStyle::kDot),
+  EXPECT_EQ(HorizontalLines(s, 641, 980, redraw.scheme().axis_color, PenStyle::kDot),
             (std::vector<int>{250, 350, 608, 708}));
 }
 
@@ -119,13 +119,13 @@ class ZeroSignalTest : public testing::TestWithParam<ZeroSignalCase> {};
 TEST_P(ZeroSignalTest, ShowsTheSubstituteMaximumAndAFlatCurve) {
   const ZeroSignalCase& c = GetParam();
   RecordedRedraw redraw(kPresetFirst, 5.0L, c.linear);
-  redraw.points.u.fill(0.0L);
+  redraw.points().u.fill(0.0L);
   redraw.Run(kNoPeriod);
   const RecordingSurface& s = redraw.surface;
   EXPECT_TRUE(HasText(s, 825, 35, c.max_text));
   int curve_points = 0;
   for (const DrawCall& call : s.Lines()) {
-    if (call.state.pen_color == redraw.scheme.curve_color && call.x2 >= 611 && call.y2 < 240) {
+    if (call.state.pen_color == redraw.scheme().curve_color && call.x2 >= 611 && call.y2 < 240) {
       EXPECT_EQ(call.y2, c.curve_row);
       ++curve_points;
     }
@@ -144,12 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpectralPlotsTest, SamplesTheWholeAxisAndNormalisesToTheMaximum) {
   RecordedRedraw redraw(12, 5.0L, true);  // "13 : Rechteck: dt = 1 s"
   redraw.Run(kNoPeriod);
-  const DensitySamples& d = redraw.data.density;
-  EXPECT_EQ(d.magnitude[0], 1.0L);                  // the area, 1 V*s, is the maximum
-  EXPECT_NEAR(d.magnitude[50], 0.9003163L, 1e-6L);  // f = 0.25 Hz
-  EXPECT_NEAR(d.phase[50], -45.0L, 1e-9L);
-  EXPECT_NEAR(d.phase[-50], 45.0L, 1e-9L);
-  EXPECT_NEAR(redraw.data.spectrum_max, 1.0L, 1e-15L);
+  const DensitySamples& d = redraw.view.density;
+  EXPECT_EQ(d.normalised[0], 1.0L);                  // the area, 1 V*s, is the maximum
+  EXPECT_NEAR(d.normalised[50], 0.9003163L, 1e-6L);  // f = 0.25 Hz
+  EXPECT_NEAR(d.shown[50].phase, -45.0L, 1e-9L);
+  EXPECT_NEAR(d.shown[-50].phase, 45.0L, 1e-9L);
+  EXPECT_NEAR(redraw.view.density_max, 1.0L, 1e-15L);
   EXPECT_EQ(SampleToX(PlotFrame{}, kFirstDensitySample), 611);
   EXPECT_EQ(SampleToX(PlotFrame{}, kLastDensitySample), 980);
 }
@@ -158,60 +158,10 @@ TEST(SpectralPlotsTest, PlacesARealNegativeValueOnThePlusHalfTurnRow) {
   // "2 : Ger. Rechteck: dt = 1 s" at 1.5 Hz: U = -0.2122 V*s.
   RecordedRedraw redraw(1, 5.0L, false);
   redraw.Run(kNoPeriod);
-  EXPECT_NEAR(redraw.data.density.phase[300], 180.0L, 1e-9L);
-  EXPECT_EQ(PhaseToY(PlotFrame{}, redraw.data.density.phase[300]), 250);
-  EXPECT_NEAR(redraw.data.density.magnitude[300], -13.46L, 0.01L);
+  EXPECT_NEAR(redraw.view.density.shown[300].phase, 180.0L, 1e-9L);
+  EXPECT_EQ(PhaseToY(PlotFrame{}, redraw.view.density.shown[300].phase), 250);
+  EXPECT_NEAR(redraw.view.density.normalised[300], -13.46L, 0.01L);
 }
-
-// Samples taken ahead are those a redraw takes itself, to the last bit.
-TEST(SamplesAheadTest, AreThoseOfTheRedraw) {
-  RecordedRedraw redraw(12, 2.0L, false);
-  const SampledDensity ahead = SampleDensityAhead(redraw.points, redraw.settings);
-  redraw.Run(kNoPeriod);
-  EXPECT_EQ(ahead.data.spectrum_max, redraw.data.spectrum_max);
-  for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
-    ASSERT_EQ(ahead.data.density.magnitude[i], redraw.data.density.magnitude[i]) << i;
-    ASSERT_EQ(ahead.data.density.phase[i], redraw.data.density.phase[i]) << i;
-  }
-}
-
-struct AheadCase {
-  const char* name;
-  void (*change)(SupportPoints&, DisplaySettings&);
-  bool taken;
-};
-
-class SamplesAheadTest : public testing::TestWithParam<AheadCase> {};
-
-// A redraw takes the samples taken ahead only where they are those of its
-// signal, frequency axis and scale; otherwise it samples afresh.
-TEST_P(SamplesAheadTest, AreTakenOnlyForTheirSignalAxisAndScale) {
-  RecordedRedraw redraw(kPresetFirst, 5.0L, true);
-  SampledDensity ahead = SampleDensityAhead(redraw.points, redraw.settings);
-  constexpr long double kMark = 0.125L;  // no sample of the preset has this value
-  ahead.data.density.magnitude[100] = kMark;
-  GetParam().change(redraw.points, redraw.settings);
-  DrawSpectra(redraw.surface, redraw.points, redraw.settings, redraw.scheme, false, redraw.data,
-              redraw.table, &ahead);
-  EXPECT_EQ(redraw.data.density.magnitude[100] == kMark, GetParam().taken);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SamplesAheadTest,
-    testing::Values(
-        AheadCase{"Same", [](SupportPoints&, DisplaySettings&) {}, true},
-        AheadCase{"OtherVoltage", [](SupportPoints& p, DisplaySettings&) { p.u[2] = 0.5L; }, false},
-        AheadCase{"OtherTime", [](SupportPoints& p, DisplaySettings&) { p.t[4] = 1.5L; }, false},
-        AheadCase{"OtherCount", [](SupportPoints& p, DisplaySettings&) { p.count = 3; }, false},
-        AheadCase{"OtherAxis",
-                  [](SupportPoints&, DisplaySettings& s) {
-                    s.f_max = 2.0L;
-                    s.f_min = -0.4L;
-                  },
-                  false},
-        AheadCase{"OtherScale", [](SupportPoints&, DisplaySettings& s) { s.linear_scale = false; },
-                  false}),
-    [](const testing::TestParamInfo<AheadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace spektralyse

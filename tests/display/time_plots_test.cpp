@@ -29,16 +29,16 @@ TEST_P(PeriodChoiceTest, SetsThePeriodAndPlacesGridAxesAndMarks) {
   RecordedRedraw redraw(kPresetTriangle, 5.0L, true);
   redraw.Run(c.period_index);
   const RecordingSurface& s = redraw.surface;
-  const ColorScheme& scheme = redraw.scheme;
+  const ColorScheme& scheme = redraw.scheme();
 
   if (c.fundamental_text == nullptr) {
-    EXPECT_EQ(redraw.settings.period_T, 1.0L);
-    EXPECT_EQ(redraw.settings.fundamental_frequency, 1.0L);
+    EXPECT_EQ(redraw.settings().period_T, 1.0L);
+    EXPECT_EQ(redraw.settings().fundamental_frequency, 1.0L);
     for (const DrawCall& text : s.Texts()) {
       EXPECT_EQ(text.text.find("GRUNDFREQUENZ"), std::string::npos);
     }
   } else {
-    EXPECT_EQ(redraw.settings.fundamental_frequency, 1.0L / redraw.settings.period_T);
+    EXPECT_EQ(redraw.settings().fundamental_frequency, 1.0L / redraw.settings().period_T);
     EXPECT_TRUE(HasText(s, 650, 366, c.fundamental_text));
   }
   if (!c.grid_columns.empty()) {
@@ -97,7 +97,7 @@ TEST(TimePlotsTest, DrawsTheVoltageRowsAndTheFixedTextsOfBothPlots) {
   RecordedRedraw redraw(kPresetTriangle, 5.0L, true);
   redraw.Run(0);
   const RecordingSurface& s = redraw.surface;
-  const Color grid = redraw.scheme.grid_color;
+  const Color grid = redraw.scheme().grid_color;
   EXPECT_EQ(HorizontalLines(s, 200, 566, grid, PenStyle::kDot),
             (std::vector<int>{331, 303, 275, 247, 219, 191, 163, 135, 107, 79,  51,
                               691, 663, 635, 607, 579, 551, 523, 495, 467, 439, 411}));
@@ -153,7 +153,7 @@ TEST(TimePlotsTest, DrawsTheSupportPointsAndBothCurves) {
   RecordedRedraw redraw(kPresetTriangle, 5.0L, true);
   redraw.Run(0);
   const RecordingSurface& s = redraw.surface;
-  const ColorScheme& scheme = redraw.scheme;
+  const ColorScheme& scheme = redraw.scheme();
 
   // Support times -1 s and 0 s dash-dotted, 1 s dotted.
   std::vector<PenStyle> styles;
@@ -195,11 +195,11 @@ TEST(TimePlotsTest, DrawsTheSupportPointsAndBothCurves) {
 
 TEST(TimePlotsTest, TheLowerCurveHoldsALastValueThatIsNotZero) {
   RecordedRedraw redraw(kPresetTriangle, 5.0L, true);
-  redraw.points.count = 2;  // -1 s at 0 V, then 0 s at 1 V: the pulse ends high
+  redraw.points().count = 2;  // -1 s at 0 V, then 0 s at 1 V: the pulse ends high
   redraw.Run(0);
   std::vector<std::vector<int>> lower;
   for (const DrawCall& call : redraw.surface.Lines()) {
-    if (call.state.pen_color == redraw.scheme.accent_color && call.x2 <= 566) {
+    if (call.state.pen_color == redraw.scheme().accent_color && call.x2 <= 566) {
       lower.push_back({call.x2, call.y2});
     }
   }
@@ -207,12 +207,6 @@ TEST(TimePlotsTest, TheLowerCurveHoldsALastValueThatIsNotZero) {
       lower,
       (std::vector<std::vector<int>>{
           {200, 551}, {200, 551}, {292, 411}, {383, 411}, {383, 551}, {474, 411}, {566, 411}}));
-}
-
-TEST(TimePlotsTest, ListsThePeriodChoices) {
-  EXPECT_EQ(PeriodItemText(0), "   2 s  ");
-  EXPECT_EQ(PeriodItemText(3), "   3.5 s");
-  EXPECT_EQ(PeriodItemText(8), " 10 s  ");
 }
 
 }  // namespace
