@@ -1,8 +1,9 @@
 // The canvas cleared in the window colour, and a drawing in each colour state.
 
+#include "clear_canvas.h"
+
 #include <gtest/gtest.h>
 
-#include "clear_canvas.h"
 #include "recorded_redraw.h"
 #include "recording_surface.h"
 

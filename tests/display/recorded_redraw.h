@@ -31,8 +31,8 @@ struct RecordedRedraw {
 
 // The view of a preset with a period choice, a colour state and a scale
 // (f_max 5 Hz), as the window draws it.
-View PresetView(int preset, int period_index, bool white_background = true,
-                bool color_mode = true, bool linear_scale = true);
+View PresetView(int preset, int period_index, bool white_background = true, bool color_mode = true,
+                bool linear_scale = true);
 
 // Columns of the vertical lines from y_from to y_to in this pen colour and style.
 std::vector<int> VerticalLines(const RecordingSurface& surface, int y_from, int y_to, Color color,

@@ -26,13 +26,14 @@ bool WriteHalfThenFail(QIODevice& device) {
 TEST_F(AtomicFileTest, WritesTheWholeContent) {
   ASSERT_TRUE(folder_.isValid());
   const QByteArray content(300000, 'a');
-  EXPECT_EQ(WriteFileAtomically(Path("bild.png"), content), QString());
+  EXPECT_EQ(WriteFileAtomically(Path("bild.png"), content), "");
   EXPECT_EQ(Content("bild.png"), content);
   EXPECT_EQ(Entries(), QStringList{QStringLiteral("bild.png")});
 }
 
 TEST_F(AtomicFileTest, BrokenWriteLeavesNoFileAndNoTemporaryFile) {
-  const QString failure = WriteFileAtomically(Path("bild.png"), WriteHalfThenFail);
+  const QString failure =
+      QString::fromStdString(WriteFileAtomically(Path("bild.png"), WriteHalfThenFail));
   EXPECT_TRUE(failure.contains(QStringLiteral("konnte nicht geschrieben werden")))
       << failure.toStdString();
   EXPECT_TRUE(Entries().isEmpty()) << Entries().join(QLatin1Char(' ')).toStdString();
@@ -50,14 +51,15 @@ TEST_F(AtomicFileTest, BrokenWriteKeepsTheOldFileAndItsNeighbours) {
 TEST_F(AtomicFileTest, NamedFileIsReplacedAndNothingElse) {
   Put("bild.png", "alt, und länger als das neue");
   Put("nachbar.csv", "bleibt");
-  EXPECT_EQ(WriteFileAtomically(Path("bild.png"), QByteArray("neu")), QString());
+  EXPECT_EQ(WriteFileAtomically(Path("bild.png"), QByteArray("neu")), "");
   EXPECT_EQ(Content("bild.png"), "neu");
   EXPECT_EQ(Content("nachbar.csv"), "bleibt");
   EXPECT_EQ(Entries().size(), 2);
 }
 
 TEST_F(AtomicFileTest, MissingFolderIsReported) {
-  const QString failure = WriteFileAtomically(Path("fehlt/bild.png"), QByteArray("x"));
+  const QString failure =
+      QString::fromStdString(WriteFileAtomically(Path("fehlt/bild.png"), QByteArray("x")));
   EXPECT_TRUE(failure.startsWith(QStringLiteral("Die Datei \"") + Path("fehlt/bild.png") +
                                  QStringLiteral("\" kann nicht erstellt werden")))
       << failure.toStdString();

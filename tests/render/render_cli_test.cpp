@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "consistency_rules.h"
-#include "entry_messages.h"
 #include "folder_test.h"
+#include "main_window.h"
+#include "message_texts.h"
 #include "presets.h"
-#include "render_outputs.h"
-#include "render_window.h"
 #include "spectrum_csv.h"
+#include "window_pictures.h"
 
 namespace spektralyse {
 namespace {
@@ -54,9 +54,10 @@ TEST_F(RenderCliTest, StartUpImageIsTheWindowsOwnPixelForPixel) {
   const QImage file(Path("start.png"));
   ASSERT_FALSE(file.isNull());
 
-  RenderDialogs dialogs;
-  const RenderScreen screen;
-  Form1 form(dialogs, screen);
+  Session session;
+  UnseenDialogs dialogs;
+  const UnseenScreen screen;
+  MainWindow form(session, dialogs, screen);
   QCoreApplication::processEvents();
   const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(file.size(), window.size());
@@ -88,14 +89,12 @@ TEST_F(RenderCliTest, CsvIsTheCoresSpectrumOfTheRequestedView) {
               QStringLiteral("--scale"), QStringLiteral("db"), QStringLiteral("--csv"),
               QStringLiteral("{}/zahlen.csv")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  SupportPoints points;
-  LoadPreset(points, 10);
-  DisplaySettings settings;
-  settings.f_max = 2.0L;
-  settings.linear_scale = false;
-  settings.period_T = 2.5L;
-  settings.fundamental_frequency = 1.0L / 2.5L;
-  EXPECT_EQ(Content("zahlen.csv").toStdString(), SpectrumCsv(points, settings, true));
+  Session session;
+  session.LoadPreset(10);
+  session.ChoosePeriod(1);
+  session.ChooseFrequencyRange(3);
+  session.ChooseScale(1);
+  EXPECT_EQ(Content("zahlen.csv").toStdString(), SpectrumCsv(ComputeView(session.State())));
 }
 
 TEST_F(RenderCliTest, NamedFileIsReplacedAndNothingElse) {
@@ -140,8 +139,12 @@ std::string RuleMessage(std::initializer_list<std::pair<long double, long double
     points.t[points.count] = t;
     points.u[points.count] = u;
   }
-  DeriveComputationTimes(points);
-  return ConsistencyMessage(CheckSupportPoints(points));
+  return ConsistencyMessage(CheckSupportPoints(points)).toStdString();
+}
+
+// The window's own message for a refused entry.
+std::string EntryRefusal(EntryProblem problem, const char* text) {
+  return EntryMessage(problem, EntryKind::kValue, QString::fromUtf8(text)).toStdString();
 }
 
 std::string Lines(std::string message) {
@@ -223,15 +226,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OnePoint", Points("0:0"),
                     "--points enthält 1 Stützstellen; erlaubt sind 2 bis 20." + kHint},
         RefusalCase{"NumberTooLarge", Points("0:0,1e99999:0"),
-                    Lines(ConversionFailedMessage("1e99999"))},
+                    Lines(EntryRefusal(EntryProblem::kConversionFailed, "1e99999"))},
         RefusalCase{"InvalidCharacter", Points("0:0,0.5:1V,1:0"),
-                    Lines(InvalidCharacterMessage("1V"))},
+                    Lines(EntryRefusal(EntryProblem::kInvalidCharacter, "1V"))},
         RefusalCase{"CommaAsDecimalPoint", Points("0:0,0;5:1,1:0"),
-                    Lines(InvalidCharacterMessage("0;5"))},
+                    Lines(EntryRefusal(EntryProblem::kInvalidCharacter, "0;5"))},
         RefusalCase{"TimeOutOfRange", Points("0:0,1.5:1,1:0"),
-                    Lines(OutOfRangeMessage("1.5", "-1.000", "+1.000"))},
+                    Lines(EntryRefusal(EntryProblem::kOutOfRange, "1.5"))},
         RefusalCase{"VoltageOutOfRange", Points("0:0,0.5:-1.001,1:0"),
-                    Lines(OutOfRangeMessage("-1.001", "-1.000", "+1.000"))},
+                    Lines(EntryRefusal(EntryProblem::kOutOfRange, "-1.001"))},
         RefusalCase{"FirstVoltage", Points("0:1,1:0"), Lines(RuleMessage({{0, 1}, {1, 0}}))},
         RefusalCase{"LastVoltage", Points("0:0,0.5:1,1:0.5"),
                     Lines(RuleMessage({{0, 0}, {0.5L, 1}, {1, 0.5L}}))},

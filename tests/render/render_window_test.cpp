@@ -1,7 +1,5 @@
-// The window driven into a requested state, and the images and vectors made
-// from it.
-
-#include "render_window.h"
+// A request brought into the session, the window showing it, and the
+// images and vectors made from that state.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +10,11 @@
 #include <map>
 #include <memory>
 
+#include "main_window.h"
 #include "recording_surface.h"
-#include "render_outputs.h"
+#include "render_session.h"
 #include "view_drawing.h"
+#include "window_pictures.h"
 #include "window_placement.h"
 
 namespace spektralyse {
@@ -22,12 +22,16 @@ namespace {
 
 class RenderWindowTest : public ::testing::Test {
  protected:
-  // A fresh window in the state of the request; the window's refusal, if any.
+  // A fresh session in the state of the request, shown in a window; the
+  // refusal of the points, if any.
   std::string Drive(const RenderRequest& request) {
-    dialogs_ = std::make_unique<RenderDialogs>();
-    form_ = std::make_unique<Form1>(*dialogs_, screen_);
-    return DriveWindow(*form_, request, *dialogs_);
+    form_.reset();
+    session_ = std::make_unique<Session>();
+    const std::string refusal = ApplyRequest(*session_, request);
+    form_ = std::make_unique<MainWindow>(*session_, dialogs_, screen_);
+    return refusal;
   }
+  const SessionState& State() const { return session_->State(); }
   static RenderRequest Preset(int index, int period_index = -1) {
     RenderRequest request;
     request.preset_index = index;
@@ -35,9 +39,10 @@ class RenderWindowTest : public ::testing::Test {
     return request;
   }
 
-  RenderScreen screen_;
-  std::unique_ptr<RenderDialogs> dialogs_;
-  std::unique_ptr<Form1> form_;
+  UnseenScreen screen_;
+  UnseenDialogs dialogs_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 TEST_F(RenderWindowTest, EveryPeriodAndFrequencyReachesTheSettings) {
@@ -125,7 +130,7 @@ TEST_F(RenderWindowTest, PaintedDrawingIsTheWindowsOwn) {
   for (const RenderRequest& state : DrawingStates()) {
     ASSERT_EQ(Drive(state), "");
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    PaintDrawing(*form_, image);
+    PaintDrawing(State(), image);
     EXPECT_TRUE(image == form_->Canvas()) << "preset " << state.preset_index.value_or(-1);
   }
 }
@@ -134,7 +139,7 @@ TEST_F(RenderWindowTest, PaintedDrawingIsTheWindowsOwn) {
 TEST_F(RenderWindowTest, WindowImageShowsTheDrawingAroundTheControls) {
   for (const RenderRequest& state : DrawingStates()) {
     ASSERT_EQ(Drive(state), "");
-    const QImage image = WindowImage(*form_).convertToFormat(QImage::Format_RGB32);
+    const QImage image = WindowImage(State()).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(image.size(), QSize(kClientWidth, kClientHeight));
     QRegion controls;
     for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -199,15 +204,10 @@ TEST_F(RenderWindowTest, SvgHoldsEveryCurveVertex) {
   for (const RenderRequest& state : DrawingStates()) {
     ASSERT_EQ(Drive(state), "");
     int ellipses = 0;
-    const SegmentCounts svg = SvgSegments(SvgFile(*form_), ellipses);
+    const SegmentCounts svg = SvgSegments(SvgFile(State()), ellipses);
 
-    SupportPoints points = form_->Points();
-    DisplaySettings settings = form_->Settings();
-    SpectraData data;
-    CoefficientTable table;
     RecordingSurface recording;
-    DrawView(recording, points, SelectedPeriodIndex(*form_), form_->Scheme(), settings, data,
-             table);
+    DrawView(recording, ComputeView(State()));
     SegmentCounts drawn;
     int drawn_ellipses = 0;
     for (const DrawCall& call : recording.Calls()) {

@@ -22,6 +22,7 @@
 
 #include "render_options.h"
 #include "render_run.h"
+#include "window_pictures.h"
 
 namespace spektralyse {
 namespace {
@@ -98,7 +99,7 @@ RecordedState Render(const std::string& line, const QTemporaryDir& folder) {
   const ParsedArguments parsed = ParseRenderArguments(arguments);
   std::string refusal = parsed.message;
   if (parsed.verdict == ArgumentsVerdict::kRender) {
-    const RenderOutcome outcome = RunRender(parsed.request);
+    const RenderOutcome outcome = RunRender(parsed.request, MakeWindowPictures);
     if (outcome.status != kRenderDone) refusal = outcome.message;
   }
   if (!refusal.empty()) {
@@ -119,9 +120,9 @@ TEST(ViewFingerprintTest, EveryRecordedStateDrawsAndComputesAsRecorded) {
   for (const RecordedState& recorded : states) {
     const RecordedState now = Render(recorded.arguments, folder);
     const bool same = now.first == recorded.first && now.second == recorded.second;
-    EXPECT_TRUE(same) << recorded.arguments << "\n  recorded " << recorded.first.constData()
-                      << " " << recorded.second.constData() << "\n  now      "
-                      << now.first.constData() << " " << now.second.constData();
+    EXPECT_TRUE(same) << recorded.arguments << "\n  recorded " << recorded.first.constData() << " "
+                      << recorded.second.constData() << "\n  now      " << now.first.constData()
+                      << " " << now.second.constData();
     differing += same ? 0 : 1;
   }
   EXPECT_EQ(differing, 0);

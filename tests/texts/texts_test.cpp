@@ -24,18 +24,24 @@ struct MessageCase {
 
 TEST(ConsistencyMessageTest, NamesTheRuleAndItsPoints) {
   const MessageCase cases[] = {
-      {"first voltage", {ConsistencyRule::kFirstVoltage, 1},
+      {"first voltage",
+       {ConsistencyRule::kFirstVoltage, 1},
        "Die erste Stützstelle   m u s s   die Spannung  u 1 = 0 V   haben !\r\r"},
-      {"last voltage", {ConsistencyRule::kLastVoltage, 12},
+      {"last voltage",
+       {ConsistencyRule::kLastVoltage, 12},
        "Die letzte Stützstelle   m u s s   die Spannung  u 12 = 0 V   haben !\r\r"},
-      {"time order", {ConsistencyRule::kTimeOrder, 3},
+      {"time order",
+       {ConsistencyRule::kTimeOrder, 3},
        "Die Zeiten müssen aufsteigend eingegeben werden !\r\rHier ist   t 3 > t 4\r"},
-      {"zero pair", {ConsistencyRule::kZeroPair, 1},
+      {"zero pair",
+       {ConsistencyRule::kZeroPair, 1},
        "Aufeinander folgende Stützwerte dürfen nicht Null sein !\r\rHier sind   t 1 = 0 ; u 1 = 0 "
        "  UND   t 2 = 0 ; u 2 = 0\r"},
-      {"identical pair", {ConsistencyRule::kIdenticalPair, 7},
+      {"identical pair",
+       {ConsistencyRule::kIdenticalPair, 7},
        "Stützstellen dürfen nicht identisch sein !\r\rHier sind t 7 = t 8  UND  u 7 = u 8\r"},
-      {"no points", {ConsistencyRule::kNoPoints, 0},
+      {"no points",
+       {ConsistencyRule::kNoPoints, 0},
        "Bitte zuerst die Zahl der Stützstellen (2 ... 20) eingeben !\r"},
       {"all rules hold", {ConsistencyRule::kNone, 0}, ""},
   };
@@ -43,30 +49,21 @@ TEST(ConsistencyMessageTest, NamesTheRuleAndItsPoints) {
     EXPECT_EQ(ConsistencyMessage(c.verdict).toStdString(), c.message) << c.name;
   }
   // The message of a real check, end to end.
-  const ConsistencyVerdict verdict =
-      CheckSupportPoints(MakePoints({-1, -.8L, -.6L, -.4L, -.2L, 0.2L, 0.2L, 1},
-                                    {0, 1, 1, 1, 1, 0.4L, 0.4L, 0}));
+  const ConsistencyVerdict verdict = CheckSupportPoints(
+      MakePoints({-1, -.8L, -.6L, -.4L, -.2L, 0.2L, 0.2L, 1}, {0, 1, 1, 1, 1, 0.4L, 0.4L, 0}));
   EXPECT_EQ(ConsistencyMessage(verdict).toStdString(),
             "Stützstellen dürfen nicht identisch sein !\r\rHier sind t 6 = t 7  UND  u 6 = u 7\r");
 }
 
 TEST(ListTextsTest, ItemsAsTheListsShowThem) {
-  const char* presets[] = {"1 : Ger. Rechteck: dt = 1.999 s ",
-                           "2 : Ger. Rechteck: dt = 1 s",
-                           "3 : Ger. Rechteck: dt = 1/2 s",
-                           "4 : Ger. Rechteck: dt = 1/4 s ",
-                           "5 : Ung. Dreieck: dt = 2 s ",
-                           "6 : Ung. Dreieck: dt = 1 s",
-                           "7 : Ung. Trapez: dt = 2 s",
-                           "8 : Ung. Trapez: dt = 1 s",
-                           "9 : Ung. Sinusimpuls: dt = 2 s",
-                           "10 : Ger. Dreieck: dt = 2 s",
-                           "11 : 1-cos\u00b2 Impuls: dt = 2 s",
-                           "12 : Ger. Trapez: dt = 2 s",
-                           "13 : Rechteck: dt = 1 s",
-                           "14 : Dreieck: dt = 1 s",
-                           "15 : Ger. Doppel-Rechteck",
-                           "16 : Allgemeines Signal"};
+  const char* presets[] = {"1 : Ger. Rechteck: dt = 1.999 s ",  "2 : Ger. Rechteck: dt = 1 s",
+                           "3 : Ger. Rechteck: dt = 1/2 s",     "4 : Ger. Rechteck: dt = 1/4 s ",
+                           "5 : Ung. Dreieck: dt = 2 s ",       "6 : Ung. Dreieck: dt = 1 s",
+                           "7 : Ung. Trapez: dt = 2 s",         "8 : Ung. Trapez: dt = 1 s",
+                           "9 : Ung. Sinusimpuls: dt = 2 s",    "10 : Ger. Dreieck: dt = 2 s",
+                           "11 : 1-cos\u00b2 Impuls: dt = 2 s", "12 : Ger. Trapez: dt = 2 s",
+                           "13 : Rechteck: dt = 1 s",           "14 : Dreieck: dt = 1 s",
+                           "15 : Ger. Doppel-Rechteck",         "16 : Allgemeines Signal"};
   static_assert(std::size(presets) == kPresetCount);
   for (int i = 0; i < kPresetCount; ++i) EXPECT_EQ(PresetName(i).toStdString(), presets[i]) << i;
   const char* periods[] = {"   2 s  ", "   2.5 s", "   3 s", "   3.5 s", "   4 s",

@@ -89,8 +89,7 @@ TEST_F(WindowTest, PresetChoiceResetsPeriodRangeAndTable) {
 
   Choose("CBwahl", Qt::Key_End);
   EXPECT_EQ(Combo("CBwahl")->currentIndex(), kPresetCount - 1);
-  SupportPoints expected;
-  LoadPreset(expected, kPresetCount - 1);
+  const SupportPoints expected = PresetPoints(kPresetCount - 1);
   EXPECT_EQ(form_->Points().count, expected.count);
   EXPECT_EQ(form_->Points().t, expected.t);
   EXPECT_EQ(Combo("CB_T")->currentIndex(), -1);

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "info_text.h"
 #include "qt_message_dialogs.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -21,7 +21,7 @@ TEST_F(WindowTest, InfoButtonsShowTheSameTextAtTwoPlaces) {
   for (const ShownDialog& shown : dialogs_.shown) {
     EXPECT_EQ(shown.type, DialogType::kInformation);
     EXPECT_EQ(shown.buttons, DialogButtons::kOk);
-    EXPECT_EQ(shown.text, InfoText());
+    EXPECT_EQ(shown.text, InfoText().toStdString());
   }
   EXPECT_TRUE(Drawn());
 }
@@ -107,7 +107,7 @@ TEST(RealMessageBox, InfoTextKeepsEveryLineUnbroken) {
     }
     box->buttons().front()->click();
   });
-  dialogs.ShowAt(400, 180, DialogType::kInformation, InfoText(), DialogButtons::kOk);
+  dialogs.ShowAt(400, 180, DialogType::kInformation, InfoText().toStdString(), DialogButtons::kOk);
   EXPECT_FALSE(wrapped);
   EXPECT_GT(widest_line, 500);
   EXPECT_GE(label_width, widest_line);
@@ -116,7 +116,8 @@ TEST(RealMessageBox, InfoTextKeepsEveryLineUnbroken) {
 TEST(RealMessageBox, RefusedEntryGetsOneBoxAndTheFocusBack) {
   QtMessageDialogs dialogs;
   FakeScreen screen(QSize(1280, 1024), 96);
-  Form1 form(dialogs, screen);
+  Session session;
+  MainWindow form(session, dialogs, screen);
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   auto* time = form.findChild<QLineEdit*>(QStringLiteral("Et2"));

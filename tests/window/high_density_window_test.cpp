@@ -25,8 +25,10 @@ TEST(HighDensityWindowTest, DrawsAtTheScreensDevicePixelRatio) {
   ScriptedDialogs dialogs;
   const FakeScreen ordinary_screen(QSize(1280, 1024), 96);
   const DenseScreen dense_screen;
-  const Form1 ordinary(dialogs, ordinary_screen);
-  const Form1 dense(dialogs, dense_screen);
+  Session ordinary_session;
+  Session dense_session;
+  const MainWindow ordinary(ordinary_session, dialogs, ordinary_screen);
+  const MainWindow dense(dense_session, dialogs, dense_screen);
 
   EXPECT_EQ(ordinary.Canvas().size(), QSize(kClientWidth, kClientHeight));
   EXPECT_EQ(dense.Canvas().size(), QSize(2 * kClientWidth, 2 * kClientHeight));
@@ -52,7 +54,8 @@ TEST(HighDensityWindowTest, ShowsItsCanvasPixelForPixel) {
   const DenseScreen dense_screen;
   for (const ScreenAccess* screen : {static_cast<const ScreenAccess*>(&ordinary_screen),
                                      static_cast<const ScreenAccess*>(&dense_screen)}) {
-    Form1 form(dialogs, *screen);
+    Session session;
+    MainWindow form(session, dialogs, *screen);
     const QImage& canvas = form.Canvas();
     const qreal ratio = canvas.devicePixelRatio();
     SCOPED_TRACE(ratio);

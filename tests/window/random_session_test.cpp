@@ -6,7 +6,7 @@
 // toggles, "Rechnen" and the reset, and every question answered at random.
 //
 // After every action the window must be sound: the point count lies in
-// 0 ... 20, t_calc is what DeriveComputationTimes makes of t, the panel
+// 0 ... 20, the drawn signal is the session's own points, the panel
 // shows the points, nothing that was drawn from or written into the table is
 // not finite, every drawn coordinate lies on the drawing, and the rules for
 // B_koeff, SG_koeff and B_sw hold.
@@ -46,8 +46,8 @@
 #include "number_text.h"
 #include "recording_surface.h"
 #include "scripted_dialogs.h"
-#include "spectral_plots.h"
-#include "time_plots.h"
+#include "view.h"
+#include "view_drawing.h"
 #include "window_placement.h"
 
 namespace spektralyse {
@@ -116,7 +116,7 @@ class RandomDialogs final : public MessageDialogs {
       answer = random_.Chance(20) ? DialogAnswer::kClosed : DialogAnswer::kOk;
     }
     static const char* kAnswerNames[] = {"OK", "Ja", "Nein", "geschlossen"};
-    ++figures[std::string(DialogCaption(type)) + " / " + kAnswerNames[static_cast<int>(answer)]];
+    ++figures[DialogCaption(type).toStdString() + " / " + kAnswerNames[static_cast<int>(answer)]];
     if (answered) answered(text, answer);
     return answer;
   }
@@ -253,7 +253,7 @@ class RandomSessionTest : public ::testing::Test {
         sure_hide_ = maybe_hide_ = ++event_;
       }
     };
-    form_ = std::make_unique<Form1>(dialogs_, screen_, bitmaps_.path());
+    form_ = std::make_unique<MainWindow>(session_, dialogs_, screen_, bitmaps_.path());
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     FindControls();
@@ -485,11 +485,10 @@ class RandomSessionTest : public ::testing::Test {
     ASSERT_GE(points.count, 0);
     ASSERT_LE(points.count, kMaxSupportPoints);
 
-    SupportPoints derived = points;
-    DeriveComputationTimes(derived);
-    for (int k = 1; k <= points.count; ++k) {
-      EXPECT_EQ(points.t_calc[k], derived.t_calc[k]) << "t_calc[" << k << "]";
-    }
+    // Every change of the points draws the view anew (or clears it).
+    const PreparedSignal& drawn = form_->CurrentView().signal;
+    EXPECT_EQ(drawn.count, points.count);
+    EXPECT_EQ(drawn.t_calc, ComputationTimes(points));
 
     CheckPanel();
     CheckVisibility();
@@ -562,27 +561,23 @@ class RandomSessionTest : public ::testing::Test {
     if (Blank(canvas)) return;
     ++drawings_checked_;
 
-    SupportPoints points = form_->Points();
-    DisplaySettings settings = form_->Settings();
-    const int period_index = CB_T()->currentIndex();
-    const bool period_chosen = period_index != kNoPeriod;
-    SpectraData data;
-    CoefficientTable table;
-    SetUpCoefficientTable(table);
+    const View view = ComputeView(form_->session().State());
+    EXPECT_EQ(view.period, CB_T()->currentIndex());
     RecordingSurface surface;
-    DrawTimePlots(surface, points, period_index, form_->Scheme(), settings);
-    DrawSpectra(surface, points, settings, form_->Scheme(), period_chosen, data, table);
+    DrawView(surface, view);
 
+    const DisplaySettings& settings = view.settings;
     EXPECT_TRUE(std::isfinite(settings.period_T) && std::isfinite(settings.fundamental_frequency));
-    EXPECT_TRUE(std::isfinite(data.spectrum_max));
+    EXPECT_TRUE(std::isfinite(view.density_max) && std::isfinite(view.line_max));
     for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
-      ASSERT_TRUE(std::isfinite(data.density.magnitude[i]) && std::isfinite(data.density.phase[i]))
+      ASSERT_TRUE(std::isfinite(view.density.normalised[i]) &&
+                  std::isfinite(view.density.shown[i].phase))
           << "density sample " << i;
     }
-    if (period_chosen) {
+    if (view.period != kNoPeriod) {
       for (int n = kFirstHarmonic; n <= kLastHarmonic; ++n) {
-        ASSERT_TRUE(std::isfinite(data.coefficients.magnitude[n]) &&
-                    std::isfinite(data.coefficients.phase[n]))
+        ASSERT_TRUE(std::isfinite(view.harmonics.normalised[n]) &&
+                    std::isfinite(view.harmonics.shown[n].phase))
             << "coefficient " << n;
       }
     }
@@ -645,9 +640,10 @@ class RandomSessionTest : public ::testing::Test {
     out.precision(21);
     out << "session: count " << points.count << ", f_max " << form_->Settings().f_max << ", linear "
         << form_->Settings().linear_scale << ", period item " << CB_T()->currentIndex() << "\n";
+    const PointArray t_calc = ComputationTimes(points);
     for (int k = 1; k <= kMaxSupportPoints; ++k) {
-      out << "session:   t " << points.t[k] << "  u " << points.u[k] << "  t_calc "
-          << points.t_calc[k] << "\n";
+      out << "session:   t " << points.t[k] << "  u " << points.u[k] << "  t_calc " << t_calc[k]
+          << "\n";
     }
     std::cout << out.str();
   }
@@ -658,7 +654,8 @@ class RandomSessionTest : public ::testing::Test {
   RandomDialogs dialogs_;
   FakeScreen screen_{QSize(1280, 1024), 96};
   QTemporaryDir bitmaps_;
-  std::unique_ptr<Form1> form_;
+  Session session_;
+  std::unique_ptr<MainWindow> form_;
 
   std::vector<EntryEdit*> edits_;  // Et1, Eu1, ... Et20, Eu20, Enstuetz
   std::vector<QComboBox*> combos_;

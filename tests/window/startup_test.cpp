@@ -7,6 +7,7 @@
 
 #include "window_fixture.h"
 #include "window_placement.h"
+#include "window_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(WindowTest, PanelLabelsTakeTheirNaturalSize) {
 
 TEST_F(WindowTest, StartsWithTheFirstPresetAndNoPeriod) {
   EXPECT_TRUE(dialogs_.shown.empty());
-  EXPECT_EQ(form_->windowTitle().toStdString(), WindowCaption());
+  EXPECT_EQ(form_->windowTitle(), WindowCaption());
   EXPECT_EQ(form_->size(), QSize(kClientWidth, kClientHeight));
   EXPECT_EQ(form_->pos(), QPoint(128, 128));
 
@@ -147,7 +148,8 @@ TEST_F(WindowTest, TableShowsItsHeaderTexts) {
 TEST(WindowStartUp, HintForAnUnsuitableScreenComesFirst) {
   ScriptedDialogs dialogs;
   FakeScreen screen(QSize(800, 600), 120);
-  Form1 form(dialogs, screen);
+  Session session;
+  MainWindow form(session, dialogs, screen);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].type, DialogType::kInformation);
   EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::kOk);

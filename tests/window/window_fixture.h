@@ -23,8 +23,10 @@ class WindowTest : public ::testing::Test {
 
   // On the fake screen unless told otherwise.
   void Start(QString bitmap_folder = QStringLiteral("."), const ScreenAccess* screen = nullptr) {
-    form_ = std::make_unique<Form1>(dialogs_, screen != nullptr ? *screen : screen_,
-                                    std::move(bitmap_folder));
+    form_.reset();
+    session_ = std::make_unique<Session>();
+    form_ = std::make_unique<MainWindow>(*session_, dialogs_, screen != nullptr ? *screen : screen_,
+                                         std::move(bitmap_folder));
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   }
@@ -68,7 +70,8 @@ class WindowTest : public ::testing::Test {
 
   ScriptedDialogs dialogs_;
   FakeScreen screen_{QSize(1280, 1024), 96};
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 }  // namespace spektralyse

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "bitmap_file.h"
-#include "entry_messages.h"
-#include "info_text.h"
 #include "message_dialogs.h"
+#include "message_texts.h"
 #include "window_placement.h"
+#include "window_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -48,11 +48,9 @@ TEST(WindowPlacement, HintAndPositionFollowTheScreen) {
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto hint = ScreenHint(c.dpi == 96, c.width, c.height);
-    ASSERT_EQ(hint.has_value(), c.hint != nullptr);
-    if (hint) {
-      EXPECT_EQ(*hint, *c.hint);
-    }
+    const bool small_screen = c.width < kSmallestScreenWidth || c.height < kSmallestScreenHeight;
+    const std::string hint = ScreenHint(c.dpi == 96, small_screen).toStdString();
+    EXPECT_EQ(hint, c.hint != nullptr ? *c.hint : std::string());
     const WindowPosition position = PlaceWindow(c.width, c.height);
     EXPECT_EQ(position.left, c.left);
     EXPECT_EQ(position.top, c.top);
@@ -60,28 +58,37 @@ TEST(WindowPlacement, HintAndPositionFollowTheScreen) {
 }
 
 TEST(WindowPlacement, CaptionNamesProgramAndVersion) {
-  EXPECT_EQ(WindowCaption(),
+  EXPECT_EQ(WindowCaption().toStdString(),
             "   PROGRAMM   SPEKTRALYSE    Lehrprogramm Signale und Systeme   Version 07.01   "
             "Stand 06.09.15");
 }
 
 TEST(EntryMessages, ComposedAsTheUserSeesThem) {
-  EXPECT_EQ(OutOfRangeMessage("1.5", "-1.000", "+1.000"),
+  const auto message = [](EntryProblem problem, EntryKind kind, const char* text) {
+    return EntryMessage(problem, kind, QString::fromUtf8(text)).toStdString();
+  };
+  EXPECT_EQ(message(EntryProblem::kOutOfRange, EntryKind::kValue, "1.5"),
             "Ihre Eingabe   1.5   liegt ausserhalb des zulässigen Wertebereiches!\r          "
             "             -1.000 <= Zahl <= +1.000");
-  EXPECT_EQ(OutOfRangeMessage("25", " 2", "20"),
+  EXPECT_EQ(message(EntryProblem::kOutOfRange, EntryKind::kCount, "25"),
             "Ihre Eingabe   25   liegt ausserhalb des zulässigen Wertebereiches!\r             "
             "           2 <= Zahl <= 20");
-  EXPECT_EQ(InvalidCharacterMessage("1.5x"), "Ihre Eingabe   1.5x\renthält unzulässige Zeichen!");
-  EXPECT_EQ(InvalidCharacterMessage(""), "Ihre Eingabe   \renthält unzulässige Zeichen!");
-  EXPECT_EQ(ConversionFailedMessage("1e9999"), "Ihre Eingabe   1e9999\rist keine zulässige Zahl!");
+  EXPECT_EQ(message(EntryProblem::kInvalidCharacter, EntryKind::kValue, "1.5x"),
+            "Ihre Eingabe   1.5x\renthält unzulässige Zeichen!");
+  EXPECT_EQ(message(EntryProblem::kInvalidCharacter, EntryKind::kCount, ""),
+            "Ihre Eingabe   \renthält unzulässige Zeichen!");
+  EXPECT_EQ(message(EntryProblem::kConversionFailed, EntryKind::kValue, "1e9999"),
+            "Ihre Eingabe   1e9999\rist keine zulässige Zahl!");
+  // A typed text is quoted as it is, even where it looks like a placeholder.
+  EXPECT_EQ(message(EntryProblem::kInvalidCharacter, EntryKind::kValue, "%1%2"),
+            "Ihre Eingabe   %1%2\renthält unzulässige Zeichen!");
 }
 
 TEST(MessageDialogs, CaptionByType) {
-  EXPECT_EQ(DialogCaption(DialogType::kError), "Fehler");
-  EXPECT_EQ(DialogCaption(DialogType::kWarning), "Warnung");
-  EXPECT_EQ(DialogCaption(DialogType::kInformation), "Informationen");
-  EXPECT_EQ(DialogCaption(DialogType::kConfirmation), "Bestätigen");
+  EXPECT_EQ(DialogCaption(DialogType::kError).toStdString(), "Fehler");
+  EXPECT_EQ(DialogCaption(DialogType::kWarning).toStdString(), "Warnung");
+  EXPECT_EQ(DialogCaption(DialogType::kInformation).toStdString(), "Informationen");
+  EXPECT_EQ(DialogCaption(DialogType::kConfirmation).toStdString(), "Bestätigen");
 }
 
 // Length in characters, not bytes: the text holds umlauts and middle dots.
@@ -104,7 +111,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(InfoText, EighteenLinesOfTheGivenLengths) {
-  const std::string& text = InfoText();
+  const std::string text = InfoText().toStdString();
   EXPECT_EQ(Characters(text), 1334u);
   const std::vector<std::string> lines = Lines(text);
   const std::size_t lengths[] = {112, 45, 0, 140, 0,   0,  104, 103, 37,

@@ -136,9 +136,10 @@ TEST(ExportFolder, FolderThatCannotHoldFilesGivesAnError) {
 
   ScriptedDialogs dialogs;
   QtScreenAccess screen;
-  Form1 form(dialogs, screen, not_a_folder);
+  Session session;
+  MainWindow form(session, dialogs, screen, not_a_folder);
   dialogs.answers = {DialogAnswer::kYes};
-  form.BdruckClick();
+  form.SaveScreenImage();
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].type, DialogType::kError);
   EXPECT_NE(dialogs.shown[1].text.find("kann nicht erstellt werden"), std::string::npos);

@@ -1,4 +1,5 @@
-// The CSV export lists exactly the values of the signal core.
+// The CSV export lists exactly the values of the signal core, with the
+// display rules of the plots.
 
 #include "spectrum_csv.h"
 
@@ -11,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "coefficient_table.h"
 #include "number_text.h"
 #include "presets.h"
 #include "spectral_density.h"
-#include "spectral_panels.h"
+#include "view.h"
 
 namespace spektralyse {
 namespace {
@@ -45,21 +45,16 @@ Row ParseRow(const std::string& line) {
   return row;
 }
 
-SupportPoints Preset(int index) {
-  SupportPoints points;
-  LoadPreset(points, index);
-  PrepareSegments(points);
-  return points;
-}
-
-DisplaySettings Settings(long double f_max, bool linear_scale, long double period) {
-  DisplaySettings settings;
-  settings.f_max = f_max;
-  settings.f_min = -0.2L * f_max;
-  settings.linear_scale = linear_scale;
-  settings.period_T = period;
-  settings.fundamental_frequency = 1.0L / period;
-  return settings;
+// The view of a preset drawn with f_max, scale and period choice.
+View PresetView(int preset, long double f_max, bool linear_scale, int period) {
+  SessionState state;
+  state.points = PresetPoints(preset);
+  state.f_max = f_max;
+  state.f_min = -0.2L * f_max;
+  state.linear_scale = linear_scale;
+  state.period = period;
+  state.plots_shown = true;
+  return ComputeView(state);
 }
 
 struct CsvCase {
@@ -67,7 +62,7 @@ struct CsvCase {
   int preset;
   long double f_max;
   bool linear_scale;
-  long double period;  // 0: none chosen
+  int period;  // choice 0 ... 8, or kNoPeriod
 };
 
 void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
@@ -76,21 +71,20 @@ class SpectrumCsvTest : public ::testing::TestWithParam<CsvCase> {};
 
 TEST_P(SpectrumCsvTest, RowsHoldTheCoreValuesToTheLastBit) {
   const CsvCase& c = GetParam();
-  const SupportPoints points = Preset(c.preset);
-  const bool period_chosen = c.period > 0.0L;
-  const DisplaySettings settings =
-      Settings(c.f_max, c.linear_scale, period_chosen ? c.period : 1.0L);
-  const std::vector<std::string> lines = Lines(SpectrumCsv(points, settings, period_chosen));
+  const PreparedSignal signal = PrepareSignal(PresetPoints(c.preset));
+  const bool period_chosen = c.period != kNoPeriod;
+  const long double period = period_chosen ? PeriodOf(c.period) : 1.0L;
+  const std::vector<std::string> lines =
+      Lines(SpectrumCsv(PresetView(c.preset, c.f_max, c.linear_scale, c.period)));
 
   ASSERT_EQ(lines.size(), period_chosen ? 1u + 1201u + 61u : 1u + 1201u);
   EXPECT_EQ(lines[0], "section,index,f_hz,re,im,magnitude,phase_deg");
-  long double spectrum_max = kSpectrumMaxReset;
   for (int i = -200; i <= 1000; ++i) {
     SCOPED_TRACE(i);
     const Row row = ParseRow(lines[static_cast<std::size_t>(1 + i + 200)]);
     const long double f = i * c.f_max * 0.001L;
-    const SpectrumSample u =
-        SpectralDensity(points, AngularFrequency(f), c.linear_scale, spectrum_max);
+    const ShownSample u =
+        ShowSpectrum(SpectralDensity(signal, AngularFrequency(f)), c.linear_scale);
     EXPECT_EQ(row.section, "density");
     EXPECT_EQ(row.index, i);
     EXPECT_EQ(row.values[0], f);
@@ -103,40 +97,40 @@ TEST_P(SpectrumCsvTest, RowsHoldTheCoreValuesToTheLastBit) {
   for (int n = -10; n <= 50; ++n) {
     SCOPED_TRACE(n);
     const Row row = ParseRow(lines[static_cast<std::size_t>(1 + 1201 + n + 10)]);
-    const long double f = n * (1.0L / c.period);
-    const SpectrumSample u =
-        SpectralDensity(points, AngularFrequency(f), c.linear_scale, spectrum_max);
+    const long double f = n * (1.0L / period);
+    const ShownSample u =
+        ShowSpectrum(SpectralDensity(signal, AngularFrequency(f)), c.linear_scale);
     EXPECT_EQ(row.section, "coefficient");
     EXPECT_EQ(row.index, n);
     EXPECT_EQ(row.values[0], f);
-    EXPECT_EQ(row.values[1], u.re / c.period);
-    EXPECT_EQ(row.values[2], u.im / c.period);
-    EXPECT_EQ(row.values[3], u.linear_magnitude / c.period);
+    EXPECT_EQ(row.values[1], u.re / period);
+    EXPECT_EQ(row.values[2], u.im / period);
+    EXPECT_EQ(row.values[3], u.linear_magnitude / period);
     EXPECT_EQ(row.values[4], u.phase);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, SpectrumCsvTest,
-    ::testing::Values(CsvCase{"FirstPresetNoPeriod", 0, 5.0L, true, 0.0L},
-                      CsvCase{"CosinePulsePeriod4", 10, 5.0L, true, 4.0L},
-                      CsvCase{"CosinePulseDecibel", 10, 1.0L, false, 4.0L},
-                      CsvCase{"LastPresetPeriod2_5", 15, 0.25L, true, 2.5L},
-                      CsvCase{"TrianglePeriod10Decibel", 3, 2.0L, false, 10.0L}),
-    [](const ::testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Views, SpectrumCsvTest,
+                         ::testing::Values(CsvCase{"FirstPresetNoPeriod", 0, 5.0L, true, kNoPeriod},
+                                           CsvCase{"CosinePulsePeriod4", 10, 5.0L, true, 4},
+                                           CsvCase{"CosinePulseDecibel", 10, 1.0L, false, 4},
+                                           CsvCase{"LastPresetPeriod2_5", 15, 0.25L, true, 1},
+                                           CsvCase{"TrianglePeriod10Decibel", 3, 2.0L, false, 8}),
+                         [](const ::testing::TestParamInfo<CsvCase>& info) {
+                           return info.param.name;
+                         });
 
 // The coefficients agree with the ones the window's table shows in "%.6e".
 TEST(SpectrumCsv, CoefficientsAgreeWithTheTable) {
-  const SupportPoints points = Preset(10);
-  const DisplaySettings settings = Settings(5.0L, true, 4.0L);
-  const std::vector<std::string> lines = Lines(SpectrumCsv(points, settings, true));
-  long double spectrum_max = kSpectrumMaxReset;
-  CoefficientSamples samples;
-  CoefficientTable table;
-  FillCoefficientTable(points, settings, spectrum_max, samples, table);
+  SessionState state;
+  state.points = PresetPoints(10);
+  state.period = 4;
+  state.table_source = TableSource{state.points, state.period};
+  const View view = ComputeView(state);
+  const std::vector<std::string> lines = Lines(SpectrumCsv(view));
   for (int n = 0; n <= 15; ++n) {
     const Row row = ParseRow(lines[static_cast<std::size_t>(1 + 1201 + n + 10)]);
-    EXPECT_EQ(table.Cell(3, n + 1), std::string(20, ' ') + FormatScientific(row.values[3], 6)) << n;
+    EXPECT_EQ(view.table[n][2], std::string(20, ' ') + FormatScientific(row.values[3], 6)) << n;
   }
 }
 
@@ -144,7 +138,7 @@ TEST(SpectrumCsv, PointWhateverTheLocale) {
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
     GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
   }
-  const std::string csv = SpectrumCsv(Preset(10), Settings(5.0L, true, 4.0L), true);
+  const std::string csv = SpectrumCsv(PresetView(10, 5.0L, true, 4));
   std::setlocale(LC_ALL, "C");
   const std::vector<std::string> lines = Lines(csv);
   for (const std::string& line : lines) {
