@@ -68,9 +68,9 @@ in_docs() {  # in_docs URL: the URL is a file of docs/ under the homepage
 }
 expect "screenshot is a picture of docs/" in_docs "$screenshot"
 
-whatis_entry() { lexgrog "$1" >/dev/null; }
 # The manual pages as man-db shows them, with its warnings on (as lintian
 # runs it), and with a NAME line that whatis can index.
+whatis_entry() { lexgrog "$1" >/dev/null; }
 for page in "$staging"/usr/share/man/man1/*.1.gz "$staging"/usr/share/man/de/man1/*.1.gz; do
   name=${page#"$staging/"}
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=120 \
