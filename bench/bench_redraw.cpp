@@ -1,8 +1,9 @@
 // One full redraw of the plots into a QImage of the window's client area
 // (1018 x 714): the 17-point preset, T = 2 s, f_max = 5 Hz, linear scale.
-// In the same run it times the floor of that work: the same polylines drawn
-// with QPainter alone plus the spectral evaluations alone (1201 density
-// samples, 61 line frequencies, 16 table rows). The reported time is the
+// The redraw is the whole step from the state: the view computed, then
+// drawn. In the same run it times the floor of that work: the same
+// polylines drawn with QPainter alone plus the spectral evaluations alone
+// (1201 density samples and 61 line frequencies). The reported time is the
 // redraw; the counters give both figures and their ratio.
 
 #include <benchmark/benchmark.h>
@@ -15,14 +16,13 @@
 #include <chrono>
 #include <vector>
 
-#include "coefficient_table.h"
-#include "color_scheme.h"
 #include "presets.h"
 #include "qimage_surface.h"
 #include "recording_surface.h"
+#include "shown_spectrum.h"
 #include "spectral_density.h"
-#include "spectral_plots.h"
-#include "time_plots.h"
+#include "view.h"
+#include "view_drawing.h"
 
 namespace {
 
@@ -36,21 +36,15 @@ constexpr int kPeriod2s = 0;
 constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 
 struct Scene {
-  SupportPoints points;
-  DisplaySettings settings;
-  ColorScheme scheme;
-  SpectraData data;
-  CoefficientTable table;
+  SessionState state;
 
   Scene() {
-    LoadPreset(points, kPreset17Points);
-    SetSchemeColors(scheme);
+    state.points = PresetPoints(kPreset17Points);
+    state.period = kPeriod2s;
+    state.plots_shown = true;
   }
 
-  void Redraw(DrawingSurface& surface) {
-    DrawTimePlots(surface, points, kPeriod2s, scheme, settings);
-    DrawSpectra(surface, points, settings, scheme, true, data, table);
-  }
+  void Redraw(DrawingSurface& surface) const { DrawView(surface, ComputeView(state)); }
 };
 
 struct Polyline {
@@ -85,26 +79,17 @@ std::vector<Polyline> CurvesOf(const RecordingSurface& recording) {
 // The floor: the evaluations and the curves, nothing else.
 class Floor {
  public:
-  explicit Floor(const Scene& scene) : points_(scene.points), settings_(scene.settings) {
-    PrepareSegments(points_);
-    Scene recorded = scene;
+  explicit Floor(const Scene& scene)
+      : signal_(PrepareSignal(scene.state.points)), settings_(ComputeView(scene.state).settings) {
     RecordingSurface recording;
-    recorded.Redraw(recording);
+    scene.Redraw(recording);
     curves_ = CurvesOf(recording);
   }
 
-  void EvaluateSpectra() {
-    long double spectrum_max = kSpectrumMaxReset;
+  void EvaluateSpectra() const {
     long double sink = 0.0L;
-    for (int i = -200; i <= 1000; ++i) {
-      sink += Evaluate(i * settings_.f_max * 0.001L, spectrum_max);
-    }
-    for (int n = -10; n <= 50; ++n) {
-      sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
-    }
-    for (int n = 0; n <= 15; ++n) {
-      sink += Evaluate(n * settings_.fundamental_frequency, spectrum_max);
-    }
+    for (int i = -200; i <= 1000; ++i) sink += Evaluate(i * settings_.f_max * 0.001L);
+    for (int n = -10; n <= 50; ++n) sink += Evaluate(n * settings_.fundamental_frequency);
     benchmark::DoNotOptimize(sink);
   }
 
@@ -119,11 +104,11 @@ class Floor {
   std::size_t CurveCount() const { return curves_.size(); }
 
  private:
-  long double Evaluate(long double f, long double& spectrum_max) const {
-    return SpectralDensity(points_, kTwoPi * f, settings_.linear_scale, spectrum_max).magnitude;
+  long double Evaluate(long double f) const {
+    return ShowSpectrum(SpectralDensity(signal_, kTwoPi * f), settings_.linear_scale).magnitude;
   }
 
-  SupportPoints points_;
+  PreparedSignal signal_;
   DisplaySettings settings_;
   std::vector<Polyline> curves_;
 };
@@ -137,8 +122,7 @@ void BM_FullRedraw(benchmark::State& state) {
   QImage floor_canvas = canvas.copy();
   // The window keeps one surface for its whole life, as it does here.
   QImageSurface surface(canvas);
-  scene.Redraw(surface);  // settles period_T for the floor's line frequencies
-  Floor floor(scene);
+  const Floor floor(scene);
   QPainter floor_painter(&floor_canvas);
 
   double redraw_seconds = 0.0;

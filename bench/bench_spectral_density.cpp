@@ -1,7 +1,7 @@
-// The spectral evaluations of one redraw (1201 density samples, 61 line
-// frequencies and 16 table rows), against the cost of one extended-precision
-// sine-and-cosine pair. The ratio time per evaluation / (segments x pair)
-// says how close the evaluation comes to its floor of trigonometry.
+// The spectral evaluations of one redraw (1201 density samples and 61 line
+// frequencies, shared by the line spectrum and the table), against the cost of one
+// extended-precision sine-and-cosine pair. The ratio time per evaluation / (segments x pair) says
+// how close the evaluation comes to its floor of trigonometry.
 
 #include <benchmark/benchmark.h>
 
@@ -20,45 +20,34 @@ namespace {
 using namespace spektralyse;
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr int kEvaluationsPerRedraw = 1201 + 61 + 16;
+constexpr int kEvaluationsPerRedraw = 1201 + 61;
 constexpr int kPairBatch = 1024;
 
-SupportPoints Preset11() {
-  SupportPoints points;
-  LoadPreset(points, 10);
-  PrepareSegments(points);
-  return points;
-}
+PreparedSignal Preset11() { return PrepareSignal(PresetPoints(10)); }
 
 // Twenty points with five jumps spread over the support range.
-SupportPoints TwentyPointsWithJumps() {
+PreparedSignal TwentyPointsWithJumps() {
   SupportPoints points;
   points.count = 20;
   const long double t[] = {-0.95L, -0.8L, -0.8L, -0.61L, -0.5L, -0.5L, -0.33L, -0.2L, -0.05L, 0.1L,
                            0.1L,   0.22L, 0.37L, 0.5L,   0.5L,  0.63L, 0.7L,   0.8L,  0.8L,   0.9L};
-  const long double u[] = {0, 0.3L, -0.7L, -0.2L, 0.5L, 0.9L, 0.4L, -0.1L, -0.6L, 0.2L,
-                           1, 0.75L, 0.3L, 0.1L, -0.4L, -0.2L, 0.05L, 0.6L, 0.25L, 0};
+  const long double u[] = {0, 0.3L,  -0.7L, -0.2L, 0.5L,  0.9L,  0.4L,  -0.1L, -0.6L, 0.2L,
+                           1, 0.75L, 0.3L,  0.1L,  -0.4L, -0.2L, 0.05L, 0.6L,  0.25L, 0};
   for (int i = 1; i <= 20; ++i) {
     points.t[i] = t[i - 1];
     points.u[i] = u[i - 1];
   }
-  DeriveComputationTimes(points);
-  PrepareSegments(points);
-  return points;
+  return PrepareSignal(points);
 }
 
-void RedrawEvaluations(const SupportPoints& points, long double& spectrum_max) {
+void RedrawEvaluations(const PreparedSignal& signal) {
   const long double f_max = 5.0L;
   const long double fundamental = 1.0L / 2.0L;
   for (int i = -200; i <= 1000; ++i) {
-    benchmark::DoNotOptimize(
-        SpectralDensity(points, 2.0L * kPi * (i * f_max * 0.001L), true, spectrum_max));
+    benchmark::DoNotOptimize(SpectralDensity(signal, 2.0L * kPi * (i * f_max * 0.001L)));
   }
   for (int n = -10; n <= 50; ++n) {
-    benchmark::DoNotOptimize(SpectralDensity(points, 2.0L * kPi * n * fundamental, true, spectrum_max));
-  }
-  for (int n = 0; n <= 15; ++n) {
-    benchmark::DoNotOptimize(SpectralDensity(points, 2.0L * kPi * n * fundamental, true, spectrum_max));
+    benchmark::DoNotOptimize(SpectralDensity(signal, 2.0L * kPi * n * fundamental));
   }
 }
 
@@ -98,17 +87,14 @@ void BM_LibcSinCosPair(benchmark::State& state) {
 }
 BENCHMARK(BM_LibcSinCosPair);
 
-void BM_RedrawEvaluations(benchmark::State& state, SupportPoints (*make)()) {
-  const SupportPoints points = make();
-  long double spectrum_max = 0.0L;
-  for (auto _ : state) {
-    ResetSpectrumMax(spectrum_max);
-    RedrawEvaluations(points, spectrum_max);
-  }
+void BM_RedrawEvaluations(benchmark::State& state, PreparedSignal (*make)()) {
+  const PreparedSignal signal = make();
+  for (auto _ : state) RedrawEvaluations(signal);
   state.SetItemsProcessed(state.iterations() * kEvaluationsPerRedraw);
-  state.counters["segments"] = points.count - 1;
+  state.counters["segments"] = signal.count - 1;
 }
-BENCHMARK_CAPTURE(BM_RedrawEvaluations, preset11_17_points, Preset11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawEvaluations, preset11_17_points, Preset11)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RedrawEvaluations, twenty_points_with_jumps, TwentyPointsWithJumps)
     ->Unit(benchmark::kMicrosecond);
 
@@ -120,9 +106,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
       seconds_per_item_[run.benchmark_name()] =
           run.real_accumulated_time / static_cast<double>(run.iterations);
-      segments_[run.benchmark_name()] = run.counters.count("segments")
-                                            ? static_cast<double>(run.counters.at("segments"))
-                                            : 0.0;
+      segments_[run.benchmark_name()] =
+          run.counters.count("segments") ? static_cast<double>(run.counters.at("segments")) : 0.0;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -141,10 +126,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (name.rfind("BM_RedrawEvaluations", 0) != 0) continue;
       const double per_evaluation = redraw_seconds / kEvaluationsPerRedraw;
       const double segments = segments_.at(name);
-      std::printf("%s: %.1f us per redraw, %.1f ns per evaluation, ratio %.2f "
-                  "(evaluation / (%g segments x pair); target <= 2.5)\n",
-                  name.c_str(), redraw_seconds * 1e6, per_evaluation * 1e9,
-                  per_evaluation / (segments * pair_seconds), segments);
+      std::printf(
+          "%s: %.1f us per redraw, %.1f ns per evaluation, ratio %.2f "
+          "(evaluation / (%g segments x pair); target <= 2.5)\n",
+          name.c_str(), redraw_seconds * 1e6, per_evaluation * 1e9,
+          per_evaluation / (segments * pair_seconds), segments);
     }
   }
 

@@ -1,40 +1,34 @@
 // Start-up time of the program: from process start to the first complete
-// drawing on the screen, against a minimal Qt Widgets window of the same
-// size started the same way (a child process of this benchmark on the
-// offscreen platform, ending as soon as its window has been painted), and
-// against the same window with one label. Counters: the median times, their
-// ratios, the ratio of the mean times, and the peak memory of the program
-// and of the empty window.
+// drawing on the screen (the goal: within 50 ms), against a minimal Qt
+// Widgets window of the same size started the same way (a child process of
+// this benchmark on the offscreen platform, ending as soon as its window has
+// been painted), and against the same window with one label. Counters: the
+// median times, their ratios, the ratio of the mean times, and the peak
+// memory of the program and of the empty window.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <numeric>
 #include <string>
 #include <vector>
 
 #include "application.h"
 #include "main_window.h"
 #include "message_dialogs.h"
+#include "process_timing.h"
 #include "screen_access.h"
-#include "start_up_memory.h"
+#include "session.h"
 #include "window_placement.h"
 
-extern char** environ;
-
 namespace {
+
+using namespace spektralyse::bench;
 
 using spektralyse::DialogAnswer;
 using spektralyse::DialogButtons;
@@ -72,7 +66,6 @@ class ExitAfterFirstPaint final : public QObject {
 
 // The program, started as its main() starts it.
 int RunProgram(int& argc, char** argv) {
-  spektralyse::PrepareHeapForStartUp();
   spektralyse::Application application(argc, argv);
 
   ExitAfterFirstPaint exit_after_paint;
@@ -80,7 +73,8 @@ int RunProgram(int& argc, char** argv) {
   SuitableScreen screen;
   // Watching the whole application, from before the window exists.
   application.installEventFilter(&exit_after_paint);
-  spektralyse::Form1 form(dialogs, screen);
+  spektralyse::Session session;
+  spektralyse::MainWindow window(session, dialogs, screen);
   return QApplication::exec();
 }
 
@@ -103,40 +97,11 @@ int RunChild(int& argc, char** argv, const char* which) {
   return RunBaseline(argc, argv, std::strcmp(which, "label") == 0);
 }
 
-struct ChildRun {
-  double seconds = 0.0;
-  double peak_mib = 0.0;
-};
-
-ChildRun SpawnChild(const char* which) {
-  char self[] = "/proc/self/exe";
-  std::string mode = std::string("--child=") + which;
-  char* argv[] = {self, mode.data(), nullptr};
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) std::abort();
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::abort();
-  }
-  const auto end = std::chrono::steady_clock::now();
-  return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss / 1024.0};
+ProcessRun SpawnChild(const char* which) {
+  return RunProcess({"/proc/self/exe", std::string("--child=") + which});
 }
 
-double Median(std::vector<double> values) {
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
-double Mean(const std::vector<double>& values) {
-  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-// The headline figures are medians: on a shared machine a few starts take a
-// third longer throughout (the whole machine slowed), and a mean follows
-// them; the means are reported beside.
+// The headline figures are medians; the means are reported beside.
 void BM_StartupToFirstDrawing(benchmark::State& state) {
   constexpr std::array<const char*, 3> kKinds = {"minimal", "label", "spektralyse"};
   std::array<std::vector<double>, 3> seconds;
@@ -147,7 +112,7 @@ void BM_StartupToFirstDrawing(benchmark::State& state) {
     // none always follows the same one.
     for (std::size_t k = 0; k < kKinds.size(); ++k) {
       const std::size_t kind = (turn + k) % kKinds.size();
-      const ChildRun run = SpawnChild(kKinds[kind]);
+      const ProcessRun run = SpawnChild(kKinds[kind]);
       seconds[kind].push_back(run.seconds);
       if (kind == 2) {
         state.SetIterationTime(run.seconds);
@@ -161,7 +126,7 @@ void BM_StartupToFirstDrawing(benchmark::State& state) {
   state.counters["program_ms"] = Median(program) * 1e3;
   state.counters["minimal_window_ms"] = Median(minimal) * 1e3;
   state.counters["label_window_ms"] = Median(label) * 1e3;
-  state.counters["ratio"] = Median(program) / Median(minimal);  // target: at most 1.3
+  state.counters["ratio"] = Median(program) / Median(minimal);
   state.counters["ratio_to_label_window"] = Median(program) / Median(label);
   state.counters["ratio_of_means"] = Mean(program) / Mean(minimal);
   state.counters["program_peak_MiB"] = program_peak;

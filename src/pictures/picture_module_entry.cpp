@@ -1,6 +1,6 @@
 // The one function of the picture module that spektralyse-render loads when
-// a picture is wanted: the toolkit started as the program starts it, on a
-// screen nobody sees unless a platform is asked for.
+// a picture is wanted: the toolkit started as the program starts it, always
+// on a screen nobody sees, whatever platform the environment names.
 
 #include <QApplication>
 #include <memory>
@@ -17,7 +17,7 @@ extern "C" Q_DECL_EXPORT void spektralyse_make_pictures(const spektralyse::Sessi
   static char* argv[] = {program, nullptr};
   std::unique_ptr<spektralyse::Application> application;
   if (QCoreApplication::instance() == nullptr) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     application = std::make_unique<spektralyse::Application>(argc, argv);
   }
   *pictures = spektralyse::MakeWindowPictures(*state, *wanted);

@@ -81,6 +81,27 @@ TEST_F(RenderCliTest, NeedsNoDisplay) {
   EXPECT_EQ(Entries().size(), 3);
 }
 
+// Numbers alone start no GUI application: a platform that does not exist
+// does not matter, and neither does it for pictures, which are always drawn
+// off-screen.
+TEST_F(RenderCliTest, NeedsNoPlatform) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonexistent"));
+  const QStringList view = {QStringLiteral("--preset"), QStringLiteral("3"),
+                            QStringLiteral("--period"), QStringLiteral("4")};
+  Finished run =
+      Render(view + QStringList{QStringLiteral("--csv"), QStringLiteral("{}/x.csv")}, environment);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  Session session;
+  session.LoadPreset(2);
+  session.ChoosePeriod(4);
+  EXPECT_EQ(Content("x.csv").toStdString(), SpectrumCsv(ComputeView(session.State())));
+  run =
+      Render(view + QStringList{QStringLiteral("--png"), QStringLiteral("{}/x.png")}, environment);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(QImage(Path("x.png")).size(), QSize(1018, 714));
+}
+
 // The numbers of the file are the core's for the view the options ask for.
 TEST_F(RenderCliTest, CsvIsTheCoresSpectrumOfTheRequestedView) {
   const Finished run =
