@@ -1,9 +1,11 @@
 #include "extended_sincos.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace spektralyse {
 namespace {
@@ -56,13 +58,8 @@ long double CosOfReduced(long double r2) {
   return 1.0L - (0.5L * r2 - r2 * r2 * Alternating(kCosTerms, r2));
 }
 
-}  // namespace
-
-void ExtendedSinCos(long double x, long double& sine, long double& cosine) {
-  if (!(std::fabs(x) <= kFastLimit)) {  // also NaN
-    sincosl(x, &sine, &cosine);
-    return;
-  }
+// The fast path for |x| <= kFastLimit, x87 only.
+void X87SinCos(long double x, long double& sine, long double& cosine) {
   // The nearest quadrant count, without a conversion to an integer type (on
   // x87 that switches the control word twice, which costs more than the
   // series): adding 1.5 * 2^63 leaves no fraction bits, so the sum is
@@ -82,6 +79,30 @@ void ExtendedSinCos(long double x, long double& sine, long double& cosine) {
   const long double base_cosine = odd ? s : c;
   sine = (k & 2u) != 0 ? -base_sine : base_sine;
   cosine = ((k + 1u) & 2u) != 0 ? -base_cosine : base_cosine;
+}
+
+// The fast path is built for x87's 80-bit type and for nothing else: the
+// rounding shift 1.5 * 2^63 leaves no fraction bits only with a 64-bit
+// significand, whose low bits come first in memory, and the pieces of pi/2
+// and the series are sized for a result good to 2^-64. With binary128
+// (aarch64) the count would be read from the wrong bits and the result would
+// keep only about 64 of 113 bits; with a double long double the shift would
+// round to multiples of 2^11. There the C library's sincosl is used: glibc's
+// is good to about a unit in the last place for binary128, and is the double
+// sincos where long double is double.
+constexpr bool kX87LongDouble =
+    std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
+
+}  // namespace
+
+void ExtendedSinCos(long double x, long double& sine, long double& cosine) {
+  if constexpr (kX87LongDouble) {
+    if (std::fabs(x) <= kFastLimit) {  // false for NaN
+      X87SinCos(x, sine, cosine);
+      return;
+    }
+  }
+  sincosl(x, &sine, &cosine);
 }
 
 }  // namespace spektralyse

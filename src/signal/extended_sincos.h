@@ -1,9 +1,11 @@
 #pragma once
 
-// Sine and cosine of one extended argument together, accurate to a few units
-// in the last place of the 80-bit type, several times faster than the C
-// library's sincosl: the spectral density needs two such pairs per segment
-// and some 1300 evaluations per redraw.
+// Sine and cosine of one long double argument together, accurate to a few
+// units in its last place. The spectral density needs two such pairs per
+// segment and some 1300 evaluations per redraw: on x87's 80-bit type a fast
+// path of its own is several times quicker than the C library's sincosl;
+// with any other long double (binary128 on aarch64, double elsewhere) the
+// C library's sincosl does the work.
 
 namespace spektralyse {
 
