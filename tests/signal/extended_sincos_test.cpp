@@ -1,17 +1,23 @@
 #include "extended_sincos.h"
 
 #include <gtest/gtest.h>
-#include <quadmath.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
+
+#include "quad_reference.h"
 
 namespace spektralyse {
 namespace {
 
-// Within a few units in the last place (2^-64 near 1) of a quadruple
-// precision reference, over the arguments the plots use and beyond, including
-// the neighbourhoods of the multiples of pi/2 where the reduction cancels.
+// Three units in the last place of results in [0.5, 1), whatever the width
+// of long double: 3 * 2^-64 for x87's 80-bit type, 3 * 2^-113 for binary128.
+constexpr long double kTolerance = 1.5L * std::numeric_limits<long double>::epsilon();
+
+// Within a few units in the last place of a quadruple precision reference,
+// over the arguments the plots use and beyond, including the neighbourhoods
+// of the multiples of pi/2 where the reduction cancels.
 TEST(ExtendedSinCosTest, AgreesWithQuadruplePrecision) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> wide(-2000.0, 2000.0);
@@ -23,9 +29,9 @@ TEST(ExtendedSinCosTest, AgreesWithQuadruplePrecision) {
     long double s = 0.0L;
     long double c = 0.0L;
     ExtendedSinCos(x, s, c);
-    const __float128 qx = x;
-    ASSERT_LE(std::fabs(s - static_cast<long double>(sinq(qx))), 3 * 0x1p-64L) << (double)x;
-    ASSERT_LE(std::fabs(c - static_cast<long double>(cosq(qx))), 3 * 0x1p-64L) << (double)x;
+    const Quad qx = x;
+    ASSERT_LE(std::fabs(s - static_cast<long double>(QuadSin(qx))), kTolerance) << (double)x;
+    ASSERT_LE(std::fabs(c - static_cast<long double>(QuadCos(qx))), kTolerance) << (double)x;
   }
 }
 

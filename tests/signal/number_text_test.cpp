@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace spektralyse {
 namespace {
@@ -17,10 +20,12 @@ struct FixedCase {
 
 TEST(NumberTextTest, FixedNotationPadsOnTheLeft) {
   const FixedCase cases[] = {
-      {0.5L, 5, 3, "0.500"},      {0.333333L, 5, 3, "0.333"}, {0.1L, 5, 3, "0.100"},
-      {5.5L, 4, 2, "5.50"},       {45.0L, 5, 2, "45.00"},     {180.0L, 6, 2, "180.00"},
-      {0.0L, 4, 2, "0.00"},       {3.0L, 6, 2, "  3.00"},     {-2.5L, 7, 1, "   -2.5"},
-      {0.123456L, 0, 4, "0.1235"}, {0.00004L, 0, 4, "0.0000"},  {1e20L, 0, 1, "100000000000000000000.0"},
+      {0.5L, 5, 3, "0.500"},      {0.333333L, 5, 3, "0.333"},
+      {0.1L, 5, 3, "0.100"},      {5.5L, 4, 2, "5.50"},
+      {45.0L, 5, 2, "45.00"},     {180.0L, 6, 2, "180.00"},
+      {0.0L, 4, 2, "0.00"},       {3.0L, 6, 2, "  3.00"},
+      {-2.5L, 7, 1, "   -2.5"},   {0.123456L, 0, 4, "0.1235"},
+      {0.00004L, 0, 4, "0.0000"}, {1e20L, 0, 1, "100000000000000000000.0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text) << c.text;
@@ -34,14 +39,41 @@ TEST(NumberTextTest, ScientificNotationHasThreeExponentDigitsAndASign) {
     const char* text;
   };
   const Case cases[] = {
-      {1.0L, 3, "1.00E+000"},        {-1.0L, 3, "-1.00E+000"},     {1e-10L, 3, "1.00E-010"},
-      {1e-6L, 3, "1.00E-006"},       {0.5L, 6, "5.00000E-001"},    {0.0L, 6, "0.00000E+000"},
-      {1.23456L, 3, "1.23E+000"},    {123456.0L, 6, "1.23456E+005"},
-      {1e100L, 3, "1.00E+100"},      {1e-4000L, 3, "1.00E-4000"},  {0.318309886L, 6, "3.18310E-001"},
+      {1.0L, 3, "1.00E+000"},     {-1.0L, 3, "-1.00E+000"},
+      {1e-10L, 3, "1.00E-010"},   {1e-6L, 3, "1.00E-006"},
+      {0.5L, 6, "5.00000E-001"},  {0.0L, 6, "0.00000E+000"},
+      {1.23456L, 3, "1.23E+000"}, {123456.0L, 6, "1.23456E+005"},
+      {1e100L, 3, "1.00E+100"},   {0.318309886L, 6, "3.18310E-001"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatScientific(c.value, c.significant), c.text) << c.text;
   }
+}
+
+// The whole range of long double is written in full: with x87's and
+// binary128's range the exponents have four digits (1.00E-4931, 1.00E+4932),
+// with a double long double three.
+TEST(NumberTextTest, ExtremeExponentsAreWrittenInFull) {
+  using Limits = std::numeric_limits<long double>;
+  for (int exponent : {Limits::min_exponent10, Limits::max_exponent10}) {
+    const std::string expected =
+        std::string("1.00E") + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+    EXPECT_EQ(FormatScientific(std::pow(10.0L, exponent), 3), expected);
+  }
+}
+
+// Every digit of the largest value in fixed notation: as many as its
+// decimal exponent says, then the decimals.
+TEST(NumberTextTest, FixedNotationOfTheLargestValue) {
+  using Limits = std::numeric_limits<long double>;
+  const std::string largest = FormatFixed(Limits::max(), 0, 2);
+  const std::size_t integer_digits = Limits::max_exponent10 + 1;
+  ASSERT_EQ(largest.size(), integer_digits + 3) << largest.substr(0, 40);
+  EXPECT_EQ(largest.substr(integer_digits), ".00");
+  // The leading digits are those the scientific notation rounds to.
+  const std::string scientific = FormatScientific(Limits::max(), 6);  // d.ddddd
+  EXPECT_EQ(largest.substr(0, 5), scientific.substr(0, 1) + scientific.substr(2, 4));
+  EXPECT_EQ(FormatFixed(Limits::lowest(), 0, 2), "-" + largest);
 }
 
 TEST(NumberTextTest, SupportValuesAndCounts) {
@@ -108,6 +140,20 @@ TEST(NumberTextTest, ExtendedEntryGrammar) {
       EXPECT_EQ(entry.value, c.value) << '"' << c.text << '"';
     }
   }
+}
+
+// The conversion fails exactly past the largest power of ten of long double
+// (1e4932 with x87's and binary128's range), for either sign.
+TEST(NumberTextTest, ExtendedEntryAtTheEdgeOfTheRange) {
+  const int largest = std::numeric_limits<long double>::max_exponent10;
+  const std::string inside = "1e" + std::to_string(largest);
+  const std::string outside = "1e" + std::to_string(largest + 1);
+  const ExtendedEntry near_largest = ParseExtendedEntry(inside);
+  EXPECT_EQ(near_largest.status, EntryStatus::kOk);
+  EXPECT_GT(near_largest.value, std::numeric_limits<long double>::max() / 10);
+  EXPECT_EQ(ParseExtendedEntry("-" + inside).status, EntryStatus::kOk);
+  EXPECT_EQ(ParseExtendedEntry(outside).status, EntryStatus::kConversionFailed);
+  EXPECT_EQ(ParseExtendedEntry("-" + outside).status, EntryStatus::kConversionFailed);
 }
 
 TEST(NumberTextTest, IntegerEntryGrammar) {

@@ -4,23 +4,21 @@
 // times and voltages.
 
 #include <gtest/gtest.h>
-#include <quadmath.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "consistency_rules.h"
 #include "presets.h"
+#include "quad_reference.h"
 #include "spectral_density.h"
 
 namespace spektralyse {
 namespace {
 
-using Quad = __float128;
-
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kTolerance = 1e-15L;  // V*s
 
 struct QuadValue {
@@ -28,17 +26,17 @@ struct QuadValue {
   Quad im = 0;
 };
 
-QuadValue QuadReference(const SupportPoints& points, long double omega_ld) {
+QuadValue QuadReference(const PreparedSignal& signal, long double omega_ld) {
   const Quad omega = omega_ld;
   QuadValue sum;
-  for (int i = 1; i < points.count; ++i) {
-    const Quad t1 = points.t_calc[i];
-    const Quad t2 = points.t_calc[i + 1];
+  for (int i = 1; i < signal.count; ++i) {
+    const Quad t1 = signal.t_calc[i];
+    const Quad t2 = signal.t_calc[i + 1];
     if (t1 == t2) continue;  // no width, no area
-    const Quad b = (Quad(points.u[i + 1]) - Quad(points.u[i])) / (t2 - t1);
-    const Quad a = Quad(points.u[i]) - b * t1;
-    const Quad s1 = sinq(omega * t1), s2 = sinq(omega * t2);
-    const Quad c1 = cosq(omega * t1), c2 = cosq(omega * t2);
+    const Quad b = (Quad(signal.u[i + 1]) - Quad(signal.u[i])) / (t2 - t1);
+    const Quad a = Quad(signal.u[i]) - b * t1;
+    const Quad s1 = QuadSin(omega * t1), s2 = QuadSin(omega * t2);
+    const Quad c1 = QuadCos(omega * t1), c2 = QuadCos(omega * t2);
     sum.re += (s2 - s1) * (a / omega);
     sum.im += (c2 - c1) * (a / omega);
     sum.re += ((c2 - c1) + s2 * (omega * t2) - s1 * (omega * t1)) * (b / (omega * omega));
@@ -49,7 +47,7 @@ QuadValue QuadReference(const SupportPoints& points, long double omega_ld) {
 
 // A random signal that passes the rules: ascending times on a 1e-4 s grid
 // (as typed), voltages on a 1e-4 V grid, about one point in four a jump.
-SupportPoints RandomSignal(std::mt19937_64& random) {
+PreparedSignal RandomSignal(std::mt19937_64& random) {
   std::uniform_int_distribution<int> count_of(2, kMaxSupportPoints);
   std::uniform_int_distribution<int> grid(-10000, 10000);
   std::bernoulli_distribution jump(0.25);
@@ -64,10 +62,7 @@ SupportPoints RandomSignal(std::mt19937_64& random) {
       if (i > 1 && jump(random)) points.t[i] = points.t[i - 1];
       points.u[i] = (i == 1 || i == points.count) ? 0.0L : grid(random) / 10000.0L;
     }
-    if (!CheckSupportPoints(points).ok()) continue;
-    DeriveComputationTimes(points);
-    PrepareSegments(points);
-    return points;
+    if (CheckSupportPoints(points).ok()) return PrepareSignal(points);
   }
 }
 
@@ -84,48 +79,43 @@ std::vector<long double> RedrawFrequencies() {
   return frequencies;
 }
 
-void ExpectAgreesWithReference(const SupportPoints& points, const char* what) {
+void ExpectAgreesWithReference(const PreparedSignal& signal, const std::string& what) {
   static const std::vector<long double> frequencies = RedrawFrequencies();
   for (long double f : frequencies) {
-    const long double omega = 2.0L * kPi * f;
-    if (std::fabs(omega) < 1e-10L) continue;  // the trapezoid branch, tested on its own
-    const FourierValue value = FourierIntegral(points, omega);
-    const QuadValue reference = QuadReference(points, omega);
-    ASSERT_LE(std::fabs(value.re - static_cast<long double>(reference.re)), kTolerance)
+    const long double omega = AngularFrequency(f);
+    if (std::fabs(omega) < 1e-10L) continue;  // the area branch, tested on its own
+    const std::complex<long double> value = SpectralDensity(signal, omega);
+    const QuadValue reference = QuadReference(signal, omega);
+    ASSERT_LE(std::fabs(value.real() - static_cast<long double>(reference.re)), kTolerance)
         << what << " at f = " << static_cast<double>(f);
-    ASSERT_LE(std::fabs(value.im - static_cast<long double>(reference.im)), kTolerance)
+    ASSERT_LE(std::fabs(value.imag() - static_cast<long double>(reference.im)), kTolerance)
         << what << " at f = " << static_cast<double>(f);
   }
 }
 
 TEST(SpectralDensityReferenceTest, EveryPresetAtEveryRedrawFrequency) {
   for (int index = 0; index < kPresetCount; ++index) {
-    SupportPoints points;
-    LoadPreset(points, index);
-    PrepareSegments(points);
-    ExpectAgreesWithReference(points, PresetItemText(index).data());
+    ExpectAgreesWithReference(PrepareSignal(PresetPoints(index)),
+                              "preset " + std::to_string(index));
   }
 }
 
 TEST(SpectralDensityReferenceTest, RandomSignalsWithJumps) {
   std::mt19937_64 random(20261215);
   for (int round = 0; round < 24; ++round) {
-    const SupportPoints points = RandomSignal(random);
-    ExpectAgreesWithReference(points, ("random signal " + std::to_string(round)).c_str());
+    ExpectAgreesWithReference(RandomSignal(random), "random signal " + std::to_string(round));
   }
 }
 
 // The lowest sample the plots ask for, next to a jump: where the plain sums
 // in extended precision lose the most.
 TEST(SpectralDensityReferenceTest, LowestSampleNextToAJump) {
-  SupportPoints points;
-  LoadPreset(points, 12);  // a jump at t = 0 and one at t = 1 s
-  PrepareSegments(points);
-  const long double omega = 2.0L * kPi * 0.25L * 0.001L;
-  const FourierValue value = FourierIntegral(points, omega);
-  const QuadValue reference = QuadReference(points, omega);
-  EXPECT_NEAR(value.re, static_cast<long double>(reference.re), kTolerance);
-  EXPECT_NEAR(value.im, static_cast<long double>(reference.im), kTolerance);
+  const PreparedSignal signal = PrepareSignal(PresetPoints(12));  // jumps at t = 0 and 1 s
+  const long double omega = AngularFrequency(0.25L * 0.001L);
+  const std::complex<long double> value = SpectralDensity(signal, omega);
+  const QuadValue reference = QuadReference(signal, omega);
+  EXPECT_NEAR(value.real(), static_cast<long double>(reference.re), kTolerance);
+  EXPECT_NEAR(value.imag(), static_cast<long double>(reference.im), kTolerance);
 }
 
 }  // namespace
