@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 packages=(g++ make cmake qt6-base-dev qt6-svg-dev fonts-liberation libgtest-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth locales clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
-    lintian man-db shared-mime-info libxml2-utils)
+    lintian man-db shared-mime-info libxml2-utils g++-aarch64-linux-gnu qemu-user)
 fi
 
 missing=()
@@ -62,6 +62,11 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The signal core's tests once more on arm64 under qemu-user, where long
+# double is binary128 instead of x87's 80-bit type.
+tests/cross/run-signal-tests-arm64.sh "$jobs"
+
 for benchmark in $(find build/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do
   "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
 done
