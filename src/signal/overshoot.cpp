@@ -1,0 +1,113 @@
+#include "overshoot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "partial_sum_samples.h"
+#include "turns.h"
+
+namespace spektralyse {
+namespace {
+
+constexpr int kSamplesPerOrder = 16;
+constexpr int kMinimumSamples = 64;
+constexpr int kMaximumSteps =
+    80;  // bisection alone halves a bracket of 2 samples to its last place
+
+// The greatest value of s_N in [a, b] (times), where a sample between them
+// was no less than its neighbours a and b: the root of s_N' between a rise
+// at a and a fall at b, or, where the derivative does not bracket one (a
+// maximum flatter than the sampling shows), the best of the three points.
+long double RefineMaximum(const FourierSeries& series, long double a, long double b,
+                          long double start) {
+  const PartialSumPoint at_a = PartialSumWithDerivatives(series, a);
+  const PartialSumPoint at_b = PartialSumWithDerivatives(series, b);
+  PartialSumPoint point = PartialSumWithDerivatives(series, start);
+  long double best = std::max({at_a.value, at_b.value, point.value});
+  if (!(at_a.slope > 0.0L && at_b.slope < 0.0L)) return best;
+  long double x = start;
+  for (int step = 0; step < kMaximumSteps; ++step) {
+    if (point.slope > 0.0L) {
+      a = x;
+    } else if (point.slope < 0.0L) {
+      b = x;
+    } else {
+      break;
+    }
+    // Newton's step where s_N is concave and the step stays inside the
+    // bracket, else the bracket's midpoint.
+    long double next = a + (b - a) / 2.0L;
+    if (point.curvature < 0.0L) {
+      const long double newton = x - point.slope / point.curvature;
+      if (newton > a && newton < b) next = newton;
+    }
+    if (next == x || next <= a || next >= b) break;
+    x = next;
+    point = PartialSumWithDerivatives(series, x);
+    best = std::max(best, point.value);
+  }
+  return best;
+}
+
+struct Sample {
+  long double value;
+  int index;
+};
+
+}  // namespace
+
+long double PartialSumMaximum(const FourierSeries& series) {
+  const long double mean = series.coefficients[0].real();
+  // Curvature bound (by theta) and the sum of the terms' sizes.
+  long double curvature_bound = 0.0L;
+  long double size = 0.0L;
+  for (int n = 1; n <= series.order; ++n) {
+    const long double term = 2.0L * std::abs(series.coefficients[n]);
+    size += term;
+    curvature_bound += static_cast<long double>(n) * n * term;
+  }
+  if (size == 0.0L) return mean;  // N = 0, or no harmonics: s_N is constant
+
+  const int count = std::max(kMinimumSamples, kSamplesPerOrder * series.order);
+  const long double step = series.period / count;
+  // Kept per thread: a slider through N asks for one overshoot after the
+  // other, and fresh tables (200 KB) would cost more in page faults than
+  // the sampling itself.
+  thread_local PartialSumSampler sampler;
+  thread_local std::vector<double> samples;
+  samples.resize(count);
+  sampler.Sample(series, 0.0L, step, samples);
+
+  // Local maxima of the samples (the period wraps around), greatest first.
+  std::vector<Sample> candidates;
+  for (int k = 0; k < count; ++k) {
+    const double before = samples[(k + count - 1) % count];
+    const double after = samples[(k + 1) % count];
+    if (samples[k] >= before && samples[k] >= after) candidates.push_back({samples[k], k});
+  }
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Sample& p, const Sample& q) { return p.value > q.value; });
+
+  // A maximum between samples h apart lies at most h/2 from one, so it rises
+  // above it by at most curvature_bound h^2 / 8; the samples themselves are
+  // good to 4e-15 of `size` (SamplePartialSum), doubled for safety.
+  const long double h = kTwoPi / count;
+  const long double margin = curvature_bound * h * h / 8.0L + 8e-15L * size;
+  long double best = -std::numeric_limits<long double>::infinity();
+  for (const Sample& candidate : candidates) {
+    if (candidate.value + margin < best) break;
+    const long double t = candidate.index * step;
+    best = std::max(best, RefineMaximum(series, t - step, t + step, t));
+  }
+  return best;
+}
+
+long double Overshoot(const FourierSeries& series, ValueRange pulse_range) {
+  const long double span = pulse_range.max - pulse_range.min;
+  if (!(span > 0.0L)) return 0.0L;
+  return 100.0L * (PartialSumMaximum(series) - pulse_range.max) / span;
+}
+
+}  // namespace spektralyse
