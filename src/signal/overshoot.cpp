@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kSamplesPerOrder = 16;
 constexpr int kMinimumSamples = 64;
-constexpr int kMaximumSteps =
-    80;  // bisection alone halves a bracket of 2 samples to its last place
+// Enough for bisection alone to halve a bracket of two samples down to the
+// last place of the extended type; Newton's steps need far fewer.
+constexpr int kMaximumSteps = 80;
 
 // The greatest value of s_N in [a, b] (times), where a sample between them
 // was no less than its neighbours a and b: the root of s_N' between a rise
