@@ -1,9 +1,13 @@
 // Starts SPEKTRALYSE: one session, its window, run until the window closes.
+// An exercise or a file of measured points named on the command line (as
+// the desktop's "open with" names it) is opened at once.
 
+#include <QCommandLineParser>
 #include <cstdio>
 #include <cstdlib>
 
 #include "application.h"
+#include "command_line_texts.h"
 #include "main_window.h"
 #include "qt_message_dialogs.h"
 #include "screen_access.h"
@@ -17,18 +21,42 @@ bool Set(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
+void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // Qt aborts when it cannot reach a display; say so plainly instead.
   if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr, "%s\n", spektralyse::NoDisplayMessage().toUtf8().constData());
+    Say(spektralyse::NoDisplayMessage());
     return 1;
   }
   spektralyse::Application application(argc, argv);
+
+  QCommandLineParser parser;
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                spektralyse::HelpOptionText());
+  parser.addOption(help);
+  parser.addPositionalArgument(spektralyse::FileArgumentName(), spektralyse::FileArgumentText(),
+                               QStringLiteral("[%1]").arg(spektralyse::FileArgumentName()));
+  if (!parser.parse(QCoreApplication::arguments())) {
+    Say(spektralyse::UnknownProgramOptionMessage(parser.unknownOptionNames().value(0)));
+    return 2;
+  }
+  if (parser.isSet(help)) {
+    std::fputs(spektralyse::ProgramHelpText().toUtf8().constData(), stdout);
+    return 0;
+  }
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    Say(spektralyse::OneFileOnlyMessage());
+    return 2;
+  }
+
   spektralyse::Session session;
   spektralyse::QtMessageDialogs dialogs;
   spektralyse::QtScreenAccess screen;
   spektralyse::MainWindow window(session, dialogs, screen);
+  if (!files.isEmpty()) window.OpenFileAsked(files.constFirst());
   return QApplication::exec();
 }

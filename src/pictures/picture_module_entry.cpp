@@ -9,9 +9,9 @@
 #include "picture_module.h"
 #include "window_pictures.h"
 
-extern "C" Q_DECL_EXPORT void spektralyse_make_pictures(const spektralyse::SessionState* state,
-                                                        const spektralyse::PictureRequest* wanted,
-                                                        spektralyse::Pictures* pictures) {
+extern "C" Q_DECL_EXPORT void spektralyse_make_pictures(
+    const std::vector<spektralyse::PictureJob>* jobs,
+    std::vector<spektralyse::Pictures>* pictures) {
   static int argc = 1;
   static char program[] = "spektralyse-render";
   static char* argv[] = {program, nullptr};
@@ -20,5 +20,5 @@ extern "C" Q_DECL_EXPORT void spektralyse_make_pictures(const spektralyse::Sessi
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = std::make_unique<spektralyse::Application>(argc, argv);
   }
-  *pictures = spektralyse::MakeWindowPictures(*state, *wanted);
+  *pictures = spektralyse::MakeWindowPictures(*jobs);
 }

@@ -73,17 +73,17 @@ QByteArray SvgFile(const SessionState& state) {
   return bytes;
 }
 
-Pictures MakeWindowPictures(const SessionState& state, const PictureRequest& wanted) {
-  Pictures pictures;
-  if (wanted.window_png) {
-    pictures.window_png = PngFile(WindowImage(state, wanted.focused_control));
-    if (pictures.window_png.isEmpty()) {
-      pictures.failure = PngEncodingFailedMessage();
-      return pictures;
+std::vector<Pictures> MakeWindowPictures(const std::vector<PictureJob>& jobs) {
+  std::vector<Pictures> all;
+  for (const auto& [state, wanted] : jobs) {
+    Pictures& pictures = all.emplace_back();
+    if (wanted.window_png) {
+      pictures.window_png = PngFile(WindowImage(state, wanted.focused_control));
+      if (pictures.window_png.isEmpty()) pictures.failure = PngEncodingFailedMessage();
     }
+    if (wanted.drawing_svg) pictures.drawing_svg = SvgFile(state);
   }
-  if (wanted.drawing_svg) pictures.drawing_svg = SvgFile(state);
-  return pictures;
+  return all;
 }
 
 }  // namespace spektralyse

@@ -49,6 +49,6 @@ QByteArray PngFile(const QImage& image);
 QByteArray SvgFile(const SessionState& state);
 
 // The pictures a run of the renderer wants.
-Pictures MakeWindowPictures(const SessionState& state, const PictureRequest& wanted);
+std::vector<Pictures> MakeWindowPictures(const std::vector<PictureJob>& jobs);
 
 }  // namespace spektralyse

@@ -25,18 +25,19 @@ std::filesystem::path ModulePath() {
 }  // namespace
 
 PictureMaker PicturesFromModule() {
-  return [](const SessionState& state, const PictureRequest& wanted) {
-    Pictures pictures;
+  return [](const std::vector<PictureJob>& jobs) {
+    std::vector<Pictures> pictures(jobs.size());
     const std::filesystem::path path = ModulePath();
     QLibrary module(QString::fromStdString(path.string()));
     const auto make =
         reinterpret_cast<PictureModuleFunction>(module.resolve(kPictureModuleFunction));
     if (make == nullptr) {
-      pictures.failure =
+      const std::string failure =
           PictureModuleMissingMessage(path.string(), module.errorString().toStdString());
+      for (Pictures& picture : pictures) picture.failure = failure;
       return pictures;
     }
-    make(&state, &wanted, &pictures);
+    make(&jobs, &pictures);
     return pictures;
   };
 }

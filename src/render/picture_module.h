@@ -13,8 +13,8 @@ namespace spektralyse {
 // The name of the module's one function; it has the signature of
 // PictureModuleFunction.
 inline constexpr const char* kPictureModuleFunction = "spektralyse_make_pictures";
-using PictureModuleFunction = void (*)(const SessionState* state, const PictureRequest* wanted,
-                                       Pictures* pictures);
+using PictureModuleFunction = void (*)(const std::vector<PictureJob>* jobs,
+                                       std::vector<Pictures>* pictures);
 
 // A maker that loads the module on its first use; where the module cannot
 // be loaded, the pictures come back with the failure said in German.

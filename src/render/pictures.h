@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "session_state.h"
 
@@ -28,6 +29,14 @@ struct Pictures {
   std::string failure;  // German; empty when every wanted picture was made
 };
 
-using PictureMaker = std::function<Pictures(const SessionState&, const PictureRequest&)>;
+// The pictures of one state.
+struct PictureJob {
+  SessionState state;
+  PictureRequest wanted;
+};
+
+// The pictures of every job, in their order (one start of the toolkit for
+// a whole batch).
+using PictureMaker = std::function<std::vector<Pictures>(const std::vector<PictureJob>&)>;
 
 }  // namespace spektralyse

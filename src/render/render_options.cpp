@@ -20,11 +20,14 @@ constexpr int kMinPoints = 2;
 struct Option {
   std::string_view name;
   bool takes_value;
+  bool repeatable = false;
 };
 
 constexpr Option kOptions[] = {
-    {"--preset", true}, {"--points", true}, {"--period", true}, {"--fmax", true}, {"--scale", true},
-    {"--scheme", true}, {"--table", false}, {"--png", true},    {"--svg", true},  {"--csv", true},
+    {"--load", true, true}, {"--preset", true}, {"--points", true}, {"--period", true},
+    {"--fmax", true},       {"--scale", true},  {"--scheme", true}, {"--table", false},
+    {"--png", true},        {"--svg", true},    {"--csv", true},    {"--save", true},
+    {"--out-dir", true},
 };
 
 // "2, 2.5, 3" for the help and the messages.
@@ -91,7 +94,9 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // Applies one option with its value; the refusal's message, or empty.
 std::string Apply(std::string_view name, const std::string& value, RenderRequest& request) {
-  if (name == "--preset") {
+  if (name == "--load") {
+    request.load_files.push_back(value);
+  } else if (name == "--preset") {
     request.preset_index = PresetIndex(value);
     if (!request.preset_index) return BadValueMessage(name, value, AllowedPresetNumbers());
   } else if (name == "--points") {
@@ -127,8 +132,12 @@ std::string Apply(std::string_view name, const std::string& value, RenderRequest
     request.png_file = value;
   } else if (name == "--svg") {
     request.svg_file = value;
-  } else {
+  } else if (name == "--csv") {
     request.csv_file = value;
+  } else if (name == "--save") {
+    request.save_file = value;
+  } else {
+    request.out_dir = value;
   }
   return {};
 }
@@ -138,13 +147,21 @@ std::string CheckCombination(const RenderRequest& request) {
   if (request.preset_index && request.points) {
     return PresetAndPointsMessage();
   }
-  if (request.table && request.period_index < 0) {
+  // With an exercise loaded the period may come from it; the session checks.
+  if (request.table && !request.period_index && request.load_files.empty()) {
     return TableWithoutPeriodMessage();
   }
-  if (request.png_file.empty() && request.svg_file.empty() && request.csv_file.empty()) {
-    return NoOutputMessage();
+  const bool single_outputs = !request.png_file.empty() || !request.svg_file.empty() ||
+                              !request.csv_file.empty() || !request.save_file.empty();
+  if (!request.out_dir.empty()) {
+    if (request.load_files.empty()) return OutDirWithoutLoadMessage();
+    if (single_outputs) return OutDirAndSingleOutputsMessage();
+    return {};
   }
-  const std::string* files[] = {&request.png_file, &request.svg_file, &request.csv_file};
+  if (request.load_files.size() > 1) return SeveralLoadsMessage();
+  if (!single_outputs) return NoOutputMessage();
+  const std::string* files[] = {&request.png_file, &request.svg_file, &request.csv_file,
+                                &request.save_file};
   for (std::size_t i = 0; i < std::size(files); ++i) {
     for (std::size_t j = i + 1; j < std::size(files); ++j) {
       if (SameFile(*files[i], *files[j])) {
@@ -179,7 +196,7 @@ ParsedArguments ParseRenderArguments(const std::vector<std::string>& arguments) 
     if (!argument.starts_with("--") || option == std::end(kOptions)) {
       return Refused(UnknownOptionMessage(argument));
     }
-    if (!seen.insert(option->name).second) {
+    if (!seen.insert(option->name).second && !option->repeatable) {
       return Refused(RepeatedOptionMessage(name));
     }
     std::string value;

@@ -2,7 +2,8 @@
 
 // The command line of spektralyse-render: which signal, which view and which
 // files. Only the form of the arguments is checked here; the values of typed
-// support points are checked by the window itself, as if typed into it.
+// support points and of exercise files are checked by the session, as if
+// typed into the window or opened there.
 
 #include <optional>
 #include <string>
@@ -18,17 +19,22 @@ struct TypedPoint {
   std::string u;
 };
 
+// What a request leaves out stays as the start of the program has it, or as
+// the exercise file it loads has it.
 struct RenderRequest {
+  std::vector<std::string> load_files;            // exercises or measured points
   std::optional<int> preset_index;                // 0 ... 15 (--preset 1 ... 16)
   std::optional<std::vector<TypedPoint>> points;  // 2 ... 20 points
-  int period_index = -1;                          // item of the period list, -1: none
-  int frequency_index = 4;                        // item of the f_max list (5 Hz)
-  bool linear_scale = true;
-  RenderScheme scheme = RenderScheme::kWhite;
+  std::optional<int> period_index;                // item of the period list
+  std::optional<int> frequency_index;             // item of the f_max list
+  std::optional<bool> linear_scale;
+  std::optional<RenderScheme> scheme;
   bool table = false;    // the coefficient table opened
   std::string png_file;  // empty: not wanted
   std::string svg_file;
   std::string csv_file;
+  std::string save_file;  // the state as an exercise file
+  std::string out_dir;    // for each loaded file a PNG, an SVG and a CSV there
 };
 
 // The accepted values of --period (s) and --fmax (Hz), in the order of the

@@ -1,37 +1,120 @@
 #include "render_run.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "atomic_file.h"
+#include "exercise_file.h"
+#include "exercise_files.h"
 #include "render_session.h"
+#include "render_texts.h"
 #include "spectrum_csv.h"
 #include "view.h"
 
 namespace spektralyse {
+namespace {
+
+// One state to draw and the files it goes into (empty: not wanted).
+struct RenderJob {
+  SessionState state;
+  std::string png;
+  std::string svg;
+  std::string csv;
+  std::string exercise;
+};
+
+RenderOutcome Refused(std::string message) {
+  // The session's messages break their lines with '\r'.
+  std::ranges::replace(message, '\r', '\n');
+  return {kRenderRefused, std::move(message)};
+}
+
+// The state of the request, from a loaded file or from the start; the
+// refusal, or empty.
+std::string StateOf(const RenderRequest& request, const std::string& load_file,
+                    SessionState& state) {
+  Session session;
+  if (!load_file.empty()) {
+    const OpenedFile opened = OpenFile(session, QString::fromStdString(load_file));
+    if (!opened.opened) return opened.message.toStdString();
+  }
+  if (std::string refusal = ApplyRequest(session, request, !load_file.empty()); !refusal.empty()) {
+    return refusal;
+  }
+  state = session.State();
+  return {};
+}
+
+// For each loaded file its pictures and numbers in the folder, named after
+// the file; two files of one name would overwrite each other.
+std::string BatchPaths(const RenderRequest& request, std::vector<RenderJob>& jobs) {
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    const std::string name =
+        QFileInfo(QString::fromStdString(request.load_files[i])).completeBaseName().toStdString();
+    const std::filesystem::path base = std::filesystem::path(request.out_dir) / name;
+    jobs[i].png = base.string() + ".png";
+    jobs[i].svg = base.string() + ".svg";
+    jobs[i].csv = base.string() + ".csv";
+    if (!names.insert(name).second) return FileTwiceMessage(jobs[i].png);
+  }
+  return {};
+}
+
+}  // namespace
 
 RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_pictures) {
-  Session session;
-  if (std::string refusal = ApplyRequest(session, request); !refusal.empty()) {
-    // The session's messages break their lines with '\r'.
-    std::ranges::replace(refusal, '\r', '\n');
-    return {kRenderRefused, refusal};
+  std::vector<std::string> sources = request.load_files;
+  if (sources.empty()) sources.emplace_back();
+  std::vector<RenderJob> jobs(sources.size());
+  // Every state first: one refused file writes nothing at all.
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (std::string refusal = StateOf(request, sources[i], jobs[i].state); !refusal.empty()) {
+      return Refused(std::move(refusal));
+    }
+  }
+  if (request.out_dir.empty()) {
+    jobs[0].png = request.png_file;
+    jobs[0].svg = request.svg_file;
+    jobs[0].csv = request.csv_file;
+    jobs[0].exercise = request.save_file;
+  } else if (std::string refusal = BatchPaths(request, jobs); !refusal.empty()) {
+    return Refused(std::move(refusal));
+  }
+
+  std::vector<PictureJob> picture_jobs;
+  for (const RenderJob& job : jobs) {
+    if (job.png.empty() && job.svg.empty()) continue;
+    // The window as the user leaves it: after typed points, on "Rechnen".
+    picture_jobs.push_back(
+        {job.state, {!job.png.empty(), !job.svg.empty(), request.points ? "Bstuetzende" : ""}});
+  }
+  std::vector<Pictures> pictures;
+  if (!picture_jobs.empty()) pictures = make_pictures(picture_jobs);
+  for (const Pictures& picture : pictures) {
+    if (!picture.failure.empty()) return {kRenderWriteFailed, picture.failure};
   }
 
   std::vector<std::pair<std::string, QByteArray>> files;
-  const PictureRequest wanted{!request.png_file.empty(), !request.svg_file.empty(),
-                              request.points ? "Bstuetzende" : ""};
-  if (wanted.window_png || wanted.drawing_svg) {
-    Pictures pictures = make_pictures(session.State(), wanted);
-    if (!pictures.failure.empty()) return {kRenderWriteFailed, pictures.failure};
-    if (wanted.window_png) files.emplace_back(request.png_file, std::move(pictures.window_png));
-    if (wanted.drawing_svg) files.emplace_back(request.svg_file, std::move(pictures.drawing_svg));
-  }
-  if (!request.csv_file.empty()) {
-    files.emplace_back(request.csv_file,
-                       QByteArray::fromStdString(SpectrumCsv(ComputeView(session.State()))));
+  auto picture = pictures.begin();
+  for (const RenderJob& job : jobs) {
+    if (!job.png.empty() || !job.svg.empty()) {
+      if (!job.png.empty()) files.emplace_back(job.png, picture->window_png);
+      if (!job.svg.empty()) files.emplace_back(job.svg, picture->drawing_svg);
+      ++picture;
+    }
+    if (!job.csv.empty()) {
+      files.emplace_back(job.csv, QByteArray::fromStdString(SpectrumCsv(ComputeView(job.state))));
+    }
+    if (!job.exercise.empty()) {
+      files.emplace_back(job.exercise,
+                         QByteArray::fromStdString(ExerciseText(ExerciseOf(job.state))));
+    }
   }
 
   RenderOutcome outcome;

@@ -1,6 +1,7 @@
 #include "render_session.h"
 
 #include "message_texts.h"
+#include "render_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -32,7 +33,7 @@ std::string TypePoints(Session& session, const std::vector<TypedPoint>& points) 
 
 }  // namespace
 
-std::string ApplyRequest(Session& session, const RenderRequest& request) {
+std::string ApplyRequest(Session& session, const RenderRequest& request, bool loaded) {
   if (request.preset_index) session.LoadPreset(*request.preset_index);
   if (request.points) {
     if (std::string refusal = TypePoints(session, *request.points); !refusal.empty()) {
@@ -40,16 +41,25 @@ std::string ApplyRequest(Session& session, const RenderRequest& request) {
     }
   }
   const SessionState& state = session.State();
-  if (request.period_index >= 0 && state.period != request.period_index) {
-    session.ChoosePeriod(request.period_index);
+  if (request.period_index && state.period != *request.period_index) {
+    session.ChoosePeriod(*request.period_index);
   }
-  if (request.frequency_index >= 0 && state.frequency_range != request.frequency_index) {
-    session.ChooseFrequencyRange(request.frequency_index);
+  // Typed points leave the frequency list without a choice; without an
+  // exercise the request's default is 5 Hz, chosen again as a user would.
+  const std::optional<int> range =
+      loaded ? request.frequency_index : request.frequency_index.value_or(kDefaultFrequencyRange);
+  if (range && state.frequency_range != *range) session.ChooseFrequencyRange(*range);
+  if (request.linear_scale && *request.linear_scale != state.linear_scale) {
+    session.ChooseScale(*request.linear_scale ? 0 : 1);
   }
-  if (!request.linear_scale) session.ChooseScale(1);
-  if (request.scheme == RenderScheme::kMono) session.ToggleColorMode();
-  if (request.scheme == RenderScheme::kBlack) session.ToggleBackground();
-  if (request.table) session.ToggleTable();
+  if (request.scheme) {
+    session.ChooseColors(*request.scheme != RenderScheme::kBlack,
+                         *request.scheme != RenderScheme::kMono);
+  }
+  if (request.table && !state.table_shown) {
+    if (!state.table_button_shown) return TableWithoutPeriodMessage();
+    session.ToggleTable();
+  }
   return {};
 }
 

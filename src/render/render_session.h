@@ -4,7 +4,8 @@
 // operations, in the order a user would: the preset or the typed points
 // (all points reset, the count, every t and u, "Rechnen"), then period,
 // f max, scale, colours and the table. Typed points are checked exactly as
-// typed into the window.
+// typed into the window. The session may hold an opened exercise already:
+// what the request leaves out stays as the exercise has it.
 
 #include <string>
 
@@ -13,8 +14,9 @@
 
 namespace spektralyse {
 
-// The refusal of the points, German with '\r' as line break, or empty when
-// the session took them; the rest of the request is not applied then.
-std::string ApplyRequest(Session& session, const RenderRequest& request);
+// The refusal, German with '\r' as line break, or empty when the session
+// took the request; the rest of the request is not applied then. loaded:
+// whether the session holds an exercise the request was loaded from.
+std::string ApplyRequest(Session& session, const RenderRequest& request, bool loaded);
 
 }  // namespace spektralyse

@@ -55,6 +55,7 @@ void Session::LoadPreset(int index) {
   HideTable();
   state_.points = PresetPoints(index);
   state_.preset = index;
+  state_.points_edited = false;
   state_.period = kNoPeriod;
   state_.frequency_range = kDefaultFrequencyRange;
   state_.f_min = -1.0L;
@@ -69,6 +70,7 @@ EntryVerdict Session::SetValueFromText(long double& stored, std::string_view tex
   if (!verdict.accepted()) return verdict;
   ClearChoices();
   stored = entry.value;
+  state_.points_edited = true;
   state_.plots_shown = false;
   Notify(kPointsChanged | kChoicesChanged | kPlotsChanged);
   return verdict;
@@ -90,6 +92,7 @@ EntryVerdict Session::SetCountFromText(std::string_view text) {
   if (!verdict.accepted()) return verdict;
   ClearChoices();
   state_.points.count = entry.value;
+  state_.points_edited = true;
   state_.plots_shown = false;
   state_.enabled_points = entry.value;
   for (int i = entry.value + 1; i <= kMaxSupportPoints; ++i) state_.points.u[i] = 0.0L;
@@ -100,11 +103,89 @@ EntryVerdict Session::SetCountFromText(std::string_view text) {
 
 void Session::ResetPoints() {
   state_.points = SupportPoints{};
+  state_.points_edited = true;
   HideTable();
   state_.plots_shown = false;
   // The period and the frequency range stay chosen.
   state_.preset = kNoPreset;
   Notify(kPointsChanged | kChoicesChanged | kTableChanged | kPlotsChanged);
+}
+
+OpenVerdict Session::CheckWrittenPoints(const std::vector<WrittenPoint>& written,
+                                        SupportPoints& points) const {
+  OpenVerdict verdict;
+  const int count = static_cast<int>(written.size());
+  if (count < kFewestPoints || count > kMaxSupportPoints) {
+    verdict.problem = OpenProblem::kPointCount;
+    verdict.count = count;
+    return verdict;
+  }
+  points = SupportPoints{};
+  points.count = count;
+  for (int k = 1; k <= count; ++k) {
+    const WrittenPoint& point = written[static_cast<std::size_t>(k - 1)];
+    for (const bool time : {true, false}) {
+      ValueEntry entry = CheckValueText(time ? point.t : point.u);
+      if (entry.problem != EntryProblem::kNone) {
+        verdict.problem = OpenProblem::kEntry;
+        verdict.point = k;
+        verdict.time = time;
+        verdict.entry = {entry.problem, EntryKind::kValue, std::move(entry.text)};
+        return verdict;
+      }
+      (time ? points.t : points.u)[k] = entry.value;
+    }
+  }
+  verdict.rule = CheckSupportPoints(points);
+  if (!verdict.rule.ok()) verdict.problem = OpenProblem::kRule;
+  return verdict;
+}
+
+void Session::TakePoints(const SupportPoints& points) {
+  state_.points = points;
+  state_.preset = kNoPreset;
+  state_.points_edited = false;
+}
+
+void Session::MarkSaved() { state_.points_edited = false; }
+
+OpenVerdict Session::OpenExercise(const Exercise& exercise) {
+  SupportPoints points;
+  OpenVerdict verdict = CheckWrittenPoints(exercise.points, points);
+  if (!verdict.ok()) return verdict;
+  if (exercise.preset != kNoPreset && !(PresetPoints(exercise.preset) == points)) {
+    verdict.problem = OpenProblem::kNotThePreset;
+    return verdict;
+  }
+  TakePoints(points);
+  state_.title = exercise.title;
+  state_.task = exercise.task;
+  state_.preset = exercise.preset;
+  state_.period = exercise.period;
+  state_.frequency_range = exercise.frequency_range;
+  state_.f_max = FrequencyRangeOf(exercise.frequency_range);
+  state_.f_min = (-state_.f_max) * 0.2L;
+  state_.linear_scale = exercise.linear_scale;
+  state_.white_background = exercise.white_background;
+  state_.color_mode = exercise.color_mode;
+  state_.table_button_shown = exercise.period != kNoPeriod;
+  state_.table_shown = exercise.table && state_.table_button_shown;
+  Draw();
+  Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged);
+  return verdict;
+}
+
+OpenVerdict Session::OpenPoints(const std::vector<WrittenPoint>& written) {
+  SupportPoints points;
+  OpenVerdict verdict = CheckWrittenPoints(written, points);
+  if (!verdict.ok()) return verdict;
+  TakePoints(points);
+  // Measured points are a pulse of their own: no task comes with them.
+  state_.title.clear();
+  state_.task.clear();
+  Draw();
+  Notify(kPointsChanged | kChoicesChanged | kPlotsChanged);
+  return verdict;
 }
 
 ConsistencyVerdict Session::Compute() {
@@ -148,6 +229,13 @@ void Session::ToggleColorMode() {
   // The monochrome state exists on the white background only.
   if (!state_.white_background) return;
   state_.color_mode = !state_.color_mode;
+  Draw();
+  Notify(kPointsChanged | kSchemeChanged | kPlotsChanged);
+}
+
+void Session::ChooseColors(bool white_background, bool color_mode) {
+  state_.white_background = white_background;
+  state_.color_mode = color_mode;
   Draw();
   Notify(kPointsChanged | kSchemeChanged | kPlotsChanged);
 }

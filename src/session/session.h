@@ -19,6 +19,7 @@
 
 #include "consistency_rules.h"
 #include "entry_rules.h"
+#include "exercise.h"
 #include "session_state.h"
 
 namespace spektralyse {
@@ -38,6 +39,22 @@ struct EntryVerdict {
   EntryKind kind = EntryKind::kValue;
   std::string text;  // the entry as its message quotes it
   bool accepted() const { return problem == EntryProblem::kNone; }
+};
+
+// The verdict on opening an exercise or measured points: the first point
+// whose number the entry rules refuse, a count outside 2 ... 20, the rule
+// the points break as a whole, or points that are not those of the preset
+// the exercise names.
+enum class OpenProblem { kNone, kEntry, kPointCount, kRule, kNotThePreset };
+
+struct OpenVerdict {
+  OpenProblem problem = OpenProblem::kNone;
+  int point = 0;      // kEntry: the point (1 ... 20) whose number was refused
+  bool time = false;  // kEntry: its time (else its voltage)
+  EntryVerdict entry;
+  int count = 0;  // kPointCount
+  ConsistencyVerdict rule;
+  bool ok() const { return problem == OpenProblem::kNone; }
 };
 
 class Session {
@@ -70,17 +87,31 @@ class Session {
   // "Rechnen": the points checked as a whole, drawn when they pass.
   ConsistencyVerdict Compute();
 
+  // An exercise replaces the points and the view; measured points replace
+  // the points alone (no preset is shown as chosen), the view stays. Either
+  // goes through the rules of typed entries, the count and the points as a
+  // whole, and changes nothing unless all hold; then it is drawn.
+  OpenVerdict OpenExercise(const Exercise& exercise);
+  OpenVerdict OpenPoints(const std::vector<WrittenPoint>& points);
+  // The points were saved as they are.
+  void MarkSaved();
+
   // The lists and buttons of the view; each draws again.
   void ChoosePeriod(int choice);         // 0 ... 8; shows the table's button
   void ChooseFrequencyRange(int range);  // 0 ... 4; another index keeps f_max
   void ChooseScale(int item);            // 0 linear, 1 logarithmic
   void ToggleBackground();
   void ToggleColorMode();  // only on the white background
+  void ChooseColors(bool white_background, bool color_mode);
   // Shows or hides the table while its button is shown; hiding draws again.
   void ToggleTable();
 
  private:
   EntryVerdict SetValueFromText(long double& stored, std::string_view text);
+  // The points checked as typed entries, as a count and as a whole.
+  OpenVerdict CheckWrittenPoints(const std::vector<WrittenPoint>& written,
+                                 SupportPoints& points) const;
+  void TakePoints(const SupportPoints& points);
   void ClearChoices();
   void HideTable();
   void Draw();

@@ -5,6 +5,7 @@
 // the drawing is computed from it.
 
 #include <optional>
+#include <string>
 
 #include "support_points.h"
 #include "view_choices.h"
@@ -40,6 +41,12 @@ struct SessionState {
   // reset clears them until the next drawing.
   bool plots_shown = false;
   std::optional<TableSource> table_source;
+  // The title and the task of the exercise last opened; empty without one.
+  std::string title;
+  std::string task;
+  // Whether the points were typed or changed by hand since the start, the
+  // last preset, or the last file opened or saved.
+  bool points_edited = false;
 };
 
 }  // namespace spektralyse

@@ -115,9 +115,25 @@ std::string TableWithoutPeriodMessage() {
 }
 
 std::string NoOutputMessage() {
-  return Tr("Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg und --csv "
+  return Tr("Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, "
+            "--save und --out-dir angeben.")
+      .toStdString();
+}
+
+std::string OutDirWithoutLoadMessage() {
+  return Tr("--out-dir zeichnet die Dateien von --load: bitte mindestens eine Datei mit --load "
             "angeben.")
       .toStdString();
+}
+
+std::string OutDirAndSingleOutputsMessage() {
+  return Tr("Mit --out-dir entstehen PNG, SVG und CSV zu jeder Datei von selbst: bitte nicht "
+            "zugleich --png, --svg, --csv oder --save angeben.")
+      .toStdString();
+}
+
+std::string SeveralLoadsMessage() {
+  return Tr("Mehrere Dateien mit --load nur zusammen mit --out-dir.").toStdString();
 }
 
 std::string FileTwiceMessage(std::string_view file) {

@@ -31,6 +31,9 @@ std::string PointCountMessage(int count);
 std::string PresetAndPointsMessage();
 std::string TableWithoutPeriodMessage();
 std::string NoOutputMessage();
+std::string OutDirWithoutLoadMessage();
+std::string OutDirAndSingleOutputsMessage();
+std::string SeveralLoadsMessage();
 std::string FileTwiceMessage(std::string_view file);
 
 std::string PngEncodingFailedMessage();

@@ -35,15 +35,18 @@ QImage CanvasImage(qreal device_pixel_ratio) {
 }  // namespace
 
 MainWindow::MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAccess& screen,
-                       QString bitmap_folder, QWidget* parent)
+                       QString bitmap_folder, FileDialogs* file_dialogs, QWidget* parent)
     : QWidget(parent),
       session_(session),
       dialogs_(dialogs),
       screen_(screen),
       bitmap_folder_(std::move(bitmap_folder)),
+      own_file_dialogs_(this),
+      file_dialogs_(file_dialogs != nullptr ? *file_dialogs : own_file_dialogs_),
       canvas_(CanvasImage(screen.DevicePixelRatio())),
       surface_(canvas_) {
   BuildControls();
+  BuildFileActions();
   subscription_ = session_.Subscribe([this](unsigned changes) { ShowSession(changes); });
   StartUp();
 }
@@ -62,7 +65,7 @@ void MainWindow::StartUp() {
   setFixedSize(kClientWidth, kClientHeight);
   const WindowPosition position = PlaceWindow(screen_size.width(), screen_size.height());
   move(position.left, position.top);
-  setWindowTitle(WindowCaption());
+  ShowCaption();
   ShowSession(kEverything);
   show();
   repaint();

@@ -23,12 +23,14 @@
 #include <QWidget>
 #include <array>
 
+#include "file_dialogs.h"
 #include "message_dialogs.h"
 #include "qimage_surface.h"
 #include "screen_access.h"
 #include "session.h"
 #include "view.h"
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -46,9 +48,11 @@ class MainWindow final : public QWidget {
  public:
   // Runs the start-up, which shows the window with the session's state.
   // Screen images go into bitmap_folder, the working directory unless told
-  // otherwise. The session must outlive the window.
+  // otherwise. Files are chosen with the toolkit's dialogs unless other ones
+  // are given. The session must outlive the window.
   MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAccess& screen,
-             QString bitmap_folder = QStringLiteral("."), QWidget* parent = nullptr);
+             QString bitmap_folder = QStringLiteral("."), FileDialogs* file_dialogs = nullptr,
+             QWidget* parent = nullptr);
   ~MainWindow() override;
 
   const Session& session() const { return session_; }
@@ -62,8 +66,22 @@ class MainWindow final : public QWidget {
   // "Bitmap ": the whole screen into the next free numbered file.
   void SaveScreenImage();
 
+  // An exercise or measured points, as from the command line, the open
+  // dialog or a drop: after a question if changed points would be lost;
+  // a refusal is shown, and the task of an exercise once it is open.
+  void OpenFileAsked(const QString& path);
+  // The file open now (empty without one).
+  const QString& CurrentFile() const { return current_file_; }
+  // The menu's entries: open, save, save as.
+  QAction* OpenAction() const { return open_action_; }
+  QAction* SaveAction() const { return save_action_; }
+  QAction* SaveAsAction() const { return save_as_action_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void StartUp();
@@ -111,10 +129,24 @@ class MainWindow final : public QWidget {
   void ShowInfoText(int x, int y);
   void QuitClicked();
 
+  // Files.
+  void BuildFileActions();
+  void OpenChosenFile();
+  void SaveToCurrentFile();
+  void SaveAsChosenFile();
+  void SaveTo(const QString& path);
+  void ShowCaption();
+
   Session& session_;
   MessageDialogs& dialogs_;
   const ScreenAccess& screen_;
   const QString bitmap_folder_;
+  QtFileDialogs own_file_dialogs_;
+  FileDialogs& file_dialogs_;
+  QString current_file_;
+  QAction* open_action_ = nullptr;
+  QAction* save_action_ = nullptr;
+  QAction* save_as_action_ = nullptr;
 
   int subscription_ = 0;
   View view_;

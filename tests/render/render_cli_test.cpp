@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "NoOutput",
             {QStringLiteral("--preset"), QStringLiteral("2")},
-            "Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg und --csv "
-            "angeben." +
+            "Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, --save "
+            "und --out-dir angeben." +
                 kHint},
         RefusalCase{"PresetAndPoints",
                     With({QStringLiteral("--preset"), QStringLiteral("2"),

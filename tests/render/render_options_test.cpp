@@ -15,14 +15,16 @@ RenderRequest Accepted(const Arguments& arguments) {
   return parsed.request;
 }
 
-TEST(RenderOptions, DefaultsAreTheStartUpView) {
+// What is not asked for is left as the start (or a loaded exercise) has it.
+TEST(RenderOptions, NothingIsSetThatWasNotAskedFor) {
   const RenderRequest request = Accepted({"--png", "a.png"});
   EXPECT_FALSE(request.preset_index);
   EXPECT_FALSE(request.points);
-  EXPECT_EQ(request.period_index, -1);
-  EXPECT_EQ(kRenderFrequencies[request.frequency_index], 5.0L);
-  EXPECT_TRUE(request.linear_scale);
-  EXPECT_EQ(request.scheme, RenderScheme::kWhite);
+  EXPECT_FALSE(request.period_index);
+  EXPECT_FALSE(request.frequency_index);
+  EXPECT_FALSE(request.linear_scale);
+  EXPECT_FALSE(request.scheme);
+  EXPECT_TRUE(request.load_files.empty());
   EXPECT_FALSE(request.table);
   EXPECT_EQ(request.png_file, "a.png");
   EXPECT_TRUE(request.svg_file.empty());
@@ -34,9 +36,9 @@ TEST(RenderOptions, EveryOptionWithItsValue) {
       Accepted({"--preset", "16", "--period=2.5", "--fmax", "0.25", "--scale", "db", "--scheme",
                 "black", "--table", "--png", "p.png", "--svg=s.svg", "--csv", "c.csv"});
   EXPECT_EQ(request.preset_index, 15);
-  EXPECT_EQ(kRenderPeriods[request.period_index], 2.5L);
-  EXPECT_EQ(kRenderFrequencies[request.frequency_index], 0.25L);
-  EXPECT_FALSE(request.linear_scale);
+  EXPECT_EQ(kRenderPeriods[*request.period_index], 2.5L);
+  EXPECT_EQ(kRenderFrequencies[*request.frequency_index], 0.25L);
+  EXPECT_EQ(request.linear_scale, false);
   EXPECT_EQ(request.scheme, RenderScheme::kBlack);
   EXPECT_TRUE(request.table);
   EXPECT_EQ(request.svg_file, "s.svg");
@@ -44,9 +46,9 @@ TEST(RenderOptions, EveryOptionWithItsValue) {
 }
 
 TEST(RenderOptions, ValuesAreReadAsTheWindowReadsNumbers) {
-  EXPECT_EQ(kRenderPeriods[Accepted({"--period", "10.0", "--csv", "c"}).period_index], 10.0L);
-  EXPECT_EQ(kRenderPeriods[Accepted({"--period", "35e-1", "--csv", "c"}).period_index], 3.5L);
-  EXPECT_EQ(kRenderFrequencies[Accepted({"--fmax", ".5", "--csv", "c"}).frequency_index], 0.5L);
+  EXPECT_EQ(kRenderPeriods[*Accepted({"--period", "10.0", "--csv", "c"}).period_index], 10.0L);
+  EXPECT_EQ(kRenderPeriods[*Accepted({"--period", "35e-1", "--csv", "c"}).period_index], 3.5L);
+  EXPECT_EQ(kRenderFrequencies[*Accepted({"--fmax", ".5", "--csv", "c"}).frequency_index], 0.5L);
   EXPECT_EQ(Accepted({"--scheme", "mono", "--csv", "c"}).scheme, RenderScheme::kMono);
 }
 

@@ -27,12 +27,12 @@ class RenderWindowTest : public ::testing::Test {
   std::string Drive(const RenderRequest& request) {
     form_.reset();
     session_ = std::make_unique<Session>();
-    const std::string refusal = ApplyRequest(*session_, request);
+    const std::string refusal = ApplyRequest(*session_, request, false);
     form_ = std::make_unique<MainWindow>(*session_, dialogs_, screen_);
     return refusal;
   }
   const SessionState& State() const { return session_->State(); }
-  static RenderRequest Preset(int index, int period_index = -1) {
+  static RenderRequest Preset(int index, std::optional<int> period_index = std::nullopt) {
     RenderRequest request;
     request.preset_index = index;
     request.period_index = period_index;

@@ -1,0 +1,47 @@
+#pragma once
+
+// An exercise: a pulse and its view as a teacher hands it on, with an
+// optional title and a task for the student. The numbers of the points are
+// kept as the file spells them, so that the session reads them exactly as
+// it reads typed entries (0.1 in a file is the same long double as 0.1
+// typed into an edit).
+
+#include <string>
+#include <vector>
+
+#include "session_state.h"
+#include "view_choices.h"
+
+namespace spektralyse {
+
+// One support point as written: its time and voltage, and the line it
+// stands on in its file (0 where it has none).
+struct WrittenPoint {
+  std::string t;
+  std::string u;
+  int line = 0;
+};
+
+struct Exercise {
+  std::string title;  // empty: none
+  std::string task;   // empty: none
+  int preset = kNoPreset;
+  std::vector<WrittenPoint> points;
+  int period = kNoPeriod;
+  int frequency_range = kDefaultFrequencyRange;
+  bool linear_scale = true;
+  bool white_background = true;
+  bool color_mode = true;
+  bool table = false;
+};
+
+// The exercise of a state: its title and task, its points (written as the
+// shortest text that reads back to the same values) and its view. A state
+// whose frequency list shows nothing chosen keeps its f_max, which is one of
+// the list's values.
+Exercise ExerciseOf(const SessionState& state);
+
+// The shortest decimal text that reads back to exactly this value.
+std::string ExactText(long double value);
+
+}  // namespace spektralyse

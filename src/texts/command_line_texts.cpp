@@ -1,0 +1,37 @@
+#include "command_line_texts.h"
+
+#include <QCoreApplication>
+
+namespace spektralyse {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
+
+}  // namespace
+
+QString ProgramDescription() {
+  return Tr("SPEKTRALYSE: Spektraldichte und Fourier-Koeffizienten von Impulsen.");
+}
+
+QString HelpOptionText() { return Tr("Zeigt diese Hilfe."); }
+
+QString FileArgumentName() { return Tr("datei"); }
+
+QString FileArgumentText() {
+  return Tr("Eine Übung (.spk) oder eine Datei mit Messwerten t, u, die gleich geöffnet wird.");
+}
+
+QString UnknownProgramOptionMessage(const QString& option) {
+  return Tr("Unbekannte Option »%1«. Aufruf: spektralyse [datei]").arg(option);
+}
+
+QString OneFileOnlyMessage() {
+  return Tr("Bitte höchstens eine Datei angeben. Aufruf: spektralyse [datei]");
+}
+
+QString ProgramHelpText() {
+  return Tr("Aufruf: spektralyse [datei]\n\n%1\n\n  datei       %2\n  -h, --help  %3\n")
+      .arg(ProgramDescription(), FileArgumentText(), HelpOptionText());
+}
+
+}  // namespace spektralyse

@@ -1,0 +1,18 @@
+#pragma once
+
+// The German texts of the program's own command line.
+
+#include <QString>
+
+namespace spektralyse {
+
+QString ProgramDescription();
+QString HelpOptionText();
+QString FileArgumentName();
+QString FileArgumentText();
+QString UnknownProgramOptionMessage(const QString& option);
+QString OneFileOnlyMessage();
+// The whole help of --help.
+QString ProgramHelpText();
+
+}  // namespace spektralyse

@@ -1,0 +1,47 @@
+#pragma once
+
+// The German texts of opening and saving exercises and measured points:
+// why a file was refused (naming the file, the line, the field and the
+// rule), the question before unsaved points are replaced, and the names of
+// the menu's entries and the file dialogs. Line breaks are '\r'.
+
+#include <QString>
+
+#include "exercise_file.h"
+#include "measured_points.h"
+#include "session.h"
+
+namespace spektralyse {
+
+// Why a file could not be read at all.
+enum class ReadProblem { kNone, kMissing, kNoPermission, kFolder, kFailed, kTooLarge };
+QString FileUnreadableMessage(const QString& file_name, ReadProblem problem, qint64 size);
+
+// A file that is no exercise of the known form.
+QString ExerciseFileMessage(const QString& file_name, const FileVerdict& verdict);
+// An exercise whose values break the session's rules.
+QString ExerciseRulesMessage(const QString& file_name, const OpenVerdict& verdict,
+                             const Exercise& exercise);
+// A file that holds no measured points of the known form.
+QString MeasuredFileMessage(const QString& file_name, const MeasuredPoints& measured);
+// Measured points that break the session's rules.
+QString MeasuredRulesMessage(const QString& file_name, const OpenVerdict& verdict,
+                             const MeasuredPoints& measured);
+
+// Asked before a file replaces points that were changed and not saved.
+QString ReplaceUnsavedPointsQuestion(const QString& file_name);
+// The caption of the window with a file open.
+QString CaptionWithFile(const QString& caption, const QString& file_name);
+// The task of an exercise as it is shown on opening.
+QString TaskText(const QString& title, const QString& task);
+
+QString OpenActionText();
+QString SaveActionText();
+QString SaveAsActionText();
+QString OpenDialogTitle();
+QString SaveDialogTitle();
+// The file dialogs' filters, ";;" between them.
+QString OpenDialogFilters();
+QString SaveDialogFilters();
+
+}  // namespace spektralyse

@@ -1,0 +1,219 @@
+// Opening exercises and measured points: every accepted variant, and every
+// refusal with its exact message, after which the session is unchanged.
+
+#include "exercise_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "entry_rules.h"
+#include "exercise_file.h"
+#include "presets.h"
+
+namespace spektralyse {
+namespace {
+
+class FileTest : public ::testing::Test {
+ protected:
+  QString Put(const char* name, const QByteArray& content) const {
+    const QString path = folder_.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(content), content.size());
+    return path;
+  }
+
+  QTemporaryDir folder_;
+};
+
+// Opens the file into a fresh session; the message, empty when opened. A
+// refused file leaves the session exactly as it was.
+std::string Open(Session& session, const QString& path) {
+  const SessionState before = session.State();
+  const OpenedFile opened = OpenFile(session, path);
+  if (opened.opened) {
+    EXPECT_TRUE(opened.message.isEmpty());
+    return {};
+  }
+  const SessionState& after = session.State();
+  EXPECT_EQ(after.points, before.points);
+  EXPECT_EQ(after.period, before.period);
+  EXPECT_EQ(after.preset, before.preset);
+  EXPECT_EQ(after.title, before.title);
+  return opened.message.toStdString();
+}
+
+constexpr const char* kRectangle =
+    "[signal]\npoints = [[-0.5, 0], [-0.5, 1], [0.5, 1], [0.5, 0]]\n";
+
+struct FileCase {
+  const char* name;
+  const char* file;
+  QByteArray content;
+  const char* message;  // empty: opened
+};
+
+std::vector<FileCase> Cases() {
+  const QByteArray rectangle = QByteArray("format = 1\n") + kRectangle;
+  QByteArray many = "format = 1\n[signal]\npoints = [\n";
+  for (int k = 0; k < 21; ++k) many += "  [" + QByteArray::number(-1.0 + 0.1 * k) + ", 0],\n";
+  many += "]\n";
+  return {
+      {"points only", "a.spk", rectangle, ""},
+      {"preset only", "a.spk", "format = 1\n[signal]\npreset = 11\n", ""},
+      {"everything, with comments", "a.spk",
+       "# Übung\nformat = 1  # version\ntitle = \"Rechteck\"\ntask = \"\"\"Was geschieht?\"\"\"\n"
+       "[signal]\npreset = 2\npoints = [[-0.5, 0], [-0.5, 1], [0.5, 1], [0.5, 0]]\n"
+       "[view]\nperiod = 2.5\nfmax = 0.25\nscale = \"db\"\nscheme = \"mono\"\ntable = true\n",
+       ""},
+      {"measured, semicolons and decimal commas", "m.csv", "Zeit;Spannung\n-0,5;0\n0;1\n0,5;0\n",
+       ""},
+      {"measured, blanks, comments", "m.txt", "# Octave\n% more\n-0.5 0\n\n0\t1\n0.5   0\n", ""},
+      {"measured, commas", "m.dat", "t,u\n-0.5,0\n0,1\n0.5,0\n", ""},
+      {"not text", "a.spk", QByteArray("format = 1\0", 11),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rSie ist keine Textdatei (UTF-8)."},
+      {"broken UTF-8", "a.spk", "format = 1\ntitle = \"\xC3\x28\"\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rSie ist keine Textdatei (UTF-8)."},
+      {"truncated", "a.spk", "format = 1\n[signal]\npoints = [[-0.5, 0], [-0.5,",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, Spalte 28: Hier ist die Datei kein "
+       "gültiges TOML (Error while parsing array: encountered end-of-file)."},
+      {"no version", "a.spk", kRectangle,
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rEs fehlt die Angabe der Version: format = "
+       "1."},
+      {"unknown version", "a.spk", QByteArray("format = 2\n") + kRectangle,
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 1, »format«: Die Version 2 kennt "
+       "dieses Programm nicht; es liest die Version 1."},
+      {"unknown keys", "a.spk", rectangle + "[view]\nperiode = 2\nfarbe = \"rot\"\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5: Unbekannte Angaben: view.periode, "
+       "view.farbe."},
+      {"wrong type", "a.spk", rectangle + "[view]\nperiod = \"zwei\"\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, »view.period«: Hier gehört eine "
+       "Zahl hin."},
+      {"not a pair", "a.spk", "format = 1\n[signal]\npoints = [[0, 0], [1]]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, »signal.points«: Jede Stützstelle "
+       "ist ein Paar [t, u] aus zwei Zahlen."},
+      {"period not in the list", "a.spk", rectangle + "[view]\nperiod = 7\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, »view.period«: 7 ist nicht "
+       "erlaubt; erlaubt sind 2, 2.5, 3, 3.5, 4, 5, 6, 8 und 10 (Sekunden)."},
+      {"table without period", "a.spk", rectangle + "[view]\ntable = true\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, »view.table«: Die Tabelle der "
+       "Koeffizienten gibt es nur mit einer Periode (period)."},
+      {"no signal", "a.spk", "format = 1\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rEs fehlen die Stützstellen (points im "
+       "Abschnitt [signal]) oder eine Vorgabe (preset)."},
+      {"more than 20 points", "a.spk", many,
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\r»signal.points«: 21 Stützstellen; erlaubt "
+       "sind 2 bis 20. Es wird keine weggelassen."},
+      {"value out of range", "a.spk",
+       "format = 1\n[signal]\npoints = [\n  [-0.5, 0],\n  [1.5, 1],\n  [0.5, 0],\n]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, »signal.points«: Stützstelle 2, "
+       "t:\rIhre Eingabe   1.5   liegt ausserhalb des zulässigen Wertebereiches!\r               "
+       "        -1.000 <= Zahl <= +1.000"},
+      {"a value TOML reads but the window does not", "a.spk",
+       "format = 1\n[signal]\npoints = [[-0.5, 0], [0x1, 1], [0.5, 0]]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, »signal.points«: Stützstelle 2, "
+       "t:\rIhre Eingabe   0x1\renthält unzulässige Zeichen!"},
+      {"first voltage", "a.spk", "format = 1\n[signal]\npoints = [[-0.5, 0.5], [0.5, 0]]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\r»signal.points«:\rDie erste Stützstelle   m "
+       "u s s   die Spannung  u 1 = 0 V   haben !\r\r"},
+      {"not the preset", "a.spk",
+       "format = 1\n[signal]\npreset = 1\npoints = [[-0.5, 0], [0.5, 1], [0.6, 0]]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\r»signal.points«: Die Stützstellen sind "
+       "nicht die der Vorgabe 1 (preset)."},
+      {"measured, more than 20 points", "m.csv",
+       QByteArray().fill('\n', 1) +
+           [] {
+             QByteArray lines;
+             for (int k = 0; k < 25; ++k) lines += QByteArray::number(-1.0 + 0.05 * k) + ";0\n";
+             return lines;
+           }(),
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rDie Datei enthält 25 Stützstellen; "
+       "erlaubt sind 2 bis 20. Es wird keine weggelassen."},
+      {"measured, not ascending", "m.csv", "0;0\n0.5;1\n0.2;1\n1;0\n",
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rDie Zeiten müssen aufsteigend "
+       "eingegeben werden !\r\rHier ist   t 2 > t 3\r"},
+      {"measured, out of range", "m.csv", "0;0\n0.5;1.2\n1;0\n",
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 2, Stützstelle 2, u:\rIhre "
+       "Eingabe   1.2   liegt ausserhalb des zulässigen Wertebereiches!\r                       "
+       "-1.000 <= Zahl <= +1.000"},
+      {"measured, a bad line", "m.csv", "t;u\n0;0\n0.5;x1\n1;0\n",
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3 ist kein Paar aus zwei Zahlen t "
+       "und u: 0.5;x1"},
+      {"measured, no numbers", "m.csv", "nur Text\n",
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rSie enthält keine Zeile mit zwei Zahlen "
+       "t und u."},
+  };
+}
+
+TEST_F(FileTest, OpensOrRefusesWithItsMessage) {
+  for (const FileCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    Session session;
+    EXPECT_EQ(Open(session, Put(c.file, c.content)), c.message);
+  }
+}
+
+TEST_F(FileTest, FilesThatCannotBeRead) {
+  Session session;
+  EXPECT_EQ(Open(session, folder_.filePath(QStringLiteral("fehlt.spk"))),
+            "Die Datei »fehlt.spk« lässt sich nicht öffnen.\r\rSie ist nicht vorhanden.");
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ordner.spk")));
+  EXPECT_EQ(Open(session, folder_.filePath(QStringLiteral("ordner.spk"))),
+            "Die Datei »ordner.spk« lässt sich nicht öffnen.\r\rSie ist ein Ordner.");
+  // 50 MB, most of it a comment: refused before it is read.
+  QByteArray large = QByteArray("format = 1\n") + kRectangle + "# ";
+  large.append(50 * 1024 * 1024, 'x');
+  EXPECT_EQ(Open(session, Put("gross.spk", large)),
+            "Die Datei »gross.spk« lässt sich nicht öffnen.\r\rSie ist 50.0 MB groß; eine Übung "
+            "oder eine Messwert-Datei hat höchstens 1 MB.");
+}
+
+TEST_F(FileTest, AnExerciseSetsTheView) {
+  Session session;
+  ASSERT_EQ(Open(session, Put("a.spk", Cases()[2].content)), "");
+  const SessionState& s = session.State();
+  EXPECT_EQ(s.title, "Rechteck");
+  EXPECT_EQ(s.task, "Was geschieht?");
+  EXPECT_EQ(s.preset, 1);
+  EXPECT_EQ(s.points, PresetPoints(1));
+  EXPECT_EQ(s.period, 1);
+  EXPECT_EQ(s.f_max, 0.25L);
+  EXPECT_FALSE(s.linear_scale);
+  EXPECT_TRUE(s.white_background);
+  EXPECT_FALSE(s.color_mode);
+  EXPECT_TRUE(s.table_shown && s.table_button_shown && s.plots_shown);
+  EXPECT_FALSE(s.points_edited);
+}
+
+// Measured points replace the pulse alone; the view stays.
+TEST_F(FileTest, MeasuredPointsKeepTheView) {
+  Session session;
+  session.ChoosePeriod(3);
+  ASSERT_EQ(Open(session, Put("m.csv", "t;u\n-0,5;0\n0;1\n0,5;0\n")), "");
+  const SessionState& s = session.State();
+  EXPECT_EQ(s.points.count, 3);
+  EXPECT_EQ(s.points.t[1], -0.5L);
+  EXPECT_EQ(s.period, 3);
+  EXPECT_EQ(s.preset, kNoPreset);
+}
+
+// A number in a file is the same long double as the same text typed.
+TEST_F(FileTest, NumbersAreReadAsTyped) {
+  const char* texts[] = {"0.1", "-0.123456789012345678901", "1e-4940", "0.3333333333333333333"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    Session session;
+    const QByteArray file =
+        QByteArray("format = 1\n[signal]\npoints = [[-1, 0], [") + text + ", 0.5], [1, 0]]\n";
+    ASSERT_EQ(Open(session, Put("a.spk", file)), "");
+    EXPECT_EQ(session.State().points.t[2], CheckValueText(text).value);
+  }
+}
+
+}  // namespace
+}  // namespace spektralyse
