@@ -22,6 +22,9 @@ std::string RenderHelpText(std::string_view periods, std::string_view frequencie
             "(CSV).\n"
             "\n"
             "Zeitfunktion (ohne Angabe die erste Vorgabe, wie nach dem Programmstart):\n"
+            "  --load DATEI        Zeitfunktion und Ansicht aus einer Übung (.spk) oder\n"
+            "                      Stützstellen aus einer Datei mit Messwerten t, u; die\n"
+            "                      übrigen Optionen ändern dann einzelne Einstellungen\n"
             "  --preset N          Vorgabe Nummer N der Auswahlliste, 1 ... 16\n"
             "  --points LISTE      2 bis 20 Stützstellen t:u, durch Kommas getrennt, mit dem\n"
             "                      Punkt als Dezimalzeichen, z. B. \"-0.5:0,-0.5:1,0.5:1,0.5:0\";\n"
@@ -42,6 +45,9 @@ std::string RenderHelpText(std::string_view periods, std::string_view frequencie
             "  --svg DATEI         die Zeichenfläche als Vektorgrafik\n"
             "  --csv DATEI         die Zahlen hinter den Spektren: U(f) an 1201 Stellen und,\n"
             "                      mit --period, die Koeffizienten C_n für n = -10 ... 50\n"
+            "  --save DATEI        Zeitfunktion und Ansicht als Übung (.spk)\n"
+            "  --out-dir ORDNER    zu jeder Datei von --load (auch mehrmals angegeben) ein\n"
+            "                      PNG, ein SVG und eine CSV-Datei ihres Namens im Ordner\n"
             "\n"
             "  --help              diese Hilfe\n"
             "\n"
@@ -49,8 +55,10 @@ std::string RenderHelpText(std::string_view periods, std::string_view frequencie
             "unzulässigen Angaben (dann wird keine Datei geschrieben), 1 wenn eine Datei nicht\n"
             "geschrieben werden konnte.\n"
             "\n"
-            "Beispiel:\n"
-            "  spektralyse-render --preset 11 --period 4 --png abbildung.png --csv zahlen.csv\n")
+            "Beispiele:\n"
+            "  spektralyse-render --preset 11 --period 4 --png abbildung.png --csv zahlen.csv\n"
+            "  spektralyse-render --load uebung.spk --period 8 --svg abbildung.svg\n"
+            "  spektralyse-render --load a.spk --load b.spk --out-dir folien\n")
       .arg(Q(periods), Q(frequencies))
       .toStdString();
 }

@@ -144,6 +144,66 @@ TEST_F(RenderCliTest, HelpIsGerman) {
   EXPECT_TRUE(run.out.contains(QStringLiteral("Stützstellen")));
 }
 
+// --save alone writes the state as an exercise and nothing else; loading it
+// with --load gives the same numbers, and later options change single
+// settings of it.
+TEST_F(RenderCliTest, SaveAndLoadAnExercise) {
+  const QStringList view = {QStringLiteral("--preset"), QStringLiteral("5"),
+                            QStringLiteral("--period"), QStringLiteral("3"),
+                            QStringLiteral("--scale"),  QStringLiteral("db")};
+  Finished run = Render(view + QStringList{QStringLiteral("--save"), QStringLiteral("{}/u.spk")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("u.spk")});
+  EXPECT_TRUE(Content("u.spk").contains("preset = 5"));
+
+  run = Render(view + QStringList{QStringLiteral("--csv"), QStringLiteral("{}/direct.csv")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  run = Render({QStringLiteral("--load"), QStringLiteral("{}/u.spk"), QStringLiteral("--csv"),
+                QStringLiteral("{}/loaded.csv")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(Content("loaded.csv"), Content("direct.csv"));
+
+  run = Render({QStringLiteral("--load"), QStringLiteral("{}/u.spk"), QStringLiteral("--period"),
+                QStringLiteral("8"), QStringLiteral("--scheme"), QStringLiteral("black"),
+                QStringLiteral("--save"), QStringLiteral("{}/v.spk")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QByteArray changed = Content("v.spk");
+  EXPECT_TRUE(changed.contains("period = 8"));
+  EXPECT_TRUE(changed.contains("scale = \"db\""));
+  EXPECT_TRUE(changed.contains("scheme = \"black\""));
+}
+
+// Several files, each drawn and computed into the folder under its own name.
+TEST_F(RenderCliTest, BatchOfLoadedFiles) {
+  Put("a.spk", "format = 1\n[signal]\npreset = 11\n[view]\nperiod = 4\n");
+  Put("b.csv", "t;u\n-0,5;0\n0;1\n0,5;0\n");
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folien")));
+  const Finished run = Render({QStringLiteral("--load"), QStringLiteral("{}/a.spk"),
+                               QStringLiteral("--load"), QStringLiteral("{}/b.csv"),
+                               QStringLiteral("--out-dir"), QStringLiteral("{}/folien")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QDir out(folder_.filePath(QStringLiteral("folien")));
+  EXPECT_EQ(out.entryList(QDir::Files, QDir::Name),
+            (QStringList{"a.csv", "a.png", "a.svg", "b.csv", "b.png", "b.svg"}));
+  EXPECT_EQ(QImage(out.filePath(QStringLiteral("b.png"))).size(), QSize(1018, 714));
+  QFile numbers(out.filePath(QStringLiteral("a.csv")));
+  ASSERT_TRUE(numbers.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(numbers.readAll().contains("coefficient,50,"));
+}
+
+// One refused file of a batch: nothing is written for any of them.
+TEST_F(RenderCliTest, ARefusedFileStopsTheWholeBatch) {
+  Put("a.spk", "format = 1\n[signal]\npreset = 2\n");
+  Put("b.spk", "format = 1\n[signal]\npoints = [[0, 0.5], [1, 0]]\n");
+  const Finished run =
+      Render({QStringLiteral("--load"), QStringLiteral("{}/a.spk"), QStringLiteral("--load"),
+              QStringLiteral("{}/b.spk"), QStringLiteral("--out-dir"), QStringLiteral("{}")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Übung »b.spk« lässt sich nicht öffnen.")))
+      << run.err.toStdString();
+  EXPECT_EQ(Entries(), (QStringList{QStringLiteral("a.spk"), QStringLiteral("b.spk")}));
+}
+
 struct RefusalCase {
   const char* name;
   QStringList arguments;
@@ -235,6 +295,18 @@ INSTANTIATE_TEST_SUITE_P(
             "Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, --save "
             "und --out-dir angeben." +
                 kHint},
+        RefusalCase{"SeveralLoadsWithoutFolder",
+                    With({QStringLiteral("--load"), QStringLiteral("a.spk"),
+                          QStringLiteral("--load"), QStringLiteral("b.spk")}),
+                    "Mehrere Dateien mit --load nur zusammen mit --out-dir." + kHint},
+        RefusalCase{"FolderWithoutLoad", With({QStringLiteral("--out-dir"), QStringLiteral("{}")}),
+                    "--out-dir zeichnet die Dateien von --load: bitte mindestens eine Datei mit "
+                    "--load angeben." +
+                        kHint},
+        RefusalCase{"MissingExercise",
+                    With({QStringLiteral("--load"), QStringLiteral("{}/fehlt.spk")}),
+                    "Die Datei »fehlt.spk« lässt sich nicht öffnen.\n\nSie ist nicht "
+                    "vorhanden."},
         RefusalCase{"PresetAndPoints",
                     With({QStringLiteral("--preset"), QStringLiteral("2"),
                           QStringLiteral("--points"), QStringLiteral("0:0,1:0")}),

@@ -1,0 +1,108 @@
+// The program itself on the X server, started as the desktop starts it
+// with a file: it shows the exercise, and Ctrl+S (typed through the X
+// server) writes it back so that it reopens to the same drawing.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "exercise_file.h"
+#include "qimage_surface.h"
+#include "session.h"
+#include "view_drawing.h"
+#include "window_placement.h"
+
+namespace spektralyse {
+namespace {
+
+// With comments and a layout of its own, so that saving visibly rewrites it.
+constexpr const char* kExercise =
+    "# Vorlesung 3\nformat = 1\ntitle = \"Dreieck\"\n\n[signal]\n"
+    "points = [ [-0.6, 0], [0.2, 0.9], [0.2, -0.3], [0.7, 0] ]   # mit Sprung\n\n"
+    "[view]\nperiod = 3\nscale = \"db\"\n";
+
+// Parts of the client area where the plots lie and no control does: the
+// time plot, and the density plot below the scale's radio group.
+constexpr QRect kPlotAreas[] = {{200, 29, 400, 320}, {611, 90, 390, 260}};
+
+QImage Drawing(const SessionState& state) {
+  QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+  QImageSurface surface(image);
+  DrawView(surface, ComputeView(state));
+  return image;
+}
+
+SessionState Opened(const std::string& text) {
+  Session session;
+  const ReadExercise read = ParseExerciseText(text);
+  EXPECT_TRUE(read.verdict.ok());
+  EXPECT_TRUE(session.OpenExercise(read.exercise).ok());
+  return session.State();
+}
+
+// Runs xdotool with the arguments; its standard output.
+QString XDoTool(const QStringList& arguments) {
+  QProcess tool;
+  tool.start(QStringLiteral("xdotool"), arguments);
+  EXPECT_TRUE(tool.waitForFinished(20000));
+  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+TEST(ProgramOnX11, StartedWithAFileShowsItAndSavesItWithCtrlS) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("uebung.spk"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kExercise);
+  }
+  QProcess program;
+  program.start(QStringLiteral(SPEKTRALYSE_PROGRAM), {path});
+  ASSERT_TRUE(program.waitForStarted());
+  // The window is there once its caption names the file.
+  const QString window =
+      XDoTool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
+               QStringLiteral("SPEKTRALYSE.*uebung\\.spk")})
+          .section(QLatin1Char('\n'), 0, 0);
+  ASSERT_FALSE(window.isEmpty());
+  QTest::qWait(1000);  // its first paint
+
+  // The window stands centred on the 1280 x 1024 screen, no frame around it.
+  const WindowPosition at = PlaceWindow(1280, 1024);
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+      QImage::Format_RGB32);
+  const QImage drawing = Drawing(Opened(kExercise));
+  for (const QRect& area : kPlotAreas) {
+    EXPECT_TRUE(screen.copy(area.translated(at.left, at.top)) == drawing.copy(area))
+        << "the screen does not show the exercise's drawing";
+  }
+  ASSERT_TRUE(QDir(QStringLiteral(SPEKTRALYSE_ARTIFACTS)).mkpath(QStringLiteral(".")));
+  screen.copy(QRect(at.left, at.top, kClientWidth, kClientHeight))
+      .save(QDir(QStringLiteral(SPEKTRALYSE_ARTIFACTS))
+                .filePath(QStringLiteral("program-with-file.png")));
+
+  // Typed as a keyboard types it (XTEST), into the window with the focus.
+  XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+  XDoTool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+  QByteArray saved;
+  for (int wait = 0; wait < 100 && (saved.isEmpty() || saved == kExercise); ++wait) {
+    QTest::qWait(100);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) saved = file.readAll();
+  }
+  program.kill();
+  program.waitForFinished();
+  ASSERT_NE(saved, QByteArray(kExercise)) << "Ctrl+S wrote nothing";
+  EXPECT_EQ(saved.toStdString(), ExerciseText(ParseExerciseText(kExercise).exercise));
+  EXPECT_TRUE(Drawing(Opened(saved.toStdString())) == Drawing(Opened(kExercise)));
+}
+
+}  // namespace
+}  // namespace spektralyse
