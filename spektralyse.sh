@@ -71,15 +71,21 @@ for benchmark in $(find build/bench -maxdepth 1 -type f -executable -name 'bench
   "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
 done
 
-# A bounded fuzz run of the entry conversions (clang's libFuzzer), from the
-# kept seeds and regression inputs; its own corpus stays in the build tree.
+# Bounded fuzz runs (clang's libFuzzer) of the entry conversions and of
+# opening a file, 60 seconds each, from the kept seeds and regression inputs;
+# their own corpora stay in the build tree.
 CXX=clang++ cmake -S . -B build-fuzz -DSPEKTRALYSE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j "$jobs"
-rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus
-if ! build-fuzz/tests/fuzz/entry_conversion_fuzz -max_total_time=60 -print_final_stats=1 \
-    build-fuzz/corpus tests/fuzz/seeds >build-fuzz/fuzz.log 2>&1; then
-  tail -30 build-fuzz/fuzz.log
-  echo "Fuzzing found a failing input (see above)." >&2
-  exit 1
-fi
-grep -E '^Done|^stat::(number_of_executed_units|new_units_added)' build-fuzz/fuzz.log
+fuzz() {  # fuzz TARGET SEEDS
+  rm -rf "build-fuzz/corpus-$1" && mkdir -p "build-fuzz/corpus-$1"
+  if ! "build-fuzz/tests/fuzz/$1" -max_total_time=60 -print_final_stats=1 \
+      "build-fuzz/corpus-$1" "$2" >"build-fuzz/$1.log" 2>&1; then
+    tail -30 "build-fuzz/$1.log"
+    echo "Fuzzing $1 found a failing input (see above)." >&2
+    exit 1
+  fi
+  echo "$1:"
+  grep -E '^Done|^stat::(number_of_executed_units|new_units_added)' "build-fuzz/$1.log"
+}
+fuzz entry_conversion_fuzz tests/fuzz/seeds
+fuzz exercise_file_fuzz tests/fuzz/file_seeds
