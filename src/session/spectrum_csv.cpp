@@ -17,7 +17,7 @@ void AppendRow(std::string& csv, std::string_view section, int index, long doubl
   csv += std::to_string(index);
   for (long double value : {f, re, im, magnitude, phase}) {
     csv += ',';
-    csv += FormatScientific(value, kSignificantDigits);
+    AppendScientific(csv, value, kSignificantDigits);
   }
   csv += '\n';
 }
@@ -27,6 +27,8 @@ void AppendRow(std::string& csv, std::string_view section, int index, long doubl
 std::string SpectrumCsv(const View& view) {
   const DisplaySettings& settings = view.settings;
   std::string csv = kSpectrumCsvHeader;
+  // About 150 characters a row.
+  csv.reserve(160 * (1 + 1201 + 61));
   csv += '\n';
   for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
     const ShownSample& u = view.density.shown[i];

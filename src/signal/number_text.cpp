@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "decimal_digits.h"
+
 namespace spektralyse {
 namespace {
 
@@ -31,6 +33,18 @@ long double StrToLongDoubleC(const std::string& text) {
   return strtold_l(text.c_str(), nullptr, c_locale);
 }
 
+// 'E', the exponent's sign and at least three digits: E+005, E-123.
+void AppendExponent(std::string& out, int exponent) {
+  out += 'E';
+  out += exponent < 0 ? '-' : '+';
+  char digits[16];
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, exponent < 0 ? -exponent : exponent).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < 3) out.append(3 - length, '0');
+  out.append(digits, length);
+}
+
 }  // namespace
 
 std::string FormatFixed(long double value, int width, int decimals) {
@@ -43,18 +57,39 @@ std::string FormatFixed(long double value, int width, int decimals) {
   return text;
 }
 
-std::string FormatScientific(long double value, int significant) {
+void AppendScientific(std::string& out, long double value, int significant) {
+  DecimalDigits exact;
+  if (ExactDecimalDigits(value, significant, exact)) {
+    if (std::signbit(value)) out += '-';
+    out += exact.digits[0];
+    if (exact.count > 1) {
+      out += '.';
+      out.append(exact.digits + 1, static_cast<std::size_t>(exact.count - 1));
+    }
+    AppendExponent(out, exact.exponent);
+    return;
+  }
   char buffer[128];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                     std::chars_format::scientific, significant - 1);
-  const std::string plain(buffer, result.ec == std::errc{} ? result.ptr : buffer);
+  const std::string_view plain(buffer, result.ec == std::errc{} ? result.ptr : buffer);
   const auto e = plain.find('e');
-  if (e == std::string::npos) return plain;  // inf or nan: nothing to rewrite
+  if (e == std::string_view::npos) {  // inf or nan: nothing to rewrite
+    out += plain;
+    return;
+  }
   // to_chars writes e+05 / e-123: widen to the program's E+005 / E-123.
-  const char sign = plain[e + 1];
-  std::string digits = plain.substr(e + 2);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  return plain.substr(0, e) + 'E' + sign + digits;
+  out += plain.substr(0, e);
+  int exponent = 0;
+  std::from_chars(plain.data() + e + (plain[e + 1] == '+' ? 2 : 1), plain.data() + plain.size(),
+                  exponent);
+  AppendExponent(out, exponent);
+}
+
+std::string FormatScientific(long double value, int significant) {
+  std::string text;
+  AppendScientific(text, value, significant);
+  return text;
 }
 
 std::string FormatSupportValue(long double value) {

@@ -17,6 +17,8 @@ std::string FormatFixed(long double value, int width, int decimals);
 // significant - 1 digits, 'E', the exponent's sign and at least three
 // exponent digits. FormatScientific(0.5, 6) is "5.00000E-001".
 std::string FormatScientific(long double value, int significant);
+// The same appended to out.
+void AppendScientific(std::string& out, long double value, int significant);
 
 // A support time or voltage in the panel: "+0.000" for 0 (also -0),
 // otherwise "%.4f" with '+' before a positive value.
