@@ -149,6 +149,52 @@ void Session::TakePoints(const SupportPoints& points) {
 
 void Session::MarkSaved() { state_.points_edited = false; }
 
+bool Session::ShapePoints(const std::optional<SupportPoints>& shaped) {
+  if (!state_.plots_shown || !shaped || *shaped == state_.points) return false;
+  state_.points = *shaped;
+  state_.preset = kNoPreset;
+  state_.points_edited = true;
+  Draw();
+  Notify(kPointsChanged | kChoicesChanged | kPlotsChanged);
+  return true;
+}
+
+bool Session::MovePoint(int k, long double t, long double u, Snap snap) {
+  return ShapePoints(MovedPoint(state_.points, k, t, u, snap));
+}
+
+bool Session::InsertPoint(int segment, long double t, Snap snap) {
+  return ShapePoints(InsertedPoint(state_.points, segment, t, snap));
+}
+
+bool Session::RemovePoint(int k) { return ShapePoints(RemovedPoint(state_.points, k)); }
+
+void Session::Revert(const SessionState& from, const SessionState& to) {
+  const auto take = [](auto& field, const auto& was, const auto& becomes) {
+    if (!(was == becomes)) field = becomes;
+  };
+  SessionState& s = state_;
+  take(s.points, from.points, to.points);
+  take(s.enabled_points, from.enabled_points, to.enabled_points);
+  take(s.preset, from.preset, to.preset);
+  take(s.period, from.period, to.period);
+  take(s.frequency_range, from.frequency_range, to.frequency_range);
+  take(s.f_max, from.f_max, to.f_max);
+  take(s.f_min, from.f_min, to.f_min);
+  take(s.linear_scale, from.linear_scale, to.linear_scale);
+  take(s.white_background, from.white_background, to.white_background);
+  take(s.color_mode, from.color_mode, to.color_mode);
+  take(s.table_button_shown, from.table_button_shown, to.table_button_shown);
+  take(s.table_shown, from.table_shown, to.table_shown);
+  take(s.plots_shown, from.plots_shown, to.plots_shown);
+  take(s.table_source, from.table_source, to.table_source);
+  take(s.title, from.title, to.title);
+  take(s.task, from.task, to.task);
+  take(s.points_edited, from.points_edited, to.points_edited);
+  if (s.plots_shown) Draw();
+  Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged);
+}
+
 OpenVerdict Session::OpenExercise(const Exercise& exercise) {
   SupportPoints points;
   OpenVerdict verdict = CheckWrittenPoints(exercise.points, points);

@@ -20,6 +20,7 @@
 #include "consistency_rules.h"
 #include "entry_rules.h"
 #include "exercise.h"
+#include "point_shaping.h"
 #include "session_state.h"
 
 namespace spektralyse {
@@ -96,6 +97,18 @@ class Session {
   // The points were saved as they are.
   void MarkSaved();
 
+  // The pulse shaped by hand on the drawing (see point_shaping.h): while it
+  // is drawn, and only as far as the rules hold; the view stays as it is.
+  // False where nothing changed.
+  bool MovePoint(int k, long double t, long double u, Snap snap);
+  bool InsertPoint(int segment, long double t, Snap snap);
+  bool RemovePoint(int k);
+
+  // Undoes or redoes one operation: every field that differs between from
+  // and to takes its value in to; the others keep what they hold now (a
+  // view chosen since stays).
+  void Revert(const SessionState& from, const SessionState& to);
+
   // The lists and buttons of the view; each draws again.
   void ChoosePeriod(int choice);         // 0 ... 8; shows the table's button
   void ChooseFrequencyRange(int range);  // 0 ... 4; another index keeps f_max
@@ -112,6 +125,7 @@ class Session {
   OpenVerdict CheckWrittenPoints(const std::vector<WrittenPoint>& written,
                                  SupportPoints& points) const;
   void TakePoints(const SupportPoints& points);
+  bool ShapePoints(const std::optional<SupportPoints>& shaped);
   void ClearChoices();
   void HideTable();
   void Draw();

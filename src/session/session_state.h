@@ -22,6 +22,7 @@ struct TableSource {
   bool operator==(const TableSource&) const = default;
 };
 
+// Undo reverts field by field (Session::Revert): a new field belongs there too.
 struct SessionState {
   SupportPoints points;
   // The edits of points 1 ... enabled_points take input (point 1 always).
