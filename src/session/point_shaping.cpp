@@ -14,7 +14,8 @@ bool RulesHold(const SupportPoints& points) { return CheckSupportPoints(points).
 }  // namespace
 
 long double Snapped(long double value, Snap snap) {
-  return CheckValueText(FormatFixed(value, 0, snap == Snap::kCoarse ? 3 : 4)).value;
+  // Read as an edit reads it; the range is held by the caller.
+  return ParseExtendedEntry(FormatFixed(value, 0, snap == Snap::kCoarse ? 3 : 4)).value;
 }
 
 std::optional<SupportPoints> MovedPoint(const SupportPoints& points, int k, long double t,
