@@ -5,51 +5,16 @@
 #include "canvas_texts.h"
 #include "number_text.h"
 #include "pixel_rounding.h"
+#include "time_frame.h"
 
 namespace spektralyse {
 namespace {
 
-constexpr long double kAxisMin = -1.0L;
-// From this axis length on, the grid marks whole seconds only.
-constexpr long double kCoarseGridFrom = 5.0L;
-
-// The voltage axis always shows -1 V ... +1 V, whatever the signal reaches.
-constexpr long double kVoltageMin = -1.0L;
-constexpr long double kVoltageSpan = 2.0L;
-
-constexpr int kPlotLeft = 200;
-constexpr int kPlotWidth = 366;
-constexpr int kBoxHeight = 324;
-constexpr int kMargin = 22;
-constexpr int kPlotHeight = 280;
-constexpr int kUpperBoxTop = 29;
-constexpr int kLowerBoxTop = 389;
 constexpr int kArrowLength = 20;
 constexpr int kArrowBarb = 6;
 constexpr int kRangeTextLeft = 210;
-
-// One of the two plots: the time axis is shared, the rows depend on the box.
-class TimeFrame {
- public:
-  TimeFrame(long double t_max, int box_top) : t_max_(t_max), box_top_(box_top) {}
-
-  int X(long double t) const {
-    return kPlotLeft + Nearest((t - kAxisMin) / (t_max_ - kAxisMin) * kPlotWidth);
-  }
-  int Y(long double u) const {
-    return BaseRow() - Nearest((u - kVoltageMin) / kVoltageSpan * kPlotHeight);
-  }
-  long double t_max() const { return t_max_; }
-  int box_top() const { return box_top_; }
-  int TopRow() const { return box_top_ + kMargin; }                // +1 V
-  int BaseRow() const { return box_top_ + kBoxHeight - kMargin; }  // -1 V
-  int ZeroRow() const { return Y(0.0L); }
-  int Right() const { return kPlotLeft + kPlotWidth; }
-
- private:
-  long double t_max_;
-  int box_top_;
-};
+// From this axis length on, the grid marks whole seconds only.
+constexpr long double kCoarseGridFrom = 5.0L;
 
 void DrawHeaderBands(DrawingSurface& surface, const ColorScheme& scheme, bool period_chosen,
                      long double fundamental_frequency) {
@@ -167,13 +132,12 @@ void DrawSupportTimeLines(DrawingSurface& surface, const TimeFrame& frame,
 // U(t) through its support points, each marked by a small circle, from the
 // left end of the axis to the right one.
 void DrawSingleShotCurve(DrawingSurface& surface, const TimeFrame& frame,
-                         const PreparedSignal& signal, const ColorScheme& scheme) {
+                         const std::vector<CanvasPoint>& marks, const ColorScheme& scheme) {
   surface.SetPenColor(scheme.curve_color);
   surface.SetPenWidth(3);
   surface.MoveTo(kPlotLeft, frame.ZeroRow());
-  for (int i = 1; i <= signal.count; ++i) {
-    const int x = frame.X(signal.t_calc[i]);
-    const int y = frame.Y(SignalValue(signal, signal.t_calc[i]));
+  for (std::size_t i = 1; i < marks.size(); ++i) {
+    const auto [x, y] = marks[i];
     surface.LineTo(x, y);
     surface.SetPenColor(scheme.axis_color);
     surface.SetPenWidth(1);
@@ -220,17 +184,32 @@ void DrawFrame(DrawingSurface& surface, const TimeFrame& frame, const ColorSchem
 
 }  // namespace
 
+TimeFrame SingleShotFrame(const View& view) {
+  return TimeFrame(view.settings.t_axis_end, kUpperBoxTop);
+}
+
+std::vector<CanvasPoint> SupportPointMarks(const View& view) {
+  const TimeFrame frame = SingleShotFrame(view);
+  const PreparedSignal& signal = view.signal;
+  std::vector<CanvasPoint> marks(static_cast<std::size_t>(signal.count) + 1);
+  for (int i = 1; i <= signal.count; ++i) {
+    marks[static_cast<std::size_t>(i)] = {frame.X(signal.t_calc[i]),
+                                          frame.Y(SignalValue(signal, signal.t_calc[i]))};
+  }
+  return marks;
+}
+
 void DrawTimePlots(DrawingSurface& surface, const View& view) {
   const DisplaySettings& settings = view.settings;
   const ColorScheme& scheme = view.scheme;
   const bool period_chosen = view.period != kNoPeriod;
   DrawHeaderBands(surface, scheme, period_chosen, settings.fundamental_frequency);
 
-  const TimeFrame upper(settings.t_axis_end, kUpperBoxTop);
+  const TimeFrame upper = SingleShotFrame(view);
   DrawFrame(surface, upper, scheme, "U ( t )", nullptr);
   DrawSupportTimeLines(surface, upper, view.signal, scheme);
   DrawRangeText(surface, upper, scheme);
-  DrawSingleShotCurve(surface, upper, view.signal, scheme);
+  DrawSingleShotCurve(surface, upper, SupportPointMarks(view), scheme);
   if (!period_chosen) return;
 
   const TimeFrame lower(settings.t_axis_end, kLowerBoxTop);

@@ -6,12 +6,26 @@
 // list sit in the lower band at fixed places that the window owns; this
 // drawing leaves room for them.
 
+#include <vector>
+
 #include "drawing_surface.h"
+#include "time_frame.h"
 #include "view.h"
 
 namespace spektralyse {
 
 // Draws the header bands and both time plots onto a cleared canvas.
 void DrawTimePlots(DrawingSurface& surface, const View& view);
+
+// The upper plot's frame, where U(t) and its support points are drawn.
+TimeFrame SingleShotFrame(const View& view);
+
+struct CanvasPoint {
+  int x = 0;
+  int y = 0;
+};
+// The centres of the support points' circles on U(t), points 1 ... count
+// (index 0 unused).
+std::vector<CanvasPoint> SupportPointMarks(const View& view);
 
 }  // namespace spektralyse

@@ -48,6 +48,8 @@ struct SessionState {
   // Whether the points were typed or changed by hand since the start, the
   // last preset, or the last file opened or saved.
   bool points_edited = false;
+
+  bool operator==(const SessionState&) const = default;
 };
 
 }  // namespace spektralyse

@@ -2,6 +2,7 @@
 
 #include <QScopedValueRollback>
 
+#include "editing_texts.h"
 #include "entry_edit.h"
 #include "main_window.h"
 #include "message_texts.h"
@@ -9,25 +10,27 @@
 namespace spektralyse {
 
 template <typename Check>
-void MainWindow::RunExitCheck(EntryEdit* edit, Check check) {
+void MainWindow::RunExitCheck(EntryEdit* edit, const QString& step, Check check) {
   // A check moves the focus itself (a message box takes it, the refused
   // edit gets it back); the edit that briefly holds it must not start a
   // check of its own on the way.
   if (exit_check_running_) return;
   const QScopedValueRollback running(exit_check_running_, true);
-  const EntryVerdict verdict = check(edit->text().toStdString());
+  const std::string text = edit->text().toStdString();
+  const EntryVerdict verdict =
+      history_.Record(step, [&] { return check(text); });
   if (!verdict.accepted()) RefuseEntry(edit, verdict);
 }
 
 void MainWindow::ValueEditLeft(EntryEdit* edit) {
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
     if (edit == Et_[k]) {
-      RunExitCheck(edit,
+      RunExitCheck(edit, EntryStepText(),
                    [&](const std::string& text) { return session_.SetTimeFromText(k, text); });
       return;
     }
     if (edit == Eu_[k]) {
-      RunExitCheck(edit,
+      RunExitCheck(edit, EntryStepText(),
                    [&](const std::string& text) { return session_.SetVoltageFromText(k, text); });
       return;
     }
@@ -35,7 +38,8 @@ void MainWindow::ValueEditLeft(EntryEdit* edit) {
 }
 
 void MainWindow::CountEditLeft() {
-  RunExitCheck(Enstuetz_, [&](const std::string& text) { return session_.SetCountFromText(text); });
+  RunExitCheck(Enstuetz_, CountStepText(),
+               [&](const std::string& text) { return session_.SetCountFromText(text); });
 }
 
 void MainWindow::RefuseEntry(EntryEdit* edit, const EntryVerdict& verdict) {

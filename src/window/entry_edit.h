@@ -25,6 +25,7 @@ class EntryEdit final : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
 };
 
 }  // namespace spektralyse

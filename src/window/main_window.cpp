@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
+#include "editing_texts.h"
 #include "entry_edit.h"
 #include "message_texts.h"
 #include "view_drawing.h"
@@ -43,10 +44,12 @@ MainWindow::MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAc
       bitmap_folder_(std::move(bitmap_folder)),
       own_file_dialogs_(this),
       file_dialogs_(file_dialogs != nullptr ? *file_dialogs : own_file_dialogs_),
+      history_(session),
       canvas_(CanvasImage(screen.DevicePixelRatio())),
       surface_(canvas_) {
   BuildControls();
   BuildFileActions();
+  BuildEditingActions();
   subscription_ = session_.Subscribe([this](unsigned changes) { ShowSession(changes); });
   StartUp();
 }
@@ -76,7 +79,25 @@ void MainWindow::ShowSession(unsigned changes) {
   if (changes & kPointsChanged) ShowPoints();
   if (changes & kSchemeChanged) ApplyWindowColors();
   if (changes & kTableChanged) ShowTable();
-  if (changes & kPlotsChanged) Redraw();
+  if (changes & kPlotsChanged) {
+    // A drag draws once per round of the event loop, after the moves it got.
+    if (dragging_) {
+      ScheduleRedraw();
+    } else {
+      Redraw();
+    }
+  }
+}
+
+void MainWindow::ScheduleRedraw() {
+  if (redraw_pending_) return;
+  redraw_pending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (redraw_pending_) Redraw();
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::ShowChoices() {
@@ -96,7 +117,11 @@ void MainWindow::ShowTable() {
 }
 
 void MainWindow::Redraw() {
+  redraw_pending_ = false;
+  ++redraw_count_;
   view_ = ComputeView(session_.State());
+  // A point chosen on the drawing stays chosen while it is drawn.
+  if (!view_.plots_shown || selected_point_ > view_.signal.count) SelectPoint(0);
   DrawView(surface_, view_);
   for (int n = 0; n < kTableHarmonics; ++n) {
     for (int column = 1; column <= kTableDataColumns; ++column) {
@@ -108,7 +133,9 @@ void MainWindow::Redraw() {
   update();
 }
 
-void MainWindow::PresetChosen() { session_.LoadPreset(CBwahl_->currentIndex()); }
+void MainWindow::PresetChosen() {
+  history_.Record(PresetStepText(), [this] { session_.LoadPreset(CBwahl_->currentIndex()); });
+}
 
 void MainWindow::PeriodChosen() { session_.ChoosePeriod(CB_T_->currentIndex()); }
 

@@ -28,9 +28,11 @@
 #include "qimage_surface.h"
 #include "screen_access.h"
 #include "session.h"
+#include "session_history.h"
 #include "view.h"
 
 class QAction;
+class QPainter;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -77,8 +79,21 @@ class MainWindow final : public QWidget {
   QAction* SaveAction() const { return save_action_; }
   QAction* SaveAsAction() const { return save_as_action_; }
 
+  // Undo and redo of the changes to the pulse.
+  QUndoStack& UndoStack() { return history_.Stack(); }
+  // The support point chosen on the drawing (0: none), and how many
+  // drawings the window has made (a drag draws at most once per event
+  // loop round, however many pointer moves it gets).
+  int SelectedPoint() const { return selected_point_; }
+  long RedrawCount() const { return redraw_count_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -99,6 +114,7 @@ class MainWindow final : public QWidget {
   void ShowTable();
   void ApplyWindowColors();
   void Redraw();
+  void ScheduleRedraw();
 
   // The lists, the scale and "Rechnen".
   void PresetChosen();
@@ -117,7 +133,7 @@ class MainWindow final : public QWidget {
   void ValueEditLeft(EntryEdit* edit);
   void CountEditLeft();
   template <typename Check>
-  void RunExitCheck(EntryEdit* edit, Check check);
+  void RunExitCheck(EntryEdit* edit, const QString& step, Check check);
   void RefuseEntry(EntryEdit* edit, const EntryVerdict& verdict);
 
   // Colours and the table.
@@ -128,6 +144,16 @@ class MainWindow final : public QWidget {
   // Theory text and quitting.
   void ShowInfoText(int x, int y);
   void QuitClicked();
+
+  // Shaping the pulse on the drawing.
+  void BuildEditingActions();
+  int PointAt(QPoint position) const;
+  int SegmentAt(QPoint position) const;
+  void SelectPoint(int k);
+  void MoveSelectedBy(long double dt, long double du, Snap snap);
+  void RemoveSelected();
+  void EditOnDrawing();
+  void DrawSelection(QPainter& painter) const;
 
   // Files.
   void BuildFileActions();
@@ -148,7 +174,15 @@ class MainWindow final : public QWidget {
   QAction* save_action_ = nullptr;
   QAction* save_as_action_ = nullptr;
 
+  SessionHistory history_;
   int subscription_ = 0;
+  int selected_point_ = 0;
+  bool dragging_ = false;
+  bool redraw_pending_ = false;
+  long redraw_count_ = 0;
+  QAction* undo_action_ = nullptr;
+  QAction* redo_action_ = nullptr;
+  QAction* edit_action_ = nullptr;
   View view_;
   QImage canvas_;
   QImageSurface surface_;

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 
+#include "editing_texts.h"
 #include "entry_edit.h"
 #include "main_window.h"
 #include "number_text.h"
@@ -39,7 +40,7 @@ void MainWindow::ResetClicked() {
   const DialogAnswer answer = dialogs_.Show(DialogType::kConfirmation,
                                             ResetQuestion().toStdString(), DialogButtons::kYesNo);
   if (answer != DialogAnswer::kYes) return;
-  session_.ResetPoints();
+  history_.Record(ResetStepText(), [this] { session_.ResetPoints(); });
   FocusAndSelect(Et_[1]);
 }
 

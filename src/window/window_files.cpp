@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "editing_texts.h"
 #include "exercise_files.h"
 #include "file_texts.h"
 #include "main_window.h"
@@ -52,6 +53,8 @@ void MainWindow::BuildFileActions() {
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   menu.addActions({open_action_, save_action_, save_as_action_});
+  menu.addSeparator();
+  menu.addActions({undo_action_, redo_action_, edit_action_});
   menu.exec(event->globalPos());
 }
 
@@ -78,7 +81,8 @@ void MainWindow::OpenFileAsked(const QString& path) {
                     DialogButtons::kYesNo) != DialogAnswer::kYes) {
     return;
   }
-  const OpenedFile opened = OpenFile(session_, path);
+  const OpenedFile opened =
+      history_.Record(OpenStepText(), [&] { return OpenFile(session_, path); });
   if (!opened.opened) {
     dialogs_.Show(DialogType::kError, opened.message.toStdString(), DialogButtons::kOk);
     return;

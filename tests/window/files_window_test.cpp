@@ -67,7 +67,7 @@ class FilesWindowTest : public WindowTest {
 
 TEST_F(FilesWindowTest, TheMenuOffersOpenSaveAndSaveAs) {
   const QList<QAction*> actions = form_->actions();
-  ASSERT_EQ(actions.size(), 3);
+  ASSERT_GE(actions.size(), 3);
   EXPECT_EQ(actions[0]->text(), "Öffnen …");
   EXPECT_EQ(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
   EXPECT_EQ(actions[1]->text(), "Speichern");

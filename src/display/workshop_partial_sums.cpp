@@ -1,0 +1,105 @@
+// Page 1: Up over one period with the partial sum over it, the term of one
+// harmonic alone, the strip of |C_n| and the readouts of power, its share
+// and the overshoot.
+
+#include <string>
+
+#include "number_text.h"
+#include "workshop_axes.h"
+#include "workshop_pages.h"
+#include "workshop_texts.h"
+
+namespace spektralyse {
+namespace {
+
+constexpr int kPulseWidth = 3;
+constexpr int kLegendSpacing = 150;
+constexpr int kPowerReadoutLeft = 220;
+
+// "0.318310 - j 0.100000"
+std::string CoefficientText(std::complex<long double> c) {
+  const std::string sign = c.imag() < 0.0L ? " - j " : " + j ";
+  return ReadoutNumber(c.real()) + sign + ReadoutNumber(std::fabs(c.imag()));
+}
+
+void DrawPulse(DrawingSurface& surface, const PartialSumPage& page, Color color) {
+  surface.SetPenColor(color);
+  surface.SetPenStyle(PenStyle::kSolid);
+  surface.SetPenWidth(kPulseWidth);
+  const auto x = [&](long double t) { return ColumnOf(page.plot, page.time, t); };
+  const auto y = [&](long double u) { return RowOf(page.plot, page.voltage, u); };
+  surface.MoveTo(x(page.pulse.front().t), y(page.pulse.front().u));
+  for (const TimeValue& point : page.pulse) surface.LineTo(x(point.t), y(point.u));
+  surface.SetPenWidth(1);
+}
+
+// A bar per harmonic: those in the sum in the curve's colour, the others in
+// the grid's, the one shown alone in the accent colour.
+void DrawStrip(DrawingSurface& surface, const PartialSumPage& page, const ColorScheme& scheme) {
+  const PlotBox& strip = page.strip;
+  const Axis height{0.0L, page.largest_magnitude > 0.0L ? page.largest_magnitude : 1.0L};
+  const int half = std::max(0, strip.width / (kMaxSeriesOrder + 1) / 2 - 1);
+  surface.SetPenWidth(1);
+  surface.SetPenStyle(PenStyle::kSolid);
+  surface.SetBrushStyle(BrushStyle::kSolid);
+  for (int n = 0; n <= kMaxSeriesOrder; ++n) {
+    const Color color = n == page.harmonic ? scheme.accent_color
+                        : n <= page.order  ? scheme.curve_color
+                                           : scheme.grid_color;
+    surface.SetPenColor(color);
+    surface.SetBrushColor(color);
+    const int x = HarmonicColumn(strip, n);
+    surface.Rectangle(x - half, RowOf(strip, height, page.magnitudes[n]), x + half + 1,
+                      strip.Bottom() + 1);
+  }
+  surface.SetBrushStyle(BrushStyle::kClear);
+  surface.SetPenColor(scheme.axis_color);
+  DrawLine(surface, strip.left, strip.Bottom(), strip.Right() + 1, strip.Bottom());
+  for (int n = 0; n <= kMaxSeriesOrder; n += 50) {
+    const int x = HarmonicColumn(strip, n);
+    DrawLine(surface, x, strip.Bottom(), x, strip.Bottom() + 5);
+    surface.TextOut(x - 3 * static_cast<int>(std::to_string(n).size()), strip.Bottom() + 6,
+                    std::to_string(n));
+  }
+  surface.TextOut(strip.Right() - 6, strip.Bottom() + 6, "n");
+  surface.TextOut(strip.left, strip.top - 16, StripCaption());
+}
+
+}  // namespace
+
+void DrawPartialSumPage(DrawingSurface& surface, const PartialSumPage& page,
+                        const ColorScheme& scheme) {
+  surface.TextOut(kWorkshopTextLeft, HeaderRow(1),
+                  OrderReadout(page.order, ReadoutNumber(page.period, 4)));
+  surface.TextOut(kPowerReadoutLeft, HeaderRow(1),
+                  PowerReadout(ReadoutNumber(page.power), ReadoutNumber(100.0L * page.power_share),
+                               ReadoutNumber(page.overshoot, 4)));
+  if (page.harmonic != kNoHarmonic) {
+    surface.TextOut(kWorkshopTextLeft, HeaderRow(2),
+                    HarmonicReadout(page.harmonic, CoefficientText(page.harmonic_coefficient),
+                                    ReadoutNumber(page.magnitudes[page.harmonic])));
+  }
+
+  DrawPlotAxes(surface, page.plot, page.time, page.voltage, scheme, "t / s", "U / V");
+  DrawPulse(surface, page, scheme.accent_color);
+  DrawColumnSpans(surface, page.plot, page.voltage, page.sum, scheme.curve_color);
+  if (!page.term.empty()) {
+    DrawColumnSpans(surface, page.plot, page.voltage, page.term, scheme.axis_color);
+  }
+
+  // The legend over the plot's right half, each name in its curve's colour.
+  int x = page.plot.left + page.plot.width / 2;
+  const int y = page.plot.top - 16;
+  surface.SetFontColor(scheme.accent_color);
+  surface.TextOut(x, y, "Up(t)");
+  surface.SetFontColor(scheme.curve_color);
+  surface.TextOut(x += kLegendSpacing / 2, y, "s_N(t)");
+  if (page.harmonic != kNoHarmonic) {
+    surface.SetFontColor(scheme.axis_color);
+    surface.TextOut(x + kLegendSpacing / 2, y, HarmonicLegend(page.harmonic));
+  }
+  surface.SetFontColor(scheme.axis_color);
+  DrawStrip(surface, page, scheme);
+}
+
+}  // namespace spektralyse

@@ -1,0 +1,65 @@
+#include "workshop_csv.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "number_text.h"
+#include "periodic_pulse.h"
+
+namespace spektralyse {
+namespace {
+
+// 21 significant digits carry the 64-bit mantissa of an extended value.
+constexpr int kSignificantDigits = 21;
+
+void AppendRow(std::string& csv, std::initializer_list<long double> values) {
+  bool first = true;
+  for (const long double value : values) {
+    if (!first) csv += ',';
+    AppendScientific(csv, value, kSignificantDigits);
+    first = false;
+  }
+  csv += '\n';
+}
+
+void AppendReadout(std::string& csv, std::string_view name, long double value,
+                   std::string_view unit) {
+  csv += name;
+  csv += ',';
+  AppendScientific(csv, value, kSignificantDigits);
+  csv += ',';
+  csv += unit;
+  csv += '\n';
+}
+
+}  // namespace
+
+std::string ReadoutsCsv(const WorkshopReadouts& readouts) {
+  std::string csv = kReadoutsCsvHeader;
+  csv += '\n';
+  AppendReadout(csv, "energy", readouts.energy, "V^2*s");
+  AppendReadout(csv, "duration", readouts.duration, "s");
+  AppendReadout(csv, "bandwidth_90", readouts.bandwidth_90, "Hz");
+  AppendReadout(csv, "bandwidth_99", readouts.bandwidth_99, "Hz");
+  if (readouts.periodic) {
+    AppendReadout(csv, "power", readouts.power, "V^2");
+    AppendReadout(csv, "partial_power_fraction", readouts.partial_power_fraction, "1");
+    AppendReadout(csv, "overshoot_percent", readouts.overshoot_percent, "%");
+  }
+  return csv;
+}
+
+std::string PartialSumCsv(const PreparedSignal& signal, const FourierSeries& series) {
+  const long double period = series.period;
+  std::string csv = kPartialSumCsvHeader;
+  // About 90 characters a row.
+  csv.reserve(96 * (kPartialSumCsvSteps + 2));
+  csv += '\n';
+  for (int k = 0; k <= kPartialSumCsvSteps; ++k) {
+    const long double t = -period / 2.0L + k * period / kPartialSumCsvSteps;
+    AppendRow(csv, {t, PeriodicPulseValue(signal, period, t), PartialSum(series, t)});
+  }
+  return csv;
+}
+
+}  // namespace spektralyse

@@ -1,0 +1,41 @@
+#pragma once
+
+// The workshop's numbers as comma-separated text, for a spreadsheet or a
+// plotting script. Numbers use '.' and 21 significant digits, as the
+// spectrum's CSV does.
+//
+// Readouts:
+//   name,value,unit
+//   energy,E,V^2*s
+//   duration,D,s
+//   bandwidth_90,B_90,Hz
+//   bandwidth_99,B_99,Hz
+// and, when the readouts were computed with a period,
+//   power,P,V^2
+//   partial_power_fraction,share,1
+//   overshoot_percent,overshoot,%
+//
+// Partial sum, for the session's period T and order N:
+//   t_s,up_v,partial_v
+//   4001 rows at t = -T/2 + k T / 4000, k = 0 ... 4000: Up(t) (the midpoint
+//   of a jump where t falls on one) and s_N(t).
+
+#include <string>
+
+#include "fourier_series.h"
+#include "support_points.h"
+#include "workshop_readouts.h"
+
+namespace spektralyse {
+
+inline constexpr const char* kReadoutsCsvHeader = "name,value,unit";
+inline constexpr const char* kPartialSumCsvHeader = "t_s,up_v,partial_v";
+inline constexpr int kPartialSumCsvSteps = 4000;
+
+std::string ReadoutsCsv(const WorkshopReadouts& readouts);
+
+// The rows of series (its period and order) over the pulse repeated with
+// that period.
+std::string PartialSumCsv(const PreparedSignal& signal, const FourierSeries& series);
+
+}  // namespace spektralyse

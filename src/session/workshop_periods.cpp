@@ -1,0 +1,31 @@
+#include "workshop_periods.h"
+
+#include <algorithm>
+
+#include "consistency_rules.h"
+#include "periodic_pulse.h"
+#include "view_choices.h"
+
+namespace spektralyse {
+
+bool PulseReady(const SessionState& state) { return CheckSupportPoints(state.points).ok(); }
+
+long double PartialSumPeriod(const SessionState& state) {
+  return state.period == kNoPeriod ? kPartialSumDefaultPeriod : PeriodOf(state.period);
+}
+
+long double ShortestLinePeriod(const PreparedSignal& signal) {
+  return std::max(kShortestLinePeriod, PulseLength(signal));
+}
+
+long double FollowedLinePeriod(const SessionState& state) {
+  return state.period == kNoPeriod ? kLinePeriodDefault : PeriodOf(state.period);
+}
+
+long double LinePeriod(const SessionState& state, const PreparedSignal& signal,
+                       const WorkshopChoices& choices) {
+  const long double period = choices.line_period.value_or(FollowedLinePeriod(state));
+  return std::clamp(period, ShortestLinePeriod(signal), kLongestLinePeriod);
+}
+
+}  // namespace spektralyse

@@ -1,0 +1,30 @@
+#pragma once
+
+// The pulse the workshop shows and the periods of its first two pages, from
+// the session's state.
+
+#include "session_state.h"
+#include "support_points.h"
+#include "workshop_view.h"
+
+namespace spektralyse {
+
+// Whether the session's points pass the rules of "Rechnen". A typed entry
+// stores its value at once and clears the main window's plots; the workshop
+// follows the points as soon as they form a pulse again, and shows a hint
+// while they do not.
+bool PulseReady(const SessionState& state);
+
+// Page 1's T (s): the main window's period, or 2 s while none is chosen.
+long double PartialSumPeriod(const SessionState& state);
+
+// Page 2's range of T (s): from the pulse's length, at least 2 s, to 200 s.
+long double ShortestLinePeriod(const PreparedSignal& signal);
+// Page 2's T (s): the workshop's own choice held to that range, or, while
+// there is none, the main window's period (10 s while none is chosen).
+long double LinePeriod(const SessionState& state, const PreparedSignal& signal,
+                       const WorkshopChoices& choices);
+// The same without a choice of the workshop: the renderer's default.
+long double FollowedLinePeriod(const SessionState& state);
+
+}  // namespace spektralyse

@@ -1,0 +1,29 @@
+#include "workshop_readouts.h"
+
+#include "bandwidth.h"
+#include "fourier_series.h"
+#include "overshoot.h"
+#include "periodic_pulse.h"
+#include "pulse_energy.h"
+#include "view_choices.h"
+
+namespace spektralyse {
+
+WorkshopReadouts ComputeWorkshopReadouts(const SessionState& state, int order) {
+  const PreparedSignal signal = PrepareSignal(state.points);
+  WorkshopReadouts readouts;
+  readouts.energy = PulseEnergy(signal);
+  readouts.duration = PulseDuration(signal);
+  readouts.bandwidth_90 = EnergyBandwidth(signal, kBandwidthShareNarrow);
+  readouts.bandwidth_99 = EnergyBandwidth(signal, kBandwidthShareWide);
+  if (state.period == kNoPeriod) return readouts;
+  const long double period = PeriodOf(state.period);
+  const FourierSeries series = ComputeFourierSeries(signal, period, order);
+  readouts.periodic = true;
+  readouts.power = MeanPower(signal, period);
+  readouts.partial_power_fraction = PartialPowerShare(series, readouts.energy);
+  readouts.overshoot_percent = Overshoot(series, PeriodicPulseRange(signal, period));
+  return readouts;
+}
+
+}  // namespace spektralyse

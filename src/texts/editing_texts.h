@@ -1,0 +1,29 @@
+#pragma once
+
+// The German texts of shaping the pulse on the drawing and of undo: the
+// names of the undo steps, the menu's entries, and what a screen reader
+// announces for the point chosen on the drawing.
+
+#include <QString>
+
+namespace spektralyse {
+
+QString EntryStepText();
+QString CountStepText();
+QString PresetStepText();
+QString ResetStepText();
+QString MoveStepText();
+QString InsertStepText();
+QString RemoveStepText();
+QString OpenStepText();
+
+QString UndoActionText();
+QString RedoActionText();
+QString EditOnDrawingActionText();
+
+// "Stützstelle 3: t = -0.5000 s, u = +1.0000 V".
+QString PointAnnouncement(int k, long double t, long double u);
+// The drawing area's description while points can be shaped on it.
+QString DrawingDescription();
+
+}  // namespace spektralyse

@@ -1,0 +1,48 @@
+#pragma once
+
+// Undo and redo of the session's changes to the pulse: typed entries, the
+// count, a preset, the reset, a whole drag, inserted and removed points,
+// opened files. A step is the state before and after its operation; undoing
+// it reverts exactly the fields the operation changed, so a view chosen
+// since (period, f max, scale, colours), which is no step of its own, stays.
+
+#include <QString>
+#include <QUndoStack>
+#include <type_traits>
+
+#include "session.h"
+
+namespace spektralyse {
+
+class SessionHistory {
+ public:
+  explicit SessionHistory(Session& session) : session_(session) {}
+
+  QUndoStack& Stack() { return stack_; }
+
+  // Marks the start of an operation, and records it as a step once it is
+  // done (nothing when it changed nothing).
+  void Begin();
+  void Commit(const QString& text);
+
+  // Runs the operation between Begin and Commit and returns its result.
+  template <typename Operation>
+  auto Record(const QString& text, Operation operation) {
+    Begin();
+    if constexpr (std::is_void_v<decltype(operation())>) {
+      operation();
+      Commit(text);
+    } else {
+      auto result = operation();
+      Commit(text);
+      return result;
+    }
+  }
+
+ private:
+  Session& session_;
+  QUndoStack stack_;
+  SessionState before_;
+};
+
+}  // namespace spektralyse

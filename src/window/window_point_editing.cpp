@@ -1,0 +1,242 @@
+// Shaping the pulse on the drawing: the support points' circles on U(t)
+// dragged with the mouse, points inserted and removed by a double click,
+// moved and removed with the keyboard; every change an undo step.
+
+#include <QAccessible>
+#include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "editing_texts.h"
+#include "main_window.h"
+#include "time_plots.h"
+
+namespace spektralyse {
+namespace {
+
+// How near the pointer must come to a point's circle, or to the curve.
+constexpr double kGrabRadius = 6.0;
+constexpr double kCurveDistance = 4.0;
+constexpr long double kCoarseStep = 0.001L;
+constexpr long double kFineStep = 0.0001L;
+constexpr long double kPageStep = 0.1L;
+
+Snap SnapOf(Qt::KeyboardModifiers modifiers) {
+  return modifiers & Qt::ShiftModifier ? Snap::kFine : Snap::kCoarse;
+}
+
+// The distance of p from the segment a ... b.
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+  const QPointF ab = b - a;
+  const double length2 = QPointF::dotProduct(ab, ab);
+  const double along = length2 == 0.0 ? 0.0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
+  const QPointF nearest = a + along * ab;
+  return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+}  // namespace
+
+void MainWindow::BuildEditingActions() {
+  undo_action_ = history_.Stack().createUndoAction(this, UndoActionText());
+  undo_action_->setShortcuts(QKeySequence::Undo);
+  redo_action_ = history_.Stack().createRedoAction(this, RedoActionText());
+  redo_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit_action_ = new QAction(EditOnDrawingActionText(), this);
+  edit_action_->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(edit_action_, &QAction::triggered, this, &MainWindow::EditOnDrawing);
+  for (QAction* action : {undo_action_, redo_action_, edit_action_}) {
+    // Everywhere in the window, also while an edit has the focus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+  setAccessibleDescription(DrawingDescription());
+  setMouseTracking(true);
+}
+
+int MainWindow::PointAt(QPoint position) const {
+  if (!view_.plots_shown) return 0;
+  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
+  int nearest = 0;
+  double nearest_distance = kGrabRadius;
+  for (std::size_t k = 1; k < marks.size(); ++k) {
+    const double distance = std::hypot(position.x() - marks[k].x, position.y() - marks[k].y);
+    // On a jump two circles lie together: the later one is on top.
+    if (distance <= nearest_distance) {
+      nearest = static_cast<int>(k);
+      nearest_distance = distance;
+    }
+  }
+  return nearest;
+}
+
+int MainWindow::SegmentAt(QPoint position) const {
+  if (!view_.plots_shown) return 0;
+  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
+  for (std::size_t k = 1; k + 1 < marks.size(); ++k) {
+    const QPointF a(marks[k].x, marks[k].y);
+    const QPointF b(marks[k + 1].x, marks[k + 1].y);
+    if (DistanceToSegment(position, a, b) <= kCurveDistance) return static_cast<int>(k);
+  }
+  return 0;
+}
+
+void MainWindow::SelectPoint(int k) {
+  const bool changed = k != selected_point_;
+  selected_point_ = k;
+  if (k > 0) {
+    const SupportPoints& points = session_.State().points;
+    setAccessibleName(PointAnnouncement(k, points.t[k], points.u[k]));
+    QAccessibleEvent announcement(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announcement);
+  }
+  if (changed) update();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+  const int k = event->button() == Qt::LeftButton ? PointAt(event->position().toPoint()) : 0;
+  if (k == 0) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  // Taking the focus leaves an edit, whose check runs first: a refused
+  // entry keeps the focus, an accepted one clears the plots.
+  setFocus(Qt::MouseFocusReason);
+  if (focusWidget() != this || !session_.State().plots_shown) return;
+  SelectPoint(k);
+  dragging_ = true;
+  history_.Begin();
+  setCursor(Qt::ClosedHandCursor);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  if (!dragging_) {
+    if (PointAt(at.toPoint()) != 0) {
+      setCursor(Qt::OpenHandCursor);
+    } else {
+      unsetCursor();
+    }
+    return;
+  }
+  const TimeFrame frame = SingleShotFrame(view_);
+  if (session_.MovePoint(selected_point_, frame.TimeAt(at.x()), frame.VoltageAt(at.y()),
+                         SnapOf(event->modifiers()))) {
+    SelectPoint(selected_point_);
+  }
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragging_ || event->button() != Qt::LeftButton) {
+    QWidget::mouseReleaseEvent(event);
+    return;
+  }
+  dragging_ = false;
+  if (redraw_pending_) Redraw();
+  // The whole drag is one step.
+  history_.Commit(MoveStepText());
+  setCursor(Qt::OpenHandCursor);
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() != Qt::LeftButton) return;
+  if (const int k = PointAt(at)) {
+    selected_point_ = k;
+    RemoveSelected();
+  } else if (const int segment = SegmentAt(at)) {
+    const long double t = SingleShotFrame(view_).TimeAt(at.x());
+    if (history_.Record(InsertStepText(), [&] {
+          return session_.InsertPoint(segment, t, SnapOf(event->modifiers()));
+        })) {
+      SelectPoint(segment + 1);
+    }
+  }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (!view_.plots_shown) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const bool control = event->modifiers() & Qt::ControlModifier;
+  const long double step = event->modifiers() & Qt::ShiftModifier ? kFineStep : kCoarseStep;
+  const Snap snap = SnapOf(event->modifiers());
+  const int count = session_.State().points.count;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      if (control) {
+        SelectPoint(std::max(1, selected_point_ - 1));
+      } else {
+        MoveSelectedBy(-step, 0.0L, snap);
+      }
+      break;
+    case Qt::Key_Right:
+      if (control) {
+        SelectPoint(std::min(count, selected_point_ + 1));
+      } else {
+        MoveSelectedBy(step, 0.0L, snap);
+      }
+      break;
+    case Qt::Key_Up:
+      MoveSelectedBy(0.0L, step, snap);
+      break;
+    case Qt::Key_Down:
+      MoveSelectedBy(0.0L, -step, snap);
+      break;
+    case Qt::Key_PageUp:
+      MoveSelectedBy(0.0L, kPageStep, snap);
+      break;
+    case Qt::Key_PageDown:
+      MoveSelectedBy(0.0L, -kPageStep, snap);
+      break;
+    case Qt::Key_Delete:
+      RemoveSelected();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void MainWindow::MoveSelectedBy(long double dt, long double du, Snap snap) {
+  const int k = selected_point_;
+  if (k == 0) {
+    SelectPoint(1);
+    return;
+  }
+  const SupportPoints& points = session_.State().points;
+  const long double t = points.t[k] + dt;
+  const long double u = points.u[k] + du;
+  if (history_.Record(MoveStepText(), [&] { return session_.MovePoint(k, t, u, snap); })) {
+    SelectPoint(k);
+  }
+}
+
+void MainWindow::RemoveSelected() {
+  const int k = selected_point_;
+  if (k == 0) return;
+  if (history_.Record(RemoveStepText(), [&] { return session_.RemovePoint(k); })) {
+    SelectPoint(std::min(k, session_.State().points.count));
+  }
+}
+
+void MainWindow::EditOnDrawing() {
+  if (!session_.State().plots_shown) return;
+  setFocus(Qt::ShortcutFocusReason);
+  if (focusWidget() == this && selected_point_ == 0) SelectPoint(1);
+}
+
+void MainWindow::DrawSelection(QPainter& painter) const {
+  if (selected_point_ == 0 || !view_.plots_shown) return;
+  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
+  if (selected_point_ >= static_cast<int>(marks.size())) return;
+  const CanvasPoint mark = marks[static_cast<std::size_t>(selected_point_)];
+  const Color accent = view_.scheme.accent_color;
+  painter.setPen(QPen(QColor(RedOf(accent), GreenOf(accent), BlueOf(accent)), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRect(mark.x - 8, mark.y - 8, 16, 16));
+}
+
+}  // namespace spektralyse
