@@ -2,6 +2,8 @@
 // shaded under it, and the readouts of energy, duration and bandwidths.
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "workshop_axes.h"
 #include "workshop_pages.h"
@@ -26,8 +28,8 @@ void DrawBands(DrawingSurface& surface, const EnergyPage& page, const ColorSchem
     const bool inner = f <= page.bandwidth_90;
     if (!(f <= page.bandwidth_99) || c % (inner ? kInnerHatch : kOuterHatch) != 0) continue;
     surface.SetPenColor(inner ? scheme.accent_color : scheme.grid_color);
-    DrawLine(surface, box.left + c, axis_row,
-             box.left + c, RowOf(box, page.density, page.energy_density[c]) - 1);
+    DrawLine(surface, box.left + c, axis_row, box.left + c,
+             RowOf(box, page.density, page.energy_density[c]) - 1);
   }
   // The band edges over the whole height, named at the top.
   surface.SetPenColor(scheme.axis_color);
@@ -38,7 +40,10 @@ void DrawBands(DrawingSurface& surface, const EnergyPage& page, const ColorSchem
     for (const long double f : {-bandwidth, bandwidth}) {
       const int x = ColumnOf(box, page.frequency, f);
       DrawLine(surface, x, box.top, x, box.Bottom());
-      surface.TextOut(x + 3, box.top + 3, f < 0.0L ? std::string("-") + name : name);
+      // The names stand outside their band: left of the left edge.
+      const std::string text = f < 0.0L ? std::string("-") + name : std::string(name);
+      const int width = static_cast<int>(text.size()) * 6;
+      surface.TextOut(f < 0.0L ? x - 3 - width : x + 3, box.top + 3, text);
     }
   }
   surface.SetPenStyle(PenStyle::kSolid);
@@ -50,9 +55,9 @@ void DrawEnergyPage(DrawingSurface& surface, const EnergyPage& page, const Color
   surface.TextOut(kWorkshopTextLeft, HeaderRow(1),
                   EnergyReadout(ReadoutNumber(page.energy), ReadoutNumber(page.duration),
                                 ReadoutNumber(page.duration * page.bandwidth_99)));
-  surface.TextOut(kWorkshopTextLeft, HeaderRow(2),
-                  BandwidthReadout(ReadoutNumber(page.bandwidth_90),
-                                   ReadoutNumber(page.bandwidth_99)));
+  surface.TextOut(
+      kWorkshopTextLeft, HeaderRow(2),
+      BandwidthReadout(ReadoutNumber(page.bandwidth_90), ReadoutNumber(page.bandwidth_99)));
   DrawPlotAxes(surface, page.plot, page.frequency, page.density, scheme, "f / Hz",
                "|U(f)|² / V²s²");
   DrawBands(surface, page, scheme);

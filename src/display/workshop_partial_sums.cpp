@@ -2,9 +2,12 @@
 // harmonic alone, the strip of |C_n| and the readouts of power, its share
 // and the overshoot.
 
+#include <algorithm>
+#include <cmath>
+#include <complex>
 #include <string>
 
-#include "number_text.h"
+#include "shown_spectrum.h"
 #include "workshop_axes.h"
 #include "workshop_pages.h"
 #include "workshop_texts.h"
@@ -16,10 +19,12 @@ constexpr int kPulseWidth = 3;
 constexpr int kLegendSpacing = 150;
 constexpr int kPowerReadoutLeft = 220;
 
-// "0.318310 - j 0.100000"
-std::string CoefficientText(std::complex<long double> c) {
-  const std::string sign = c.imag() < 0.0L ? " - j " : " + j ";
-  return ReadoutNumber(c.real()) + sign + ReadoutNumber(std::fabs(c.imag()));
+// C_n as the main window's table shows it, "0.318310 - j 0.100000", with
+// its display rules: parts below 1e-6 V*s of U(n / T) read 0.
+std::string CoefficientText(std::complex<long double> c, long double period) {
+  const ShownSample shown = ShowSpectrum(c * period, true);
+  const std::string sign = shown.im < 0.0L ? " - j " : " + j ";
+  return ReadoutNumber(shown.re / period) + sign + ReadoutNumber(std::fabs(shown.im) / period);
 }
 
 void DrawPulse(DrawingSurface& surface, const PartialSumPage& page, Color color) {
@@ -61,7 +66,7 @@ void DrawStrip(DrawingSurface& surface, const PartialSumPage& page, const ColorS
     surface.TextOut(x - 3 * static_cast<int>(std::to_string(n).size()), strip.Bottom() + 6,
                     std::to_string(n));
   }
-  surface.TextOut(strip.Right() - 6, strip.Bottom() + 6, "n");
+  surface.TextOut(strip.Right() + 10, strip.Bottom() + 6, "n");
   surface.TextOut(strip.left, strip.top - 16, StripCaption());
 }
 
@@ -75,9 +80,13 @@ void DrawPartialSumPage(DrawingSurface& surface, const PartialSumPage& page,
                   PowerReadout(ReadoutNumber(page.power), ReadoutNumber(100.0L * page.power_share),
                                ReadoutNumber(page.overshoot, 4)));
   if (page.harmonic != kNoHarmonic) {
-    surface.TextOut(kWorkshopTextLeft, HeaderRow(2),
-                    HarmonicReadout(page.harmonic, CoefficientText(page.harmonic_coefficient),
-                                    ReadoutNumber(page.magnitudes[page.harmonic])));
+    surface.TextOut(
+        kWorkshopTextLeft, HeaderRow(2),
+        HarmonicReadout(
+            page.harmonic, CoefficientText(page.harmonic_coefficient, page.period),
+            ReadoutNumber(
+                ShowSpectrum(page.harmonic_coefficient * page.period, true).linear_magnitude /
+                page.period)));
   }
 
   DrawPlotAxes(surface, page.plot, page.time, page.voltage, scheme, "t / s", "U / V");

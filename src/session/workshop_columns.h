@@ -21,7 +21,7 @@ std::vector<ColumnSpan> ColumnSpans(std::span<const double> samples, int per_col
 // greatest value found apart from the samples: that value lies within a
 // sample's distance of the greatest sample (or ties with it to far below a
 // pixel), so the column shows the peak at its exact height.
-void RaiseToMaximum(std::vector<ColumnSpan>& spans, std::span<const double> samples,
-                    int per_column, double maximum);
+void RaiseToMaximum(std::vector<ColumnSpan>& spans, std::span<const double> samples, int per_column,
+                    double maximum);
 
 }  // namespace spektralyse

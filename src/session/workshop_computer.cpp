@@ -115,8 +115,7 @@ void WorkshopComputer::ComputePartialSums(const SessionState& state, const Prepa
   const long double first = page.time.low + step / 2.0L;
   sampler_.Sample(series, first, step, samples_);
   page.sum = ColumnSpans(samples_, per_column);
-  page.sum_maximum =
-      maximum_.Get({key, page.order}, [&] { return PartialSumMaximum(series); });
+  page.sum_maximum = maximum_.Get({key, page.order}, [&] { return PartialSumMaximum(series); });
   RaiseToMaximum(page.sum, samples_, per_column, static_cast<double>(page.sum_maximum));
 
   page.harmonic = choices.harmonic >= 0 ? std::min(choices.harmonic, kMaxSeriesOrder) : kNoHarmonic;
@@ -158,7 +157,8 @@ void WorkshopComputer::ComputeLines(const SessionState& state, const PreparedSig
   page.density = line_density_.Get({state.points, page.frequency, page.plot.width}, [&] {
     std::vector<double> density(static_cast<std::size_t>(page.plot.width));
     for (int c = 0; c < page.plot.width; ++c) {
-      density[c] = static_cast<double>(Magnitude(signal, ColumnCentre(page.plot, page.frequency, c)));
+      density[c] =
+          static_cast<double>(Magnitude(signal, ColumnCentre(page.plot, page.frequency, c)));
     }
     return density;
   });

@@ -22,8 +22,8 @@ namespace spektralyse {
 
 class WorkshopComputer {
  public:
-  WorkshopView Compute(const SessionState& state, const WorkshopChoices& choices,
-                       WorkshopPage page, const WorkshopCanvas& canvas);
+  WorkshopView Compute(const SessionState& state, const WorkshopChoices& choices, WorkshopPage page,
+                       const WorkshopCanvas& canvas);
 
  private:
   struct SeriesKey {

@@ -38,8 +38,7 @@ int StripHeight(const WorkshopCanvas& canvas) {
 }  // namespace
 
 PlotBox PartialSumPlot(const WorkshopCanvas& canvas) {
-  const int height =
-      std::max(kSmallest, PlotsHeight(canvas) - kStripGap - StripHeight(canvas));
+  const int height = std::max(kSmallest, PlotsHeight(canvas) - kStripGap - StripHeight(canvas));
   return {kPlotLeft, kPlotTop, PlotWidth(canvas), height};
 }
 
@@ -76,9 +75,8 @@ std::optional<int> HarmonicAt(const PlotBox& strip, int x, int y) {
   if (x < strip.left || x >= strip.Right() || y < strip.top || y > strip.Bottom()) {
     return std::nullopt;
   }
-  return std::min(kMaxSeriesOrder,
-                  static_cast<int>(static_cast<long long>(x - strip.left) * kHarmonicCount /
-                                   strip.width));
+  return std::min(kMaxSeriesOrder, static_cast<int>(static_cast<long long>(x - strip.left) *
+                                                    kHarmonicCount / strip.width));
 }
 
 }  // namespace spektralyse

@@ -43,8 +43,8 @@ inline constexpr long double kLinePeriodDefault = 10.0L;
 // The workshop's own choices: they belong to the workshop's view, never to
 // the session.
 struct WorkshopChoices {
-  int order = kDefaultPartialSumOrder;  // N, 0 ... kMaxSeriesOrder
-  int harmonic = kNoHarmonic;           // the term drawn alone, 0 ... kMaxSeriesOrder
+  int order = kDefaultPartialSumOrder;     // N, 0 ... kMaxSeriesOrder
+  int harmonic = kNoHarmonic;              // the term drawn alone, 0 ... kMaxSeriesOrder
   std::optional<long double> line_period;  // page 2's T (s); empty: follows the main window
   bool lines_times_period = true;          // page 2 draws T |C_n| (else |C_n|)
 
@@ -95,25 +95,25 @@ struct SpectrumLine {
 
 struct LinePage {
   PlotBox plot;
-  Axis frequency;                 // Hz: the main window's f_min ... f_max
-  Axis magnitude;                 // V*s: 0 ... the largest of curve and lines
-  std::vector<double> density;    // |U(f)| (V*s) at the centre of each column of plot
+  Axis frequency;               // Hz: the main window's f_min ... f_max
+  Axis magnitude;               // V*s: 0 ... the largest of curve and lines
+  std::vector<double> density;  // |U(f)| (V*s) at the centre of each column of plot
   std::vector<SpectrumLine> lines;
-  long double period = 0.0L;      // T (s)
-  long double spacing = 0.0L;     // 1 / T (Hz)
+  long double period = 0.0L;           // T (s)
+  long double spacing = 0.0L;          // 1 / T (Hz)
   long double shortest_period = 0.0L;  // the slider's range (s)
   bool times_period = true;
 };
 
 struct EnergyPage {
   PlotBox plot;
-  Axis frequency;                   // Hz: symmetric, beyond B_99
-  Axis density;                     // V^2 s^2: 0 ... the largest |U|^2 sample
+  Axis frequency;                      // Hz: symmetric, beyond B_99
+  Axis density;                        // V^2 s^2: 0 ... the largest |U|^2 sample
   std::vector<double> energy_density;  // |U(f)|^2 (V^2 s^2) at the centre of each column
-  long double energy = 0.0L;        // E (V^2 s)
-  long double duration = 0.0L;      // D (s)
-  long double bandwidth_90 = 0.0L;  // B_90 (Hz)
-  long double bandwidth_99 = 0.0L;  // B_99 (Hz)
+  long double energy = 0.0L;           // E (V^2 s)
+  long double duration = 0.0L;         // D (s)
+  long double bandwidth_90 = 0.0L;     // B_90 (Hz)
+  long double bandwidth_99 = 0.0L;     // B_99 (Hz)
 };
 
 struct WorkshopView {

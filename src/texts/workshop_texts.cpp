@@ -120,12 +120,14 @@ std::string WorkshopPageTitle(WorkshopPage page) {
     case WorkshopPage::kPartialSums:
       break;
   }
-  return Utf8(Tr("TEILSUMMEN:  Up(t)  UND  s_N(t) = Summe über |n| <= N von C_n exp(j 2 pi n t / T)"));
+  return Utf8(
+      Tr("TEILSUMMEN:  Up(t)  UND  s_N(t) = Summe über |n| <= N von C_n exp(j 2 pi n t / T)"));
 }
 
 std::string PulseNotReadyText() {
-  return Utf8(Tr("Die Stützstellen bilden gerade keine gültige Zeitfunktion. Die Werkstatt "
-                 "zeichnet wieder, sobald sie die Regeln von »Rechnen« erfüllen."));
+  return Utf8(
+      Tr("Die Stützstellen bilden gerade keine gültige Zeitfunktion. Die Werkstatt "
+         "zeichnet wieder, sobald sie die Regeln von »Rechnen« erfüllen."));
 }
 
 std::string OrderReadout(int order, std::string_view period) {
@@ -189,9 +191,7 @@ std::string WorkshopHelpText() {
          "                      (t_s,up_v,partial_v); nur mit einer Periode\n"));
 }
 
-std::string AllowedPartialSumOrders() {
-  return Utf8(Tr("sind die ganzen Zahlen 0 bis 200"));
-}
+std::string AllowedPartialSumOrders() { return Utf8(Tr("sind die ganzen Zahlen 0 bis 200")); }
 
 std::string AllowedWorkshopPeriods() { return Utf8(Tr("sind 2 bis 200 (Sekunden)")); }
 
