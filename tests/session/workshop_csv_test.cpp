@@ -1,0 +1,94 @@
+// The workshop's numbers as CSV: the readouts by name with their units and
+// 21 digits that read back to the very values, and the partial sum with Up
+// at 4001 times of one period, the midpoint where a time falls on a jump.
+
+#include "workshop_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fourier_series.h"
+#include "periodic_pulse.h"
+#include "presets.h"
+
+namespace spektralyse {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream stream(line);
+  for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
+  return fields;
+}
+
+long double Read(const std::string& field) { return std::stold(field); }
+
+TEST(WorkshopCsvTest, ReadoutsByNameWithUnitsAndAllDigits) {
+  WorkshopReadouts readouts;
+  readouts.energy = 1.0L / 3.0L;
+  readouts.duration = 1.999L;
+  readouts.bandwidth_90 = 0.8485314159265358979L;
+  readouts.bandwidth_99 = 10.28L;
+  std::vector<std::string> lines = Lines(ReadoutsCsv(readouts));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "name,value,unit");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"energy", "V^2*s"}, {"duration", "s"}, {"bandwidth_90", "Hz"}, {"bandwidth_99", "Hz"}};
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const std::vector<std::string> fields = Fields(lines[k + 1]);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0], expected[k].first);
+    EXPECT_EQ(fields[2], expected[k].second);
+  }
+  EXPECT_EQ(Read(Fields(lines[1])[1]), readouts.energy);
+  EXPECT_EQ(Read(Fields(lines[3])[1]), readouts.bandwidth_90);
+
+  readouts.periodic = true;
+  readouts.power = 0.25L;
+  readouts.partial_power_fraction = 0.98765432109876543210L;
+  readouts.overshoot_percent = 8.9489872236083L;
+  lines = Lines(ReadoutsCsv(readouts));
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(Fields(lines[5])[0], "power");
+  EXPECT_EQ(Fields(lines[5])[2], "V^2");
+  EXPECT_EQ(Fields(lines[6])[0], "partial_power_fraction");
+  EXPECT_EQ(Fields(lines[6])[2], "1");
+  EXPECT_EQ(Read(Fields(lines[6])[1]), readouts.partial_power_fraction);
+  EXPECT_EQ(Fields(lines[7])[0], "overshoot_percent");
+  EXPECT_EQ(Fields(lines[7])[2], "%");
+}
+
+TEST(WorkshopCsvTest, PartialSumOverOnePeriod) {
+  // The rectangle from -0.5 s to 0.5 s repeated every 4 s: t = -0.5 s is
+  // row 1500 and t = 0.5 s row 2500, both on a jump.
+  const PreparedSignal signal = PrepareSignal(PresetPoints(1));
+  const FourierSeries series = ComputeFourierSeries(signal, 4.0L, 30);
+  const std::vector<std::string> lines = Lines(PartialSumCsv(signal, series));
+  ASSERT_EQ(lines.size(), 4002u);
+  EXPECT_EQ(lines[0], "t_s,up_v,partial_v");
+  for (const int k : {0, 1, 1499, 1500, 2000, 2500, 4000}) {
+    const std::vector<std::string> fields = Fields(lines[k + 1]);
+    ASSERT_EQ(fields.size(), 3u);
+    const long double t = Read(fields[0]);
+    EXPECT_EQ(t, -2.0L + k * 4.0L / 4000) << k;
+    EXPECT_EQ(Read(fields[1]), PeriodicPulseValue(signal, 4.0L, t)) << k;
+    EXPECT_EQ(Read(fields[2]), PartialSum(series, t)) << k;
+  }
+  EXPECT_EQ(Read(Fields(lines[1501])[1]), 0.5L);
+  EXPECT_EQ(Read(Fields(lines[2501])[1]), 0.5L);
+  EXPECT_EQ(Read(Fields(lines[2001])[1]), 1.0L);
+  EXPECT_EQ(Read(Fields(lines[1])[1]), 0.0L);
+}
+
+}  // namespace
+}  // namespace spektralyse
