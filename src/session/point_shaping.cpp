@@ -24,12 +24,16 @@ std::optional<SupportPoints> MovedPoint(const SupportPoints& points, int k, long
   if (k < 1 || k > n) return std::nullopt;
   const long double earliest = k > 1 ? points.t[k - 1] : kLowestValue;
   const long double latest = k < n ? points.t[k + 1] : kHighestValue;
+  // A coordinate asked to stay stays as it is, on the snap's grid or not.
+  const auto snapped = [snap](long double value, long double now) {
+    return value == now ? now : Snapped(value, snap);
+  };
   SupportPoints moved = points;
   // Snapped first, then held: the neighbours' times lie on the grid of the
   // typed values, not necessarily on the snap's.
-  moved.t[k] = std::clamp(Snapped(t, snap), earliest, latest);
+  moved.t[k] = std::clamp(snapped(t, points.t[k]), earliest, latest);
   moved.u[k] =
-      (k == 1 || k == n) ? 0.0L : std::clamp(Snapped(u, snap), kLowestValue, kHighestValue);
+      (k == 1 || k == n) ? 0.0L : std::clamp(snapped(u, points.u[k]), kLowestValue, kHighestValue);
   if (!RulesHold(moved)) return std::nullopt;
   return moved;
 }

@@ -24,7 +24,8 @@ enum class Snap { kCoarse, kFine };  // 0.001 or 0.0001
 long double Snapped(long double value, Snap snap);
 
 // The points with point k (1 ... count) moved towards (t, u), snapped and
-// held to the rules; nullopt where the move would break them.
+// held to the rules; nullopt where the move would break them. A coordinate
+// equal to the point's own stays exactly as it is.
 std::optional<SupportPoints> MovedPoint(const SupportPoints& points, int k, long double t,
                                         long double u, Snap snap);
 

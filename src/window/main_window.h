@@ -151,6 +151,8 @@ class MainWindow final : public QWidget {
   int SegmentAt(QPoint position) const;
   void SelectPoint(int k);
   void MoveSelectedBy(long double dt, long double du, Snap snap);
+  // One step of the snap's grid in time (dt) or voltage (du), -1 or +1.
+  void MoveSelectedOnGrid(long double step, int dt, int du, Snap snap);
   void RemoveSelected();
   void EditOnDrawing();
   void DrawSelection(QPainter& painter) const;

@@ -23,6 +23,16 @@ constexpr long double kCoarseStep = 0.001L;
 constexpr long double kFineStep = 0.0001L;
 constexpr long double kPageStep = 0.1L;
 
+// One step of the grid from value in the direction's sign: from a value on
+// the grid to its neighbour, from one between to the next grid value.
+long double GridStep(long double value, long double step, int direction) {
+  const long double units = value / step;
+  const long double nearest = std::round(units);
+  const long double on_grid = std::fabs(units - nearest) < 1e-6L ? nearest : units;
+  const long double next = direction > 0 ? std::floor(on_grid) + 1 : std::ceil(on_grid) - 1;
+  return next * step;
+}
+
 Snap SnapOf(Qt::KeyboardModifiers modifiers) {
   return modifiers & Qt::ShiftModifier ? Snap::kFine : Snap::kCoarse;
 }
@@ -162,29 +172,29 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const bool control = event->modifiers() & Qt::ControlModifier;
-  const long double step = event->modifiers() & Qt::ShiftModifier ? kFineStep : kCoarseStep;
   const Snap snap = SnapOf(event->modifiers());
+  const long double step = snap == Snap::kFine ? kFineStep : kCoarseStep;
   const int count = session_.State().points.count;
   switch (event->key()) {
     case Qt::Key_Left:
       if (control) {
         SelectPoint(std::max(1, selected_point_ - 1));
       } else {
-        MoveSelectedBy(-step, 0.0L, snap);
+        MoveSelectedOnGrid(step, -1, 0, snap);
       }
       break;
     case Qt::Key_Right:
       if (control) {
         SelectPoint(std::min(count, selected_point_ + 1));
       } else {
-        MoveSelectedBy(step, 0.0L, snap);
+        MoveSelectedOnGrid(step, 1, 0, snap);
       }
       break;
     case Qt::Key_Up:
-      MoveSelectedBy(0.0L, step, snap);
+      MoveSelectedOnGrid(step, 0, 1, snap);
       break;
     case Qt::Key_Down:
-      MoveSelectedBy(0.0L, -step, snap);
+      MoveSelectedOnGrid(step, 0, -1, snap);
       break;
     case Qt::Key_PageUp:
       MoveSelectedBy(0.0L, kPageStep, snap);
@@ -198,6 +208,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+void MainWindow::MoveSelectedOnGrid(long double step, int dt, int du, Snap snap) {
+  const int k = selected_point_;
+  if (k == 0) {
+    SelectPoint(1);
+    return;
+  }
+  const SupportPoints& points = session_.State().points;
+  const long double t = dt == 0 ? points.t[k] : GridStep(points.t[k], step, dt);
+  const long double u = du == 0 ? points.u[k] : GridStep(points.u[k], step, du);
+  MoveSelectedBy(t - points.t[k], u - points.u[k], snap);
 }
 
 void MainWindow::MoveSelectedBy(long double dt, long double du, Snap snap) {

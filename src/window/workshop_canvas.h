@@ -1,0 +1,61 @@
+#pragma once
+
+// One page of the workshop as the screen shows it: the page's view,
+// computed for the widget's size at the screen's density, drawn into an
+// off-screen image that paintEvent only copies, as the main window does.
+// It draws again when it is shown or resized and when the workshop asks,
+// and reports where the mouse is, so the workshop can pick a harmonic
+// from the strip under it.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "qimage_surface.h"
+#include "workshop_view.h"
+
+namespace spektralyse {
+
+class WorkshopCanvasWidget final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // compute gives the page's view for a canvas; it is asked at every redraw.
+  using Compute = std::function<WorkshopView(const WorkshopCanvas&)>;
+  explicit WorkshopCanvasWidget(Compute compute, QWidget* parent = nullptr);
+
+  // Computes the view for the present size and draws it, if the page is
+  // shown; a hidden page draws when it is shown.
+  void Redraw();
+
+  // The view of the last drawing and its image.
+  const WorkshopView& View() const { return view_; }
+  const QImage& Image() const { return image_; }
+
+ signals:
+  // The mouse over the page, in logical pixels, and leaving it.
+  void Hovered(int x, int y);
+  void Clicked(int x, int y);
+  void Left();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  // The image at the widget's size and the screen's density, made anew
+  // when either changed.
+  void FitImage();
+
+  Compute compute_;
+  WorkshopView view_;
+  QImage image_;
+  std::unique_ptr<QImageSurface> surface_;
+};
+
+}  // namespace spektralyse

@@ -1,0 +1,106 @@
+#pragma once
+
+// The Fourier workshop ("Fourier-Werkstatt"): a second window that views
+// the session the main window shows, on three pages (partial sums, from
+// the series to the integral, energy and bandwidth).
+//
+//   session change -> the shown page computes its view and draws it
+//   workshop control -> the workshop's own choices (N, the harmonic alone,
+//                       page 2's T and its mode) -> the page draws again
+//
+// The workshop only reads the session: its choices are its own, so using
+// it or closing it leaves the main window as it was. Its work is in
+// workshop_window.cpp (building, following the session) and
+// workshop_controls.cpp (the controls of pages 1 and 2 and the animation
+// of T).
+
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "session.h"
+#include "workshop_computer.h"
+#include "workshop_view.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+
+namespace spektralyse {
+
+class WorkshopCanvasWidget;
+
+class WorkshopWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own (also with a parent, which then only owns it). The
+  // session must outlive it.
+  explicit WorkshopWindow(Session& session, QWidget* parent = nullptr);
+  ~WorkshopWindow() override;
+
+  // The workshop's own choices, as its controls set them.
+  const WorkshopChoices& Choices() const { return choices_; }
+  // The page's canvas: its last view and image.
+  const WorkshopCanvasWidget& Canvas(WorkshopPage page) const;
+  // Whether T is being played.
+  bool Playing() const;
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // workshop_window.cpp
+  QWidget* BuildPartialSumPage();
+  QWidget* BuildLinePage();
+  QWidget* BuildEnergyPage();
+  void NameControls();
+  void ShowSession();
+  void RedrawPage(WorkshopPage page);
+  WorkshopView ComputePage(WorkshopPage page, const WorkshopCanvas& canvas);
+
+  // workshop_controls.cpp
+  void SetOrder(int order);
+  void ChooseHarmonic(int harmonic);
+  void HoverStrip(int x, int y);
+  void ClickStrip(int x, int y);
+  void LeaveStrip();
+  long double ShortestLinePeriod() const;
+  long double SliderPeriod(int position) const;
+  int SliderPosition(long double period) const;
+  void LinePeriodMoved(int position);
+  void ShowLinePeriod();
+  void ChooseLineMode(bool times_period);
+  void TogglePlaying();
+  void PlayStep();
+
+  Session& session_;
+  int subscription_ = 0;
+  WorkshopComputer computer_;
+  WorkshopChoices choices_;
+  // The harmonic under the mouse on the strip; it is shown alone instead
+  // of the chosen one while the mouse is there.
+  std::optional<int> hovered_harmonic_;
+
+  QTabWidget* pages_ = nullptr;
+  std::array<WorkshopCanvasWidget*, 3> canvases_{};
+  QSlider* order_slider_ = nullptr;
+  QSpinBox* order_box_ = nullptr;
+  QSpinBox* harmonic_box_ = nullptr;
+  QSlider* period_slider_ = nullptr;
+  QLabel* period_value_ = nullptr;
+  QPushButton* play_button_ = nullptr;
+  QButtonGroup* line_mode_ = nullptr;
+  QTimer* play_timer_ = nullptr;
+};
+
+// Shows the session's workshop: made on first use as a window owned by
+// `owner` (the main window), shown again as it was left after it was
+// closed, and raised and activated either way.
+WorkshopWindow& ShowWorkshop(Session& session, QWidget& owner);
+
+}  // namespace spektralyse

@@ -1,0 +1,126 @@
+// Shaping the pulse on the drawing with the mouse and the keyboard, and
+// undoing it: the real window on the offscreen platform.
+
+#include <QAccessible>
+#include <QUndoStack>
+
+#include "entry_rules.h"
+#include "number_text.h"
+#include "time_plots.h"
+#include "window_fixture.h"
+
+namespace spektralyse {
+namespace {
+
+class PointEditingTest : public WindowTest {
+ protected:
+  QPoint Mark(int k) const {
+    const std::vector<CanvasPoint> marks = SupportPointMarks(form_->CurrentView());
+    return {marks[static_cast<std::size_t>(k)].x, marks[static_cast<std::size_t>(k)].y};
+  }
+  void Move(QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QMouseEvent move(QEvent::MouseMove, to, form_->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     modifiers);
+    QApplication::sendEvent(form_.get(), &move);
+  }
+  void Drag(int k, QPoint offset) {
+    const QPoint from = Mark(k);
+    QTest::mousePress(form_.get(), Qt::LeftButton, Qt::NoModifier, from);
+    Move(from + offset / 2);
+    Move(from + offset);
+    QTest::mouseRelease(form_.get(), Qt::LeftButton, Qt::NoModifier, from + offset);
+  }
+};
+
+// Preset 1: the rectangle from -0.9995 s to 0.9995 s; its second point at
+// (-0.9995 s, 1 V) dragged right and down.
+TEST_F(PointEditingTest, ADragMovesThePointItsEditsAndThePlots) {
+  const QImage before = form_->Canvas().copy();
+  const SupportPoints points = form_->Points();
+  Drag(2, QPoint(40, 50));
+  const SupportPoints& moved = form_->Points();
+  EXPECT_GT(moved.t[2], points.t[2]);
+  EXPECT_LT(moved.u[2], 1.0L);
+  EXPECT_EQ(Edit("Et2")->text().toStdString(), FormatSupportValue(moved.t[2]));
+  EXPECT_EQ(Edit("Eu2")->text().toStdString(), FormatSupportValue(moved.u[2]));
+  // On the 0.001 grid, the same value as its text typed.
+  EXPECT_EQ(moved.t[2], CheckValueText(FormatFixed(moved.t[2], 0, 3)).value);
+  EXPECT_EQ(moved.u[2], CheckValueText(FormatFixed(moved.u[2], 0, 3)).value);
+  EXPECT_FALSE(form_->Canvas() == before);
+  EXPECT_EQ(form_->UndoStack().count(), 1);
+
+  // Ctrl+Z brings back the very same drawing.
+  QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form_->Points(), points);
+  EXPECT_TRUE(form_->Canvas() == before);
+  QTest::keyClick(form_.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(form_->Points().t[2], moved.t[2]);
+}
+
+// However many pointer moves arrive before the window gets to draw, it
+// draws once.
+TEST_F(PointEditingTest, AHundredMovesQueueOneDrawing) {
+  const QPoint from = Mark(3);
+  QTest::mousePress(form_.get(), Qt::LeftButton, Qt::NoModifier, from);
+  const long drawn = form_->RedrawCount();
+  for (int move = 1; move <= 100; ++move) Move(from + QPoint(-move / 2, move));
+  EXPECT_EQ(form_->RedrawCount(), drawn);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form_->RedrawCount(), drawn + 1);
+  QTest::mouseRelease(form_.get(), Qt::LeftButton, Qt::NoModifier, from + QPoint(-50, 100));
+  EXPECT_EQ(form_->UndoStack().count(), 1);
+}
+
+TEST_F(PointEditingTest, DoubleClicksInsertAndRemove) {
+  // The top of the rectangle, between points 2 and 3.
+  const QPoint top = (Mark(2) + Mark(3)) / 2;
+  QTest::mouseDClick(form_.get(), Qt::LeftButton, Qt::NoModifier, top);
+  ASSERT_EQ(form_->Points().count, 5);
+  EXPECT_EQ(form_->Points().u[3], 1.0L);
+  EXPECT_EQ(Edit("Enstuetz")->text(), "  5");
+  QTest::mouseDClick(form_.get(), Qt::LeftButton, Qt::NoModifier, Mark(3));
+  EXPECT_EQ(form_->Points().count, 4);
+  EXPECT_EQ(form_->UndoStack().count(), 2);
+}
+
+TEST_F(PointEditingTest, TheKeyboardChoosesMovesAndRemoves) {
+  QTest::keyClick(form_.get(), Qt::Key_F3);
+  ASSERT_EQ(QApplication::focusWidget(), form_.get());
+  EXPECT_EQ(form_->SelectedPoint(), 1);
+  QTest::keyClick(form_.get(), Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(form_->SelectedPoint(), 2);
+  QTest::keyClick(form_.get(), Qt::Key_PageDown);
+  EXPECT_EQ(form_->Points().u[2], CheckValueText("0.9").value);
+  QTest::keyClick(form_.get(), Qt::Key_Right);
+  EXPECT_EQ(form_->Points().t[2], CheckValueText("-0.999").value);
+  EXPECT_EQ(form_->accessibleName(), "Stützstelle 2: t = -0.9990 s, u = +0.9000 V");
+  // The first point stays at 0 V.
+  QTest::keyClick(form_.get(), Qt::Key_Left, Qt::ControlModifier);
+  QTest::keyClick(form_.get(), Qt::Key_Up);
+  EXPECT_EQ(form_->Points().u[1], 0.0L);
+}
+
+// Ctrl+Z from an edit that has nothing of its own to undo undoes the
+// session's last step: here a typed voltage.
+TEST_F(PointEditingTest, UndoReachesTheWindowFromAnEdit) {
+  TypeAndTab("Eu2", QStringLiteral("0.5"));
+  ASSERT_EQ(Focused(), Edit("Et3"));
+  QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form_->Points().u[2], 1.0L);
+  EXPECT_EQ(Edit("Eu2")->text(), "+1.0000");
+}
+
+// The view chosen is no undo step: Ctrl+Z after a period skips it.
+TEST_F(PointEditingTest, TheViewIsNoStep) {
+  Choose("CB_T", Qt::Key_Down);
+  EXPECT_EQ(form_->UndoStack().count(), 0);
+  Drag(2, QPoint(20, 0));
+  Choose("CB_fmax", Qt::Key_Up);
+  QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form_->Points().t[2], -0.9995L);
+  EXPECT_EQ(Combo("CB_T")->currentIndex(), 0);
+  EXPECT_EQ(Combo("CB_fmax")->currentIndex(), 3);
+}
+
+}  // namespace
+}  // namespace spektralyse
