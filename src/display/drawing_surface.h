@@ -30,6 +30,14 @@ class DrawingSurface {
   virtual void LineTo(int x, int y) = 0;
   // text is UTF-8.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
+  // The same for a text that must end before the column right_limit (a
+  // control or a band's edge follows there): where it would run past, it is
+  // condensed horizontally just enough, its height and place kept. A
+  // surface that cannot measure text writes it as it is.
+  virtual void TextOutWithin(int x, int y, std::string_view text, int right_limit) {
+    (void)right_limit;
+    TextOut(x, y, text);
+  }
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
 };

@@ -171,6 +171,28 @@ void QImageSurface::TextOut(int x, int y, std::string_view text) {
   position_ = QPoint(x + shaped.advance, y);
 }
 
+void QImageSurface::TextOutWithin(int x, int y, std::string_view text, int right_limit) {
+  const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const int advance = Shaped(string).advance;
+  const int room = right_limit - x;
+  if (advance <= room || room <= 0) {
+    TextOut(x, y, text);
+    return;
+  }
+  // Condensed about the text's left end; a solid brush fills the room only.
+  if (brush_style_ == BrushStyle::kSolid) {
+    painter_.fillRect(QRect(x, y, room, metrics_.height()), ToQColor(brush_color_));
+  }
+  painter_.save();
+  painter_.setPen(ToQColor(font_color_));
+  painter_.translate(x, y + metrics_.ascent());
+  painter_.scale(static_cast<qreal>(room) / advance, 1.0);
+  painter_.drawText(0, 0, string);
+  painter_.restore();
+  pen_changed_ = true;
+  position_ = QPoint(right_limit, y);
+}
+
 const QImageSurface::ShapedText& QImageSurface::Shaped(const QString& text) {
   auto found = shaped_texts_.constFind(text);
   if (found != shaped_texts_.constEnd()) return *found;

@@ -38,6 +38,11 @@ void RecordingSurface::TextOut(int x, int y, std::string_view text) {
   y_ = y;
 }
 
+void RecordingSurface::TextOutWithin(int x, int y, std::string_view text, int right_limit) {
+  TextOut(x, y, text);
+  calls_.back().right_limit = right_limit;
+}
+
 void RecordingSurface::Rectangle(int x1, int y1, int x2, int y2) {
   Record(DrawKind::kRectangle, x1, y1, x2, y2);
 }

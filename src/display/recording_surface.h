@@ -36,6 +36,7 @@ struct DrawCall {
   int y2 = 0;
   std::string text;  // kTextOut only
   SurfaceState state;
+  int right_limit = 0;  // kTextOut drawn within a limit: the column it must end before
 
   bool Vertical() const { return kind == DrawKind::kLineTo && x1 == x2; }
   bool Horizontal() const { return kind == DrawKind::kLineTo && y1 == y2; }
@@ -55,6 +56,7 @@ class RecordingSurface final : public DrawingSurface {
   // Without a font the recorder cannot measure the text: the current
   // position stays at the text's corner.
   void TextOut(int x, int y, std::string_view text) override;
+  void TextOutWithin(int x, int y, std::string_view text, int right_limit) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
 

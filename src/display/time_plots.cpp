@@ -10,6 +10,14 @@
 namespace spektralyse {
 namespace {
 
+// The texts of the header bands and what follows each of them.
+constexpr int kBandTextEnd = 1012;  // the frame's inner edge, less a gap
+constexpr int kPeriodLabelLeft = 470;
+constexpr int kPeriodListLeft = 575;  // the window's period list
+constexpr int kFundamentalLeft = 650;
+constexpr int kFrequencyLabelLeft = 810;
+constexpr int kFrequencyListLeft = 900;  // the window's frequency list
+constexpr int kTextGap = 4;
 constexpr int kArrowLength = 20;
 constexpr int kArrowBarb = 6;
 constexpr int kRangeTextLeft = 210;
@@ -22,17 +30,20 @@ void DrawHeaderBands(DrawingSurface& surface, const ColorScheme& scheme, bool pe
   surface.SetPenStyle(PenStyle::kSolid);
   surface.SetPenWidth(3);
   surface.Rectangle(196, 1, 1017, 26);
-  surface.TextOut(210, 7, TitleBandText());
+  // Each text ends a few pixels before what follows it: the band's frame,
+  // the next text, or a list the window places over the band.
+  surface.TextOutWithin(210, 7, TitleBandText(), kBandTextEnd);
   surface.Rectangle(196, 360, 1017, 386);
-  surface.TextOut(210, 366, PeriodicPlotCaption());
-  // The period list follows at x = 575.
-  surface.TextOut(470, 366, PeriodLabel());
+  surface.TextOutWithin(210, 366, PeriodicPlotCaption(), kPeriodLabelLeft - kTextGap);
+  surface.TextOutWithin(kPeriodLabelLeft, 366, PeriodLabel(), kPeriodListLeft - kTextGap);
   if (period_chosen) {
-    surface.TextOut(650, 366,
-                    FundamentalFrequencyLabel() + FormatFixed(fundamental_frequency, 5, 3) + " Hz");
+    surface.TextOutWithin(
+        kFundamentalLeft, 366,
+        FundamentalFrequencyLabel() + FormatFixed(fundamental_frequency, 5, 3) + " Hz",
+        kFrequencyLabelLeft - kTextGap);
   }
-  // The frequency list follows at x = 900.
-  surface.TextOut(810, 366, FrequencyRangeLabel());
+  surface.TextOutWithin(kFrequencyLabelLeft, 366, FrequencyRangeLabel(),
+                        kFrequencyListLeft - kTextGap);
   surface.SetPenWidth(1);
 }
 

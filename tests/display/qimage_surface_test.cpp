@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -174,6 +175,41 @@ TEST_F(QImageSurfaceTest, OnlyASolidBrushPaintsTheBoxBehindText) {
     s.TextOut(20, 20, "E");
   });
   EXPECT_EQ(colours_in_box(), (std::set<QRgb>{0xFFFFFFFF, kInkRgb}));
+}
+
+// A text that fits its room is drawn as ever; one that would run past the
+// limit is condensed into the room, its height kept.
+TEST_F(QImageSurfaceTest, ATextRunningPastItsLimitIsCondensedIntoTheRoom) {
+  const QFontMetrics metrics = CanvasMetrics();
+  const int width = metrics.horizontalAdvance("EEEE");
+  Paint([&](DrawingSurface& s) { s.TextOut(4, 10, "EEEE"); });
+  const QImage plain = image_.copy();
+  const std::vector<int> plain_stem = InkedInColumn(5);
+  image_.fill(kPaper);
+  Paint([&](DrawingSurface& s) { s.TextOutWithin(4, 10, "EEEE", 4 + width); });
+  EXPECT_TRUE(image_ == plain);
+
+  image_.fill(kPaper);
+  const int limit = 4 + width / 2;
+  Paint([&](DrawingSurface& s) { s.TextOutWithin(4, 10, "EEEE", limit); });
+  std::vector<int> columns;
+  int top = image_.height();
+  int bottom = -1;
+  for (int y = 0; y < image_.height(); ++y) {
+    for (int x : InkedInRow(y)) {
+      columns.push_back(x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_FALSE(columns.empty());
+  EXPECT_GE(*std::min_element(columns.begin(), columns.end()), 4);
+  EXPECT_LT(*std::max_element(columns.begin(), columns.end()), limit);
+  // All four letters' stems are there, in half the width.
+  EXPECT_GT(*std::max_element(columns.begin(), columns.end()), 4 + width / 3);
+  ASSERT_FALSE(plain_stem.empty());
+  EXPECT_EQ(top, plain_stem.front());
+  EXPECT_EQ(bottom, plain_stem.back());
 }
 
 }  // namespace

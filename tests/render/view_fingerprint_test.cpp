@@ -5,6 +5,12 @@
 // and equal times, and refused sets. Any pixel or digit that changes shows
 // here.
 //
+// The pixels were recorded once more when the header bands' texts that ran
+// past their room (the title past the band's end, three texts of the lower
+// band under the next text or a list) were condensed to fit: every state
+// was compared with the first recording, and pixels differed only in the
+// rows of those texts; the numbers did not change.
+//
 // data/view_fingerprints.tsv holds one state a line: the renderer's
 // arguments, then the first 16 hex digits of the SHA-256 of the window's
 // pixels (as 32-bit RGB) and of the CSV text, or "refused" and the hash of
