@@ -1,0 +1,210 @@
+// Building the workshop, naming its controls for screen readers, and
+// following the session: every change the session reports redraws the
+// page shown.
+
+#include "workshop_window.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QHideEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "workshop_canvas.h"
+#include "workshop_texts.h"
+
+namespace spektralyse {
+namespace {
+
+constexpr int kWindowWidth = 1040;
+constexpr int kWindowHeight = 720;
+constexpr int kSmallestWidth = 560;
+constexpr int kSmallestHeight = 440;
+
+int IndexOf(WorkshopPage page) { return static_cast<int>(page); }
+
+// A label for a control, which takes the focus on its mnemonic.
+QLabel* LabelFor(const QString& text, QWidget* control) {
+  auto* label = new QLabel(text);
+  label->setBuddy(control);
+  return label;
+}
+
+}  // namespace
+
+WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
+  setObjectName(QStringLiteral("Werkstatt"));
+  setWindowTitle(WorkshopWindowTitle());
+  setMinimumSize(kSmallestWidth, kSmallestHeight);
+  resize(kWindowWidth, kWindowHeight);
+
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("Werkstatt_Seiten"));
+  pages_->addTab(BuildPartialSumPage(), WorkshopPageName(WorkshopPage::kPartialSums));
+  pages_->addTab(BuildLinePage(), WorkshopPageName(WorkshopPage::kSeriesToIntegral));
+  pages_->addTab(BuildEnergyPage(), WorkshopPageName(WorkshopPage::kEnergy));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(pages_);
+  NameControls();
+
+  // Escape closes the workshop as it closes a dialog.
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
+
+  subscription_ = session_.Subscribe([this](unsigned) { ShowSession(); });
+  ShowLinePeriod();
+}
+
+WorkshopWindow::~WorkshopWindow() { session_.Unsubscribe(subscription_); }
+
+const WorkshopCanvasWidget& WorkshopWindow::Canvas(WorkshopPage page) const {
+  return *canvases_[IndexOf(page)];
+}
+
+QWidget* WorkshopWindow::BuildPartialSumPage() {
+  auto* page = new QWidget;
+  auto* canvas = new WorkshopCanvasWidget(
+      [this](const WorkshopCanvas& size) { return ComputePage(WorkshopPage::kPartialSums, size); });
+  canvas->setObjectName(QStringLiteral("Werkstatt_Teilsummen_Bild"));
+  canvases_[IndexOf(WorkshopPage::kPartialSums)] = canvas;
+  connect(canvas, &WorkshopCanvasWidget::Hovered, this, &WorkshopWindow::HoverStrip);
+  connect(canvas, &WorkshopCanvasWidget::Clicked, this, &WorkshopWindow::ClickStrip);
+  connect(canvas, &WorkshopCanvasWidget::Left, this, &WorkshopWindow::LeaveStrip);
+
+  order_slider_ = new QSlider(Qt::Horizontal);
+  order_slider_->setObjectName(QStringLiteral("Werkstatt_N_Regler"));
+  order_slider_->setRange(0, kMaxSeriesOrder);
+  order_slider_->setPageStep(10);
+  order_slider_->setValue(choices_.order);
+  order_box_ = new QSpinBox;
+  order_box_->setObjectName(QStringLiteral("Werkstatt_N_Feld"));
+  order_box_->setRange(0, kMaxSeriesOrder);
+  order_box_->setValue(choices_.order);
+  harmonic_box_ = new QSpinBox;
+  harmonic_box_->setObjectName(QStringLiteral("Werkstatt_Harmonische"));
+  harmonic_box_->setRange(kNoHarmonic, kMaxSeriesOrder);
+  harmonic_box_->setSpecialValueText(NoHarmonicText());
+  harmonic_box_->setValue(kNoHarmonic);
+  connect(order_slider_, &QSlider::valueChanged, this, &WorkshopWindow::SetOrder);
+  connect(order_box_, &QSpinBox::valueChanged, this, &WorkshopWindow::SetOrder);
+  connect(harmonic_box_, &QSpinBox::valueChanged, this, &WorkshopWindow::ChooseHarmonic);
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(LabelFor(OrderLabel(), order_slider_));
+  controls->addWidget(order_slider_, 1);
+  controls->addWidget(order_box_);
+  controls->addSpacing(24);
+  controls->addWidget(LabelFor(HarmonicLabel(), harmonic_box_));
+  controls->addWidget(harmonic_box_);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(canvas, 1);
+  layout->addLayout(controls);
+  return page;
+}
+
+QWidget* WorkshopWindow::BuildLinePage() {
+  auto* page = new QWidget;
+  auto* canvas = new WorkshopCanvasWidget([this](const WorkshopCanvas& size) {
+    return ComputePage(WorkshopPage::kSeriesToIntegral, size);
+  });
+  canvas->setObjectName(QStringLiteral("Werkstatt_Linien_Bild"));
+  canvases_[IndexOf(WorkshopPage::kSeriesToIntegral)] = canvas;
+
+  period_slider_ = new QSlider(Qt::Horizontal);
+  period_slider_->setObjectName(QStringLiteral("Werkstatt_T_Regler"));
+  period_slider_->setRange(0, kPeriodSliderSteps);
+  period_slider_->setPageStep(kPeriodSliderSteps / 20);
+  period_value_ = new QLabel;
+  period_value_->setObjectName(QStringLiteral("Werkstatt_T_Wert"));
+  period_value_->setMinimumWidth(70);
+  play_button_ = new QPushButton(PlayButtonText(false));
+  play_button_->setObjectName(QStringLiteral("Werkstatt_Abspielen"));
+  auto* times_period = new QRadioButton(LinesTimesPeriodText());
+  times_period->setObjectName(QStringLiteral("Werkstatt_T_mal_Cn"));
+  times_period->setChecked(choices_.lines_times_period);
+  auto* alone = new QRadioButton(LinesAloneText());
+  alone->setObjectName(QStringLiteral("Werkstatt_Cn"));
+  alone->setChecked(!choices_.lines_times_period);
+  line_mode_ = new QButtonGroup(page);
+  line_mode_->addButton(times_period);
+  line_mode_->addButton(alone);
+  play_timer_ = new QTimer(this);
+  play_timer_->setInterval(kPlayFrameMilliseconds);
+  connect(period_slider_, &QSlider::valueChanged, this, &WorkshopWindow::LinePeriodMoved);
+  connect(play_button_, &QPushButton::clicked, this, &WorkshopWindow::TogglePlaying);
+  connect(play_timer_, &QTimer::timeout, this, &WorkshopWindow::PlayStep);
+  connect(times_period, &QRadioButton::toggled, this, &WorkshopWindow::ChooseLineMode);
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(LabelFor(LinePeriodLabel(), period_slider_));
+  controls->addWidget(period_slider_, 1);
+  controls->addWidget(period_value_);
+  controls->addWidget(play_button_);
+  controls->addSpacing(24);
+  controls->addWidget(times_period);
+  controls->addWidget(alone);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(canvas, 1);
+  layout->addLayout(controls);
+  return page;
+}
+
+QWidget* WorkshopWindow::BuildEnergyPage() {
+  auto* page = new QWidget;
+  auto* canvas = new WorkshopCanvasWidget(
+      [this](const WorkshopCanvas& size) { return ComputePage(WorkshopPage::kEnergy, size); });
+  canvas->setObjectName(QStringLiteral("Werkstatt_Energie_Bild"));
+  canvases_[IndexOf(WorkshopPage::kEnergy)] = canvas;
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(canvas, 1);
+  return page;
+}
+
+void WorkshopWindow::NameControls() {
+  for (const QString& name : WorkshopSpokenControlNames()) {
+    QWidget* control = findChild<QWidget*>(name);
+    if (control == nullptr) continue;
+    const WorkshopSpokenText spoken = WorkshopSpokenTextOf(name);
+    control->setAccessibleName(spoken.name);
+    control->setAccessibleDescription(spoken.description);
+  }
+}
+
+void WorkshopWindow::ShowSession() {
+  ShowLinePeriod();
+  RedrawPage(static_cast<WorkshopPage>(pages_->currentIndex()));
+}
+
+void WorkshopWindow::RedrawPage(WorkshopPage page) { canvases_[IndexOf(page)]->Redraw(); }
+
+WorkshopView WorkshopWindow::ComputePage(WorkshopPage page, const WorkshopCanvas& canvas) {
+  WorkshopChoices shown = choices_;
+  if (hovered_harmonic_) shown.harmonic = *hovered_harmonic_;
+  return computer_.Compute(session_.State(), shown, page, canvas);
+}
+
+void WorkshopWindow::hideEvent(QHideEvent* event) {
+  // A closed workshop does not go on playing.
+  if (Playing()) TogglePlaying();
+  QWidget::hideEvent(event);
+}
+
+WorkshopWindow& ShowWorkshop(Session& session, QWidget& owner) {
+  auto* workshop = owner.findChild<WorkshopWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (workshop == nullptr) workshop = new WorkshopWindow(session, &owner);
+  workshop->show();
+  workshop->raise();
+  workshop->activateWindow();
+  return *workshop;
+}
+
+}  // namespace spektralyse

@@ -1,0 +1,262 @@
+// The workshop beside the main window on the offscreen platform: opened
+// once and shown again, its controls linked and stepped by the arrow keys,
+// the strip under the mouse, page 2's T set, followed and played, the
+// session followed live, every control named for a screen reader, and the
+// main window unchanged by all of it.
+
+#include "workshop_window.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "window_fixture.h"
+#include "workshop_canvas.h"
+#include "workshop_texts.h"
+
+namespace spektralyse {
+namespace {
+
+constexpr int kRectangle = 1;  // preset 2
+constexpr int kTriangle = 9;   // preset 10
+constexpr int kPeriod4s = 4;
+
+class WorkshopWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    workshop_ = &ShowWorkshop(*session_, *form_);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(workshop_));
+  }
+
+  template <typename Widget>
+  Widget* Control(const char* name) const {
+    auto* widget = workshop_->findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  void ShowPage(WorkshopPage page) {
+    Control<QTabWidget>("Werkstatt_Seiten")->setCurrentIndex(static_cast<int>(page));
+  }
+  const WorkshopView& ViewOf(WorkshopPage page) const { return workshop_->Canvas(page).View(); }
+  // A point of the strip above the bar of harmonic n.
+  QPoint OnTheStrip(int n) const {
+    const PlotBox& strip = ViewOf(WorkshopPage::kPartialSums).partial_sums.strip;
+    return {HarmonicColumn(strip, n), strip.top + strip.height / 2};
+  }
+  QWidget* PartialSumCanvas() const { return Control<QWidget>("Werkstatt_Teilsummen_Bild"); }
+
+  WorkshopWindow* workshop_ = nullptr;
+};
+
+TEST_F(WorkshopWindowTest, OpensOnceAsAResizableWindowOfThreePages) {
+  EXPECT_EQ(workshop_->windowTitle(), QStringLiteral("Fourier-Werkstatt"));
+  EXPECT_TRUE(workshop_->isWindow());
+  EXPECT_LT(workshop_->minimumWidth(), workshop_->maximumWidth());
+  EXPECT_LT(workshop_->minimumHeight(), workshop_->maximumHeight());
+  auto* pages = Control<QTabWidget>("Werkstatt_Seiten");
+  ASSERT_EQ(pages->count(), 3);
+  EXPECT_EQ(pages->tabText(0), QStringLiteral("Teilsummen"));
+  EXPECT_EQ(pages->tabText(1), QStringLiteral("Von der Reihe zum Integral"));
+  EXPECT_EQ(pages->tabText(2), QStringLiteral("Energie und Bandbreite"));
+
+  workshop_->close();
+  EXPECT_FALSE(workshop_->isVisible());
+  EXPECT_EQ(&ShowWorkshop(*session_, *form_), workshop_);
+  EXPECT_TRUE(workshop_->isVisible());
+
+  // A larger window draws a larger page.
+  workshop_->resize(1300, 900);
+  QCoreApplication::processEvents();
+  const WorkshopView& view = ViewOf(WorkshopPage::kPartialSums);
+  EXPECT_EQ(view.canvas.width, PartialSumCanvas()->width());
+  EXPECT_EQ(view.partial_sums.sum.size(), static_cast<std::size_t>(view.partial_sums.plot.width));
+  EXPECT_EQ(workshop_->Canvas(WorkshopPage::kPartialSums).Image().size(),
+            PartialSumCanvas()->size());
+}
+
+// Slider and spin box show the same N; the arrow keys step it by one.
+TEST_F(WorkshopWindowTest, OrderControlsAreLinkedAndSteppedByTheArrowKeys) {
+  auto* slider = Control<QSlider>("Werkstatt_N_Regler");
+  auto* box = Control<QSpinBox>("Werkstatt_N_Feld");
+  EXPECT_EQ(slider->value(), kDefaultPartialSumOrder);
+  slider->setValue(40);
+  EXPECT_EQ(box->value(), 40);
+  EXPECT_EQ(workshop_->Choices().order, 40);
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.order, 40);
+
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_Right);
+  EXPECT_EQ(box->value(), 41);
+  QTest::keyClick(slider, Qt::Key_Left);
+  QTest::keyClick(slider, Qt::Key_Left);
+  EXPECT_EQ(box->value(), 39);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(slider->value(), 40);
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(slider->value(), 39);
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.order, 39);
+  // The ends hold.
+  box->setValue(200);
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(slider->value(), 200);
+}
+
+// The mouse over the strip shows its harmonic alone until it leaves; a
+// click chooses it; the spin box's "keine" shows none.
+TEST_F(WorkshopWindowTest, StripUnderTheMouseShowsAHarmonicAlone) {
+  auto* box = Control<QSpinBox>("Werkstatt_Harmonische");
+  EXPECT_EQ(box->text(), QStringLiteral("keine"));
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.harmonic, kNoHarmonic);
+
+  QTest::mouseMove(PartialSumCanvas(), OnTheStrip(7));
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.harmonic, 7);
+  EXPECT_FALSE(ViewOf(WorkshopPage::kPartialSums).partial_sums.term.empty());
+  QTest::mouseMove(PartialSumCanvas(), QPoint(5, 5));
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.harmonic, kNoHarmonic);
+
+  QTest::mouseClick(PartialSumCanvas(), Qt::LeftButton, {}, OnTheStrip(12));
+  EXPECT_EQ(box->value(), 12);
+  QTest::mouseMove(PartialSumCanvas(), QPoint(5, 5));
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.harmonic, 12);
+  box->setValue(kNoHarmonic);
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.harmonic, kNoHarmonic);
+}
+
+// Page 2's T follows the main window's period (10 s without one) until the
+// slider moves it; the slider's steps are logarithmic from 2 s to 200 s.
+TEST_F(WorkshopWindowTest, LinePeriodFollowsTheMainWindowUntilTheSliderMoves) {
+  ShowPage(WorkshopPage::kSeriesToIntegral);
+  auto* slider = Control<QSlider>("Werkstatt_T_Regler");
+  auto* value = Control<QLabel>("Werkstatt_T_Wert");
+  EXPECT_EQ(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period, 10.0L);
+  EXPECT_EQ(value->text(), QStringLiteral("10.00 s"));
+  session_->ChoosePeriod(kPeriod4s);
+  EXPECT_EQ(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period, 4.0L);
+  EXPECT_EQ(value->text(), QStringLiteral("4.00 s"));
+  EXPECT_FALSE(workshop_->Choices().line_period);
+
+  slider->setValue(slider->maximum());
+  EXPECT_NEAR(static_cast<double>(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period), 200.0,
+              1e-9);
+  slider->setValue(slider->maximum() / 2);
+  EXPECT_NEAR(static_cast<double>(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period), 20.0,
+              1e-9);
+  session_->ChoosePeriod(0);
+  EXPECT_NEAR(static_cast<double>(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period), 20.0,
+              1e-9);
+
+  Control<QRadioButton>("Werkstatt_Cn")->click();
+  EXPECT_FALSE(ViewOf(WorkshopPage::kSeriesToIntegral).lines.times_period);
+  Control<QRadioButton>("Werkstatt_T_mal_Cn")->click();
+  EXPECT_TRUE(ViewOf(WorkshopPage::kSeriesToIntegral).lines.times_period);
+}
+
+// Playing lets T grow frame by frame up to 200 s and stops there; the
+// button stops it before; closing the workshop stops it too.
+TEST_F(WorkshopWindowTest, PlayingGrowsTheLinePeriodToTheEnd) {
+  ShowPage(WorkshopPage::kSeriesToIntegral);
+  auto* play = Control<QPushButton>("Werkstatt_Abspielen");
+  EXPECT_EQ(play->text(), QStringLiteral("Abspielen"));
+  play->click();
+  EXPECT_TRUE(workshop_->Playing());
+  EXPECT_EQ(play->text(), QStringLiteral("Anhalten"));
+  QTest::qWait(300);
+  const long double grown = ViewOf(WorkshopPage::kSeriesToIntegral).lines.period;
+  EXPECT_GT(grown, 10.0L);
+  play->click();
+  EXPECT_FALSE(workshop_->Playing());
+  EXPECT_EQ(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period, grown);
+
+  Control<QSlider>("Werkstatt_T_Regler")->setValue(995);
+  play->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !workshop_->Playing(); }, 5000));
+  EXPECT_EQ(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period, 200.0L);
+  EXPECT_EQ(play->text(), QStringLiteral("Abspielen"));
+
+  // At the end, playing starts from the shortest period again.
+  play->click();
+  QTest::qWait(50);
+  EXPECT_LT(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period, 10.0L);
+  workshop_->close();
+  EXPECT_FALSE(workshop_->Playing());
+}
+
+// A preset, a period, a colour state and typed points redraw the page at
+// once; points that break a rule show the hint until they pass again.
+TEST_F(WorkshopWindowTest, FollowsTheSessionLive) {
+  const QImage before = workshop_->Canvas(WorkshopPage::kPartialSums).Image();
+  session_->LoadPreset(kRectangle);
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.power, 0.5L);  // E = 1, T = 2 s
+  EXPECT_FALSE(workshop_->Canvas(WorkshopPage::kPartialSums).Image() == before);
+  session_->ChoosePeriod(kPeriod4s);
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.period, 4.0L);
+  Click("Bhintergrund");
+  EXPECT_FALSE(ViewOf(WorkshopPage::kPartialSums).scheme.white_background);
+
+  ShowPage(WorkshopPage::kEnergy);
+  session_->LoadPreset(kTriangle);
+  EXPECT_EQ(ViewOf(WorkshopPage::kEnergy).energy.energy, 2.0L / 3.0L);
+  // Typed into the main window, with the workshop open beside it.
+  // (The main window counts as active while its workshop is; the focus
+  // must really be back in it.)
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form_.get(); }));
+  TypeAndTab("Eu1", QStringLiteral("0.5"));
+  EXPECT_FALSE(ViewOf(WorkshopPage::kEnergy).pulse_ready);
+  TypeAndTab("Eu1", QStringLiteral("0"));
+  EXPECT_TRUE(ViewOf(WorkshopPage::kEnergy).pulse_ready);
+  TypeAndTab("Eu2", QStringLiteral("0.5"));
+  EXPECT_EQ(ViewOf(WorkshopPage::kEnergy).energy.energy, 0.5L * 0.5L * 2.0L / 3.0L);
+}
+
+// Using the workshop and closing it leave the session and the main
+// window's drawing as they were.
+TEST_F(WorkshopWindowTest, ClosingChangesNothingInTheMainWindow) {
+  session_->LoadPreset(kRectangle);
+  session_->ChoosePeriod(kPeriod4s);
+  const SessionState state = session_->State();
+  const QImage drawing = form_->Canvas().copy();
+  Control<QSlider>("Werkstatt_N_Regler")->setValue(150);
+  QTest::mouseMove(PartialSumCanvas(), OnTheStrip(3));
+  ShowPage(WorkshopPage::kSeriesToIntegral);
+  Control<QSlider>("Werkstatt_T_Regler")->setValue(700);
+  ShowPage(WorkshopPage::kEnergy);
+  workshop_->close();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(session_->State() == state);
+  EXPECT_TRUE(form_->Canvas() == drawing);
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(WorkshopWindowTest, EveryControlIsNamedForAScreenReader) {
+  const QStringList names = WorkshopSpokenControlNames();
+  EXPECT_EQ(names.size(), 11);
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    QWidget* control = workshop_->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_FALSE(spoken->text(QAccessible::Name).trimmed().isEmpty());
+    EXPECT_FALSE(spoken->text(QAccessible::Description).trimmed().isEmpty());
+  }
+  // Every slider, spin box and button of the workshop is among them.
+  for (QWidget* widget : workshop_->findChildren<QWidget*>()) {
+    if (qobject_cast<QSlider*>(widget) || qobject_cast<QSpinBox*>(widget) ||
+        qobject_cast<QAbstractButton*>(widget)) {
+      if (qobject_cast<QTabBar*>(widget->parentWidget())) continue;  // the tabs' scroll buttons
+      EXPECT_TRUE(names.contains(widget->objectName())) << widget->objectName().toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace spektralyse
