@@ -18,6 +18,8 @@
 #include "list_texts.h"
 #include "main_window.h"
 #include "presets.h"
+#include "table_column_sizing.h"
+#include "wheel_needs_focus.h"
 #include "window_texts.h"
 
 namespace spektralyse {
@@ -150,6 +152,7 @@ void MainWindow::BuildPlotControls() {
   QStringList ranges;
   for (int i = 0; i < kFrequencyRangeCount; ++i) ranges << FrequencyItemText(i);
   CB_fmax_ = Place(DropDownList(this, ranges, kFrequencyRangeCount), "CB_fmax", 900, 362, 110, 22);
+  for (QComboBox* list : {CBwahl_, CB_T_, CB_fmax_}) ChangeOnWheelOnlyWithFocus(*list);
 
   SG_koeff_ = Place(new QTableWidget(this), "SG_koeff", 194, 0, 823, 359);
   SG_koeff_->setFont(ArialFont(12));
@@ -182,6 +185,7 @@ void MainWindow::BuildPlotControls() {
       SG_koeff_->setItem(row, column, cell);
     }
   }
+  MakeHeadersFixedAndColumnsResizable(*SG_koeff_);
   SG_koeff_->hide();
 }
 
