@@ -9,6 +9,7 @@
 #include "render_texts.h"
 #include "view_drawing.h"
 #include "window_placement.h"
+#include "workshop_pictures.h"
 
 namespace spektralyse {
 
@@ -82,6 +83,11 @@ std::vector<Pictures> MakeWindowPictures(const std::vector<PictureJob>& jobs) {
       if (pictures.window_png.isEmpty()) pictures.failure = PngEncodingFailedMessage();
     }
     if (wanted.drawing_svg) pictures.drawing_svg = SvgFile(state);
+    if (wanted.workshop_png) {
+      pictures.workshop_png = PngFile(WorkshopImage(state, wanted.workshop));
+      if (pictures.workshop_png.isEmpty()) pictures.failure = PngEncodingFailedMessage();
+    }
+    if (wanted.workshop_svg) pictures.workshop_svg = WorkshopSvgFile(state, wanted.workshop);
   }
   return all;
 }

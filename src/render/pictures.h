@@ -1,9 +1,9 @@
 #pragma once
 
 // The pictures of a session's state: the whole window as an image (PNG) and
-// the drawing area as vectors (SVG). They come from the real window and its
-// drawing, which need the widget toolkit; a run that wants numbers only
-// never loads it.
+// the drawing area as vectors (SVG), and the workshop's pages as either. They come from the real
+// window and its drawing, which need the widget toolkit; a run that wants numbers only never loads
+// it.
 
 #include <QByteArray>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "session_state.h"
+#include "workshop_view.h"
 
 namespace spektralyse {
 
@@ -21,11 +22,18 @@ struct PictureRequest {
   // last action leaves it (after typed points: "Rechnen"); empty for the
   // window as it opens.
   std::string focused_control;
+  // The Fourier workshop's three pages, one under the other, with these
+  // choices (N and page 2's T).
+  bool workshop_png = false;
+  bool workshop_svg = false;
+  WorkshopChoices workshop;
 };
 
 struct Pictures {
   QByteArray window_png;
   QByteArray drawing_svg;
+  QByteArray workshop_png;
+  QByteArray workshop_svg;
   std::string failure;  // German; empty when every wanted picture was made
 };
 

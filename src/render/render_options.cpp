@@ -11,6 +11,7 @@
 #include "presets.h"
 #include "render_texts.h"
 #include "support_points.h"
+#include "workshop_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -24,10 +25,25 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--load", true, true}, {"--preset", true}, {"--points", true}, {"--period", true},
-    {"--fmax", true},       {"--scale", true},  {"--scheme", true}, {"--table", false},
-    {"--png", true},        {"--svg", true},    {"--csv", true},    {"--save", true},
+    {"--load", true, true},
+    {"--preset", true},
+    {"--points", true},
+    {"--period", true},
+    {"--fmax", true},
+    {"--scale", true},
+    {"--scheme", true},
+    {"--table", false},
+    {"--png", true},
+    {"--svg", true},
+    {"--csv", true},
+    {"--save", true},
     {"--out-dir", true},
+    {"--workshop-png", true},
+    {"--workshop-svg", true},
+    {"--partial-sum", true},
+    {"--workshop-period", true},
+    {"--readouts", true},
+    {"--partial-sum-csv", true},
 };
 
 // "2, 2.5, 3" for the help and the messages.
@@ -49,6 +65,27 @@ std::optional<int> ChoiceIndex(std::string_view text, std::span<const long doubl
   const auto found = std::find(values.begin(), values.end(), entry.value);
   if (found == values.end()) return std::nullopt;
   return static_cast<int>(found - values.begin());
+}
+
+// N of --partial-sum: a whole number 0 ... 200, nothing else.
+std::optional<int> PartialSumOrder(std::string_view text) {
+  int order = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), order);
+  if (error != std::errc{} || end != text.data() + text.size() || order < 0 ||
+      order > kMaxSeriesOrder) {
+    return std::nullopt;
+  }
+  return order;
+}
+
+// T of --workshop-period (s), read as the window reads numbers, 2 ... 200.
+std::optional<long double> WorkshopPeriod(std::string_view text) {
+  const ExtendedEntry entry = ParseExtendedEntry(text);
+  if (entry.status != EntryStatus::kOk || !(entry.value >= kShortestLinePeriod) ||
+      !(entry.value <= kLongestLinePeriod)) {
+    return std::nullopt;
+  }
+  return entry.value;
 }
 
 std::optional<int> PresetIndex(std::string_view text) {
@@ -90,6 +127,28 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !a.empty() && !b.empty() &&
          fs::absolute(fs::path(a)).lexically_normal() ==
              fs::absolute(fs::path(b)).lexically_normal();
+}
+
+// Applies one of the workshop's options with its value; the refusal's
+// message, or empty.
+std::string ApplyWorkshop(std::string_view name, const std::string& value, RenderRequest& request) {
+  if (name == "--workshop-png") {
+    request.workshop_png_file = value;
+  } else if (name == "--workshop-svg") {
+    request.workshop_svg_file = value;
+  } else if (name == "--readouts") {
+    request.readouts_file = value;
+  } else if (name == "--partial-sum-csv") {
+    request.partial_sum_csv_file = value;
+  } else if (name == "--partial-sum") {
+    const std::optional<int> order = PartialSumOrder(value);
+    if (!order) return BadValueMessage(name, value, AllowedPartialSumOrders());
+    request.partial_sum_order = *order;
+  } else {
+    request.workshop_period = WorkshopPeriod(value);
+    if (!request.workshop_period) return BadValueMessage(name, value, AllowedWorkshopPeriods());
+  }
+  return {};
 }
 
 // Applies one option with its value; the refusal's message, or empty.
@@ -136,8 +195,10 @@ std::string Apply(std::string_view name, const std::string& value, RenderRequest
     request.csv_file = value;
   } else if (name == "--save") {
     request.save_file = value;
-  } else {
+  } else if (name == "--out-dir") {
     request.out_dir = value;
+  } else {
+    return ApplyWorkshop(name, value, request);
   }
   return {};
 }
@@ -151,8 +212,17 @@ std::string CheckCombination(const RenderRequest& request) {
   if (request.table && !request.period_index && request.load_files.empty()) {
     return TableWithoutPeriodMessage();
   }
-  const bool single_outputs = !request.png_file.empty() || !request.svg_file.empty() ||
-                              !request.csv_file.empty() || !request.save_file.empty();
+  // With an exercise loaded the period may come from it; the run checks.
+  if (!request.partial_sum_csv_file.empty() && !request.period_index &&
+      request.load_files.empty()) {
+    return PartialSumCsvWithoutPeriodMessage();
+  }
+  const std::string* files[] = {&request.png_file,          &request.svg_file,
+                                &request.csv_file,          &request.save_file,
+                                &request.workshop_png_file, &request.workshop_svg_file,
+                                &request.readouts_file,     &request.partial_sum_csv_file};
+  const bool single_outputs =
+      std::ranges::any_of(files, [](const std::string* file) { return !file->empty(); });
   if (!request.out_dir.empty()) {
     if (request.load_files.empty()) return OutDirWithoutLoadMessage();
     if (single_outputs) return OutDirAndSingleOutputsMessage();
@@ -160,8 +230,6 @@ std::string CheckCombination(const RenderRequest& request) {
   }
   if (request.load_files.size() > 1) return SeveralLoadsMessage();
   if (!single_outputs) return NoOutputMessage();
-  const std::string* files[] = {&request.png_file, &request.svg_file, &request.csv_file,
-                                &request.save_file};
   for (std::size_t i = 0; i < std::size(files); ++i) {
     for (std::size_t j = i + 1; j < std::size(files); ++j) {
       if (SameFile(*files[i], *files[j])) {
@@ -224,7 +292,8 @@ ParsedArguments ParseRenderArguments(const std::vector<std::string>& arguments) 
 }
 
 std::string RenderHelpText() {
-  return spektralyse::RenderHelpText(ListText(kRenderPeriods), ListText(kRenderFrequencies));
+  return spektralyse::RenderHelpText(ListText(kRenderPeriods), ListText(kRenderFrequencies)) +
+         "\n" + WorkshopHelpText();
 }
 
 }  // namespace spektralyse

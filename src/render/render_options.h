@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "workshop_view.h"
+
 namespace spektralyse {
 
 enum class RenderScheme { kWhite, kMono, kBlack };
@@ -35,6 +37,15 @@ struct RenderRequest {
   std::string csv_file;
   std::string save_file;  // the state as an exercise file
   std::string out_dir;    // for each loaded file a PNG, an SVG and a CSV there
+  // The Fourier workshop: its three pages as a picture and as vectors, its
+  // readouts, and the partial sum over a period (which needs a period).
+  std::string workshop_png_file;
+  std::string workshop_svg_file;
+  std::string readouts_file;
+  std::string partial_sum_csv_file;
+  int partial_sum_order = kDefaultPartialSumOrder;  // N, 0 ... 200
+  // Page 2's T (s), 2 ... 200; empty: the chosen period, or 10 s.
+  std::optional<long double> workshop_period;
 };
 
 // The accepted values of --period (s) and --fmax (Hz), in the order of the

@@ -15,6 +15,10 @@
 #include "render_texts.h"
 #include "spectrum_csv.h"
 #include "view.h"
+#include "view_choices.h"
+#include "workshop_csv.h"
+#include "workshop_readouts.h"
+#include "workshop_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -26,6 +30,14 @@ struct RenderJob {
   std::string svg;
   std::string csv;
   std::string exercise;
+  std::string workshop_png;
+  std::string workshop_svg;
+  std::string readouts;
+  std::string partial_sum_csv;
+
+  bool WantsPictures() const {
+    return !png.empty() || !svg.empty() || !workshop_png.empty() || !workshop_svg.empty();
+  }
 };
 
 RenderOutcome Refused(std::string message) {
@@ -66,6 +78,13 @@ std::string BatchPaths(const RenderRequest& request, std::vector<RenderJob>& job
   return {};
 }
 
+// Up and s_N over the session's period; the state has one (checked before).
+QByteArray PartialSumFile(const SessionState& state, int order) {
+  const PreparedSignal signal = PrepareSignal(state.points);
+  return QByteArray::fromStdString(
+      PartialSumCsv(signal, ComputeFourierSeries(signal, PeriodOf(state.period), order)));
+}
+
 }  // namespace
 
 RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_pictures) {
@@ -83,16 +102,32 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
     jobs[0].svg = request.svg_file;
     jobs[0].csv = request.csv_file;
     jobs[0].exercise = request.save_file;
+    jobs[0].workshop_png = request.workshop_png_file;
+    jobs[0].workshop_svg = request.workshop_svg_file;
+    jobs[0].readouts = request.readouts_file;
+    jobs[0].partial_sum_csv = request.partial_sum_csv_file;
   } else if (std::string refusal = BatchPaths(request, jobs); !refusal.empty()) {
     return Refused(std::move(refusal));
   }
 
+  // An exercise without a period has no partial sum to write.
+  for (const RenderJob& job : jobs) {
+    if (!job.partial_sum_csv.empty() && job.state.period == kNoPeriod) {
+      return Refused(PartialSumCsvWithoutPeriodMessage());
+    }
+  }
+
+  WorkshopChoices workshop;
+  workshop.order = request.partial_sum_order;
+  workshop.line_period = request.workshop_period;
   std::vector<PictureJob> picture_jobs;
   for (const RenderJob& job : jobs) {
-    if (job.png.empty() && job.svg.empty()) continue;
+    if (!job.WantsPictures()) continue;
     // The window as the user leaves it: after typed points, on "Rechnen".
     picture_jobs.push_back(
-        {job.state, {!job.png.empty(), !job.svg.empty(), request.points ? "Bstuetzende" : ""}});
+        {job.state,
+         {!job.png.empty(), !job.svg.empty(), request.points ? "Bstuetzende" : "",
+          !job.workshop_png.empty(), !job.workshop_svg.empty(), workshop}});
   }
   std::vector<Pictures> pictures;
   if (!picture_jobs.empty()) pictures = make_pictures(picture_jobs);
@@ -103,9 +138,11 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
   std::vector<std::pair<std::string, QByteArray>> files;
   auto picture = pictures.begin();
   for (const RenderJob& job : jobs) {
-    if (!job.png.empty() || !job.svg.empty()) {
+    if (job.WantsPictures()) {
       if (!job.png.empty()) files.emplace_back(job.png, picture->window_png);
       if (!job.svg.empty()) files.emplace_back(job.svg, picture->drawing_svg);
+      if (!job.workshop_png.empty()) files.emplace_back(job.workshop_png, picture->workshop_png);
+      if (!job.workshop_svg.empty()) files.emplace_back(job.workshop_svg, picture->workshop_svg);
       ++picture;
     }
     if (!job.csv.empty()) {
@@ -114,6 +151,13 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
     if (!job.exercise.empty()) {
       files.emplace_back(job.exercise,
                          QByteArray::fromStdString(ExerciseText(ExerciseOf(job.state))));
+    }
+    if (!job.readouts.empty()) {
+      files.emplace_back(job.readouts, QByteArray::fromStdString(ReadoutsCsv(
+                                           ComputeWorkshopReadouts(job.state, workshop.order))));
+    }
+    if (!job.partial_sum_csv.empty()) {
+      files.emplace_back(job.partial_sum_csv, PartialSumFile(job.state, workshop.order));
     }
   }
 

@@ -1,0 +1,49 @@
+#include "workshop_pictures.h"
+
+#include <QBuffer>
+#include <QSvgGenerator>
+#include <vector>
+
+#include "qimage_surface.h"
+#include "workshop_computer.h"
+#include "workshop_drawing.h"
+
+namespace spektralyse {
+
+QSize WorkshopPictureSize() {
+  return {kWorkshopPicturePage.width, kWorkshopPageCount * kWorkshopPicturePage.height};
+}
+
+void PaintWorkshop(const SessionState& state, const WorkshopChoices& choices,
+                   QPaintDevice& device) {
+  WorkshopComputer computer;
+  std::vector<WorkshopView> views;
+  for (const WorkshopPage page : kWorkshopPages) {
+    views.push_back(computer.Compute(state, choices, page, kWorkshopPicturePage));
+  }
+  QImageSurface surface(device);
+  DrawWorkshopPicture(surface, views);
+}
+
+QImage WorkshopImage(const SessionState& state, const WorkshopChoices& choices) {
+  QImage image(WorkshopPictureSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(1.0);
+  PaintWorkshop(state, choices, image);
+  return image;
+}
+
+QByteArray WorkshopSvgFile(const SessionState& state, const WorkshopChoices& choices) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(WorkshopPictureSize());
+  generator.setViewBox(QRect(QPoint(0, 0), WorkshopPictureSize()));
+  // One SVG unit per pixel of the pages.
+  generator.setResolution(96);
+  generator.setTitle(QStringLiteral("SPEKTRALYSE Fourier-Werkstatt"));
+  PaintWorkshop(state, choices, generator);  // complete once the painter has ended
+  return bytes;
+}
+
+}  // namespace spektralyse
