@@ -114,13 +114,19 @@ void DrawColumnSpans(DrawingSurface& surface, const PlotBox& box, const Axis& ve
 
 void DrawColumnCurve(DrawingSurface& surface, const PlotBox& box, const Axis& vertical,
                      std::span<const double> values, Color color, int width) {
-  if (values.empty()) return;
   surface.SetPenColor(color);
   surface.SetPenStyle(PenStyle::kSolid);
   surface.SetPenWidth(width);
-  surface.MoveTo(box.left, RowOf(box, vertical, values[0]));
-  for (std::size_t c = 1; c < values.size(); ++c) {
-    surface.LineTo(box.left + static_cast<int>(c), RowOf(box, vertical, values[c]));
+  // Each column from the row of the value before to its own: the pixels a
+  // line through the values covers, as runs along the axis, which a wide
+  // pen fills as boxes instead of stroking slanted lines with round ends.
+  int before = values.empty() ? 0 : RowOf(box, vertical, values[0]);
+  for (std::size_t c = 0; c < values.size(); ++c) {
+    const int row = RowOf(box, vertical, values[c]);
+    const int x = box.left + static_cast<int>(c);
+    // LineTo leaves out its end: one row past the lower one.
+    DrawLine(surface, x, std::min(before, row), x, std::max(before, row) + 1);
+    before = row;
   }
   surface.SetPenWidth(1);
 }

@@ -30,7 +30,8 @@ void DrawPlotAxes(DrawingSurface& surface, const PlotBox& box, const Axis& horiz
 void DrawColumnSpans(DrawingSurface& surface, const PlotBox& box, const Axis& vertical,
                      std::span<const ColumnSpan> spans, Color color);
 
-// A curve with one value per column of the box, as a polyline.
+// A curve with one value per column of the box: in each column a vertical
+// run from the row of the value before to its own.
 void DrawColumnCurve(DrawingSurface& surface, const PlotBox& box, const Axis& vertical,
                      std::span<const double> values, Color color, int width);
 

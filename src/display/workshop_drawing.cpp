@@ -9,9 +9,10 @@ namespace spektralyse {
 
 void DrawWorkshopView(DrawingSurface& surface, const WorkshopView& view) {
   ClearWorkshopPage(surface, view.scheme, view.canvas);
-  surface.TextOut(kWorkshopTextLeft, HeaderRow(0), WorkshopPageTitle(view.page));
+  const int right = view.canvas.width - kWorkshopTextLeft;
+  surface.TextOutWithin(kWorkshopTextLeft, HeaderRow(0), WorkshopPageTitle(view.page), right);
   if (!view.pulse_ready) {
-    surface.TextOut(kWorkshopTextLeft, HeaderRow(2), PulseNotReadyText());
+    surface.TextOutWithin(kWorkshopTextLeft, HeaderRow(2), PulseNotReadyText(), right);
     return;
   }
   switch (view.page) {

@@ -52,11 +52,11 @@ void DrawBands(DrawingSurface& surface, const EnergyPage& page, const ColorSchem
 }  // namespace
 
 void DrawEnergyPage(DrawingSurface& surface, const EnergyPage& page, const ColorScheme& scheme) {
-  surface.TextOut(kWorkshopTextLeft, HeaderRow(1),
-                  EnergyReadout(ReadoutNumber(page.energy), ReadoutNumber(page.duration),
-                                ReadoutNumber(page.duration * page.bandwidth_99)));
-  surface.TextOut(
-      kWorkshopTextLeft, HeaderRow(2),
+  DrawHeaderLine(surface, page.plot, kWorkshopTextLeft, 1,
+                 EnergyReadout(ReadoutNumber(page.energy), ReadoutNumber(page.duration),
+                               ReadoutNumber(page.duration * page.bandwidth_99)));
+  DrawHeaderLine(
+      surface, page.plot, kWorkshopTextLeft, 2,
       BandwidthReadout(ReadoutNumber(page.bandwidth_90), ReadoutNumber(page.bandwidth_99)));
   DrawPlotAxes(surface, page.plot, page.frequency, page.density, scheme, "f / Hz",
                "|U(f)|² / V²s²");

@@ -13,9 +13,9 @@ constexpr int kCurveWidth = 3;
 }  // namespace
 
 void DrawLinePage(DrawingSurface& surface, const LinePage& page, const ColorScheme& scheme) {
-  surface.TextOut(kWorkshopTextLeft, HeaderRow(1),
-                  LinePeriodReadout(ReadoutNumber(page.period, 5), ReadoutNumber(page.spacing, 5)));
-  surface.TextOut(kWorkshopTextLeft, HeaderRow(2), LineModeReadout(page.times_period));
+  DrawHeaderLine(surface, page.plot, kWorkshopTextLeft, 1,
+                 LinePeriodReadout(ReadoutNumber(page.period, 5), ReadoutNumber(page.spacing, 5)));
+  DrawHeaderLine(surface, page.plot, kWorkshopTextLeft, 2, LineModeReadout(page.times_period));
 
   DrawPlotAxes(surface, page.plot, page.frequency, page.magnitude, scheme, "f / Hz",
                page.times_period ? "|U|, T |C_n| / Vs" : "|U| / Vs,  |C_n| / V");

@@ -74,14 +74,14 @@ void DrawStrip(DrawingSurface& surface, const PartialSumPage& page, const ColorS
 
 void DrawPartialSumPage(DrawingSurface& surface, const PartialSumPage& page,
                         const ColorScheme& scheme) {
-  surface.TextOut(kWorkshopTextLeft, HeaderRow(1),
-                  OrderReadout(page.order, ReadoutNumber(page.period, 4)));
-  surface.TextOut(kPowerReadoutLeft, HeaderRow(1),
-                  PowerReadout(ReadoutNumber(page.power), ReadoutNumber(100.0L * page.power_share),
-                               ReadoutNumber(page.overshoot, 4)));
+  DrawHeaderLine(surface, page.plot, kWorkshopTextLeft, 1,
+                 OrderReadout(page.order, ReadoutNumber(page.period, 4)));
+  DrawHeaderLine(surface, page.plot, kPowerReadoutLeft, 1,
+                 PowerReadout(ReadoutNumber(page.power), ReadoutNumber(100.0L * page.power_share),
+                              ReadoutNumber(page.overshoot, 4)));
   if (page.harmonic != kNoHarmonic) {
-    surface.TextOut(
-        kWorkshopTextLeft, HeaderRow(2),
+    DrawHeaderLine(
+        surface, page.plot, kWorkshopTextLeft, 2,
         HarmonicReadout(
             page.harmonic, CoefficientText(page.harmonic_coefficient, page.period),
             ReadoutNumber(

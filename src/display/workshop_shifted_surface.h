@@ -24,6 +24,9 @@ class WorkshopShiftedSurface final : public DrawingSurface {
   void TextOut(int x, int y, std::string_view text) override {
     target_.TextOut(x, y + rows_, text);
   }
+  void TextOutWithin(int x, int y, std::string_view text, int right_limit) override {
+    target_.TextOutWithin(x, y + rows_, text, right_limit);
+  }
   void Rectangle(int x1, int y1, int x2, int y2) override {
     target_.Rectangle(x1, y1 + rows_, x2, y2 + rows_);
   }
