@@ -6,11 +6,15 @@
 
 namespace spektralyse {
 
-void DrawView(DrawingSurface& surface, const View& view) {
-  ClearCanvas(surface, view.scheme);
+void DrawView(DrawingSurface& surface, const View& view, PlotRows rows) {
+  if (rows == PlotRows::kBoth) {
+    ClearCanvas(surface, view.scheme);
+  } else {
+    ClearCanvasBelow(surface, view.scheme, kUpperRowEnd);
+  }
   if (!view.plots_shown) return;
-  DrawTimePlots(surface, view);
-  DrawSpectra(surface, view);
+  DrawTimePlots(surface, view, rows);
+  DrawSpectra(surface, view, rows);
 }
 
 }  // namespace spektralyse

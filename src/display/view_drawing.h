@@ -6,10 +6,11 @@
 // into a vector file.
 
 #include "drawing_surface.h"
+#include "plot_rows.h"
 #include "view.h"
 
 namespace spektralyse {
 
-void DrawView(DrawingSurface& surface, const View& view);
+void DrawView(DrawingSurface& surface, const View& view, PlotRows rows = PlotRows::kBoth);
 
 }  // namespace spektralyse

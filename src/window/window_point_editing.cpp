@@ -41,7 +41,8 @@ Snap SnapOf(Qt::KeyboardModifiers modifiers) {
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
   const QPointF ab = b - a;
   const double length2 = QPointF::dotProduct(ab, ab);
-  const double along = length2 == 0.0 ? 0.0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
+  const double along =
+      length2 == 0.0 ? 0.0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
   const QPointF nearest = a + along * ab;
   return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
@@ -52,8 +53,8 @@ void MainWindow::BuildEditingActions() {
   undo_action_ = history_.Stack().createUndoAction(this, UndoActionText());
   undo_action_->setShortcuts(QKeySequence::Undo);
   redo_action_ = history_.Stack().createRedoAction(this, RedoActionText());
-  redo_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  redo_action_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit_action_ = new QAction(EditOnDrawingActionText(), this);
   edit_action_->setShortcut(QKeySequence(Qt::Key_F3));
   connect(edit_action_, &QAction::triggered, this, &MainWindow::EditOnDrawing);
@@ -144,7 +145,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   dragging_ = false;
-  if (redraw_pending_) Redraw();
+  Redraw();
   // The whole drag is one step.
   history_.Commit(MoveStepText());
   setCursor(Qt::OpenHandCursor);

@@ -1,0 +1,117 @@
+// One pointer move while a support point is dragged, from the move event to
+// the repainted window: a 20-point pulse with jumps, T = 2 s, the
+// coefficient table open (it follows the drag too). In the same run, the
+// full redraw alone (the view computed and drawn into the canvas); the
+// counters give both and their ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "application.h"
+#include "main_window.h"
+#include "message_dialogs.h"
+#include "qimage_surface.h"
+#include "screen_access.h"
+#include "time_plots.h"
+#include "view_drawing.h"
+#include "window_placement.h"
+
+namespace {
+
+using namespace spektralyse;
+using Clock = std::chrono::steady_clock;
+
+class SuitableScreen final : public ScreenAccess {
+ public:
+  QSize Size() const override { return {1280, 1024}; }
+  int LogicalDpiX() const override { return 96; }
+  QImage Grab() const override { return {}; }
+};
+
+class NoDialogs final : public MessageDialogs {
+ public:
+  DialogAnswer Show(DialogType, const std::string&, DialogButtons) override { std::abort(); }
+  DialogAnswer ShowAt(int, int, DialogType, const std::string&, DialogButtons) override {
+    std::abort();
+  }
+};
+
+// Twenty points with five jumps spread over the support range.
+std::vector<WrittenPoint> TwentyPoints() {
+  const char* t[] = {"-0.95", "-0.8",  "-0.8", "-0.61", "-0.5", "-0.5", "-0.33",
+                     "-0.2",  "-0.05", "0.1",  "0.1",   "0.22", "0.37", "0.5",
+                     "0.5",   "0.63",  "0.7",  "0.8",   "0.8",  "0.9"};
+  const char* u[] = {"0", "0.3",  "-0.7", "-0.2", "0.5",  "0.9",  "0.4",  "-0.1", "-0.6", "0.2",
+                     "1", "0.75", "0.3",  "0.1",  "-0.4", "-0.2", "0.05", "0.6",  "0.25", "0"};
+  std::vector<WrittenPoint> points;
+  for (int k = 0; k < 20; ++k) points.push_back({t[k], u[k], 0});
+  return points;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void Move(MainWindow& window, QPoint to) {
+  QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&window, &move);
+}
+
+void BM_PointerMove(benchmark::State& state) {
+  Session session;
+  if (!session.OpenPoints(TwentyPoints()).ok()) std::abort();
+  session.ChoosePeriod(0);
+  session.ToggleTable();
+  NoDialogs dialogs;
+  const SuitableScreen screen;
+  MainWindow window(session, dialogs, screen);
+  QCoreApplication::processEvents();
+  // Point 8 (-0.2 s, -0.1 V): its neighbours leave it room both ways.
+  const std::vector<CanvasPoint> marks = SupportPointMarks(window.CurrentView());
+  const QPoint grab(marks[8].x, marks[8].y);
+  QImage canvas(kClientWidth, kClientHeight, QImage::Format_RGB32);
+  QImageSurface surface(canvas);
+
+  QMouseEvent press(QEvent::MouseButtonPress, grab, window.mapToGlobal(grab), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &press);
+  double move_seconds = 0.0;
+  double redraw_seconds = 0.0;
+  long moves = 0;
+  for (auto _ : state) {
+    // Up and down by a few pixels: every move changes the point.
+    const QPoint to = grab + QPoint(0, (moves % 2 == 0) ? 6 : -6);
+    const auto start = Clock::now();
+    Move(window, to);
+    // The drawing the move asked for, then the window's repaint it asked for.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const auto moved = Clock::now();
+    DrawView(surface, ComputeView(session.State()));
+    const auto redrawn = Clock::now();
+    state.SetIterationTime(Seconds(moved - start));
+    move_seconds += Seconds(moved - start);
+    redraw_seconds += Seconds(redrawn - moved);
+    ++moves;
+  }
+  state.counters["move_ms"] = move_seconds / moves * 1e3;
+  state.counters["redraw_ms"] = redraw_seconds / moves * 1e3;
+  state.counters["ratio"] = move_seconds / redraw_seconds;  // target: at most 1.3
+}
+BENCHMARK(BM_PointerMove)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  Application application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
