@@ -16,6 +16,7 @@
 #include "exercise_file.h"
 #include "qimage_surface.h"
 #include "session.h"
+#include "time_plots.h"
 #include "view_drawing.h"
 #include "window_placement.h"
 
@@ -102,6 +103,78 @@ TEST(ProgramOnX11, StartedWithAFileShowsItAndSavesItWithCtrlS) {
   ASSERT_NE(saved, QByteArray(kExercise)) << "Ctrl+S wrote nothing";
   EXPECT_EQ(saved.toStdString(), ExerciseText(ParseExerciseText(kExercise).exercise));
   EXPECT_TRUE(Drawing(Opened(saved.toStdString())) == Drawing(Opened(kExercise)));
+}
+
+// The client area as the X server shows it now.
+QImage ClientArea() {
+  const WindowPosition at = PlaceWindow(1280, 1024);
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, at.left, at.top, kClientWidth, kClientHeight)
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+void SaveArtefact(const QImage& image, const char* name) {
+  const QDir folder(QStringLiteral(SPEKTRALYSE_ARTIFACTS));
+  ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+  EXPECT_TRUE(image.save(folder.filePath(QString::fromLatin1(name))));
+}
+
+// Real pointer events through the X server (XTEST): preset 1's second point
+// dragged, its edits and the plots changed, Ctrl+Z bringing back the very
+// same pixels; and the wheel over the preset list, which has no focus,
+// changing nothing.
+TEST(ProgramOnX11, DragUndoAndTheWheel) {
+  QProcess program;
+  program.start(QStringLiteral(SPEKTRALYSE_PROGRAM), {});
+  ASSERT_TRUE(program.waitForStarted());
+  const QString window = XDoTool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                  QStringLiteral("--name"), QStringLiteral("SPEKTRALYSE")})
+                             .section(QLatin1Char('\n'), 0, 0);
+  ASSERT_FALSE(window.isEmpty());
+  QTest::qWait(1000);
+  const WindowPosition at = PlaceWindow(1280, 1024);
+  const Session start;
+  const CanvasPoint mark = SupportPointMarks(ComputeView(start.State()))[2];
+  const auto pointer = [&](int dx, int dy) {
+    XDoTool({QStringLiteral("mousemove"), QString::number(at.left + mark.x + dx),
+             QString::number(at.top + mark.y + dy)});
+    QTest::qWait(300);
+  };
+  // A click on the point chooses it (and gives the drawing the focus).
+  pointer(0, 0);
+  XDoTool({QStringLiteral("click"), QStringLiteral("1")});
+  QTest::qWait(300);
+  const QImage before = ClientArea();
+
+  XDoTool({QStringLiteral("mousedown"), QStringLiteral("1")});
+  pointer(20, 25);
+  SaveArtefact(ClientArea(), "drag-in-progress-1.png");
+  pointer(45, 60);
+  const QImage dragging = ClientArea();
+  SaveArtefact(dragging, "drag-in-progress-2.png");
+  XDoTool({QStringLiteral("mouseup"), QStringLiteral("1")});
+  QTest::qWait(300);
+  const QImage after = ClientArea();
+  SaveArtefact(after, "drag-done.png");
+  // The edits of point 2 (t at 36, u at 130, row 62) and the plots changed.
+  EXPECT_FALSE(after.copy(36, 62, 150, 23) == before.copy(36, 62, 150, 23));
+  EXPECT_FALSE(after.copy(kPlotAreas[0]) == before.copy(kPlotAreas[0]));
+  EXPECT_FALSE(after.copy(kPlotAreas[1]) == before.copy(kPlotAreas[1]));
+
+  XDoTool({QStringLiteral("key"), QStringLiteral("ctrl+z")});
+  QTest::qWait(500);
+  EXPECT_TRUE(ClientArea() == before) << "Ctrl+Z did not bring back the same pixels";
+
+  // One notch of the wheel over the unfocused preset list.
+  XDoTool({QStringLiteral("mousemove"), QString::number(at.left + 4 + 90),
+           QString::number(at.top + 598 + 11)});
+  QTest::qWait(300);
+  XDoTool({QStringLiteral("click"), QStringLiteral("5")});
+  QTest::qWait(500);
+  EXPECT_TRUE(ClientArea() == before) << "the wheel changed the window";
+  program.kill();
+  program.waitForFinished();
 }
 
 }  // namespace
