@@ -77,8 +77,23 @@ TEST_F(WorkshopWindowTest, OpensOnceAsAResizableWindowOfThreePages) {
   const WorkshopView& view = ViewOf(WorkshopPage::kPartialSums);
   EXPECT_EQ(view.canvas.width, PartialSumCanvas()->width());
   EXPECT_EQ(view.partial_sums.sum.size(), static_cast<std::size_t>(view.partial_sums.plot.width));
-  EXPECT_EQ(workshop_->Canvas(WorkshopPage::kPartialSums).Image().size(),
-            PartialSumCanvas()->size());
+  EXPECT_EQ(workshop_->Canvas(WorkshopPage::kPartialSums).Image().deviceIndependentSize(),
+            QSizeF(PartialSumCanvas()->size()));
+}
+
+// The pages draw at the screen's density (this test and two others run
+// again with QT_SCALE_FACTOR=2): the image has the device pixels, the view
+// counts them.
+TEST_F(WorkshopWindowTest, DrawsAtTheScreensDensity) {
+  const qreal ratio = workshop_->devicePixelRatioF();
+  if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
+    EXPECT_EQ(ratio, 2.0);
+  }
+  const WorkshopCanvasWidget& canvas = workshop_->Canvas(WorkshopPage::kPartialSums);
+  EXPECT_EQ(canvas.Image().size(), canvas.size() * ratio);
+  EXPECT_EQ(canvas.Image().devicePixelRatio(), ratio);
+  EXPECT_EQ(canvas.View().canvas.pixel_ratio, ratio);
+  EXPECT_EQ(canvas.View().canvas.width, canvas.width());
 }
 
 // Slider and spin box show the same N; the arrow keys step it by one.
