@@ -37,8 +37,7 @@ void DrawLinePage(DrawingSurface& surface, const LinePage& page, const ColorSche
   surface.SetFontColor(scheme.curve_color);
   surface.TextOut(x, y, "|U(f)|");
   surface.SetFontColor(scheme.accent_color);
-  surface.TextOut(x + 75, y,
-                  page.times_period ? "T |C_n|  bei  f = n / T" : "|C_n|  bei  f = n / T");
+  surface.TextOut(x + 75, y, LineLegend(page.times_period));
   surface.SetFontColor(scheme.axis_color);
 }
 

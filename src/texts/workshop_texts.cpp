@@ -161,6 +161,10 @@ std::string LineModeReadout(bool times_period) {
                            : Tr("Linien: |C_n| = |U(n / T)| / T (mal 1 s), sie schrumpfen mit T"));
 }
 
+std::string LineLegend(bool times_period) {
+  return Utf8(times_period ? Tr("T |C_n|  bei  f = n / T") : Tr("|C_n|  bei  f = n / T"));
+}
+
 std::string EnergyReadout(std::string_view energy, std::string_view duration,
                           std::string_view product) {
   return Utf8(Tr("Energie E = %1 V²s      Dauer D = %2 s      D · B99 = %3")

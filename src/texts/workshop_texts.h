@@ -47,6 +47,7 @@ std::string HarmonicLegend(int n);
 std::string StripCaption();
 std::string LinePeriodReadout(std::string_view period, std::string_view spacing);
 std::string LineModeReadout(bool times_period);
+std::string LineLegend(bool times_period);
 std::string EnergyReadout(std::string_view energy, std::string_view duration,
                           std::string_view product);
 std::string BandwidthReadout(std::string_view narrow, std::string_view wide);
