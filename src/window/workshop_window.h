@@ -86,6 +86,10 @@ class WorkshopWindow final : public QWidget {
 
   Session& session_;
   int subscription_ = 0;
+  // A change of the session is drawn once per round of the event loop, so
+  // that a drag in the main window costs one drawing of the page however
+  // many moves it makes meanwhile.
+  bool session_redraw_pending_ = false;
   WorkshopComputer computer_;
   WorkshopChoices choices_;
   // The harmonic under the mouse on the strip; it is shown alone instead

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,7 +45,12 @@ class WorkshopWindowTest : public WindowTest {
   void ShowPage(WorkshopPage page) {
     Control<QTabWidget>("Werkstatt_Seiten")->setCurrentIndex(static_cast<int>(page));
   }
-  const WorkshopView& ViewOf(WorkshopPage page) const { return workshop_->Canvas(page).View(); }
+  // The workshop draws a change of the session once the event loop comes
+  // round, so the view is read after the pending events have run.
+  const WorkshopView& ViewOf(WorkshopPage page) const {
+    QCoreApplication::processEvents();
+    return workshop_->Canvas(page).View();
+  }
   // A point of the strip above the bar of harmonic n.
   QPoint OnTheStrip(int n) const {
     const PlotBox& strip = ViewOf(WorkshopPage::kPartialSums).partial_sums.strip;
@@ -230,6 +236,18 @@ TEST_F(WorkshopWindowTest, FollowsTheSessionLive) {
   EXPECT_TRUE(ViewOf(WorkshopPage::kEnergy).pulse_ready);
   TypeAndTab("Eu2", QStringLiteral("0.5"));
   EXPECT_EQ(ViewOf(WorkshopPage::kEnergy).energy.energy, 0.5L * 0.5L * 2.0L / 3.0L);
+}
+
+// Changes that come faster than the event loop (a drag in the main window)
+// are drawn once, in their latest state.
+TEST_F(WorkshopWindowTest, DrawsABurstOfChangesOnceInItsLatestState) {
+  const QImage before = workshop_->Canvas(WorkshopPage::kPartialSums).Image();
+  session_->LoadPreset(kTriangle);
+  session_->LoadPreset(kRectangle);
+  session_->ChoosePeriod(kPeriod4s);
+  EXPECT_TRUE(workshop_->Canvas(WorkshopPage::kPartialSums).Image() == before);
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.period, 4.0L);
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.power, 0.25L);  // E = 1, T = 4 s
 }
 
 // Using the workshop and closing it leave the session and the main
