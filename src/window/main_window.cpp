@@ -50,6 +50,7 @@ MainWindow::MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAc
   BuildControls();
   BuildFileActions();
   BuildEditingActions();
+  BuildWorkshopAction();
   subscription_ = session_.Subscribe([this](unsigned changes) { ShowSession(changes); });
   StartUp();
 }

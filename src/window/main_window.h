@@ -165,6 +165,9 @@ class MainWindow final : public QWidget {
   void SaveTo(const QString& path);
   void ShowCaption();
 
+  // The workshop beside the window.
+  void BuildWorkshopAction();
+
   Session& session_;
   MessageDialogs& dialogs_;
   const ScreenAccess& screen_;
@@ -185,6 +188,7 @@ class MainWindow final : public QWidget {
   QAction* undo_action_ = nullptr;
   QAction* redo_action_ = nullptr;
   QAction* edit_action_ = nullptr;
+  QAction* workshop_action_ = nullptr;
   View view_;
   QImage canvas_;
   QImageSurface surface_;

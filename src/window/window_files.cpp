@@ -55,6 +55,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   menu.addActions({open_action_, save_action_, save_as_action_});
   menu.addSeparator();
   menu.addActions({undo_action_, redo_action_, edit_action_});
+  menu.addSeparator();
+  menu.addAction(workshop_action_);
   menu.exec(event->globalPos());
 }
 

@@ -32,7 +32,11 @@ class WorkshopWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    workshop_ = &ShowWorkshop(*session_, *form_);
+    // F2 opens it from anywhere in the main window, an edit included.
+    Edit("Eu1")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Edit("Eu1"), Qt::Key_F2);
+    workshop_ = form_->findChild<WorkshopWindow*>();
+    ASSERT_NE(workshop_, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(workshop_));
   }
 
@@ -74,8 +78,11 @@ TEST_F(WorkshopWindowTest, OpensOnceAsAResizableWindowOfThreePages) {
 
   workshop_->close();
   EXPECT_FALSE(workshop_->isVisible());
-  EXPECT_EQ(&ShowWorkshop(*session_, *form_), workshop_);
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  QTest::keyClick(form_.get(), Qt::Key_F2);
   EXPECT_TRUE(workshop_->isVisible());
+  EXPECT_EQ(form_->findChildren<WorkshopWindow*>().size(), 1);
 
   // A larger window draws a larger page.
   workshop_->resize(1300, 900);
