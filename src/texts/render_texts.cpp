@@ -124,7 +124,8 @@ std::string TableWithoutPeriodMessage() {
 
 std::string NoOutputMessage() {
   return Tr("Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, "
-            "--save und --out-dir angeben.")
+            "--save, --workshop-png, --workshop-svg, --readouts, --partial-sum-csv und "
+            "--out-dir angeben.")
       .toStdString();
 }
 
@@ -136,7 +137,8 @@ std::string OutDirWithoutLoadMessage() {
 
 std::string OutDirAndSingleOutputsMessage() {
   return Tr("Mit --out-dir entstehen PNG, SVG und CSV zu jeder Datei von selbst: bitte nicht "
-            "zugleich --png, --svg, --csv oder --save angeben.")
+            "zugleich --png, --svg, --csv, --save, --workshop-png, --workshop-svg, --readouts "
+            "oder --partial-sum-csv angeben.")
       .toStdString();
 }
 

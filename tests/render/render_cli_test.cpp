@@ -292,8 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "NoOutput",
             {QStringLiteral("--preset"), QStringLiteral("2")},
-            "Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, --save "
-            "und --out-dir angeben." +
+            "Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, --save, "
+            "--workshop-png, --workshop-svg, --readouts, --partial-sum-csv und --out-dir angeben." +
                 kHint},
         RefusalCase{"SeveralLoadsWithoutFolder",
                     With({QStringLiteral("--load"), QStringLiteral("a.spk"),

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"WithOutDir",
                 {"--load", "a.spk", "--out-dir", "f", "--workshop-png", "w.png"},
                 "Mit --out-dir entstehen PNG, SVG und CSV zu jeder Datei von selbst: bitte nicht "
-                "zugleich --png, --svg, --csv oder --save angeben."},
+                "zugleich --png, --svg, --csv, --save, --workshop-png, --workshop-svg, "
+                "--readouts oder --partial-sum-csv angeben."},
         Refusal{"Repeated",
                 {"--readouts", "a", "--readouts", "b"},
                 "Die Option --readouts ist mehrfach angegeben."}),
