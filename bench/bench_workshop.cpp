@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <chrono>
+#include <complex>
 #include <optional>
 #include <vector>
 
@@ -65,10 +66,6 @@ SessionState TwentyPointState() {
 }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-long double Magnitude(const PreparedSignal& signal, long double f) {
-  return std::abs(SpectralDensity(signal, AngularFrequency(f)));
-}
 
 // The frame k: what the page's own control changes.
 struct Frame {
@@ -142,15 +139,19 @@ class Evaluations {
 
   long double Lines(const Frame& frame, bool new_pulse) {
     const long double period = *frame.choices.line_period;
+    const int first = static_cast<int>(std::ceil(state_.f_min * period));
+    const int last = static_cast<int>(std::floor(state_.f_max * period));
     long double sink = 0.0L;
-    for (int n = static_cast<int>(std::ceil(state_.f_min * period));
-         n <= static_cast<int>(std::floor(state_.f_max * period)); ++n) {
-      sink += Magnitude(signal_, n / period);
+    for (const auto& u : OnGrid(first / period, 1.0L / period, last - first + 1)) {
+      sink += std::abs(u);
     }
     if (new_pulse) {
       const PlotBox plot = SpectrumPlot(frame.canvas);
       const Axis axis{state_.f_min, state_.f_max};
-      for (int c = 0; c < plot.width; ++c) sink += Magnitude(signal_, ColumnCentre(plot, axis, c));
+      for (const auto& u :
+           OnGrid(ColumnCentre(plot, axis, 0), (axis.high - axis.low) / plot.width, plot.width)) {
+        sink += std::abs(u);
+      }
     }
     return sink;
   }
@@ -167,11 +168,19 @@ class Evaluations {
     // Half the columns: |U(-f)| = |U(f)|, as the page uses it.
     const PlotBox plot = SpectrumPlot(frame.canvas);
     const Axis axis{-1.25L * bandwidth_, 1.25L * bandwidth_};
-    for (int c = plot.width / 2; c < plot.width; ++c) {
-      const long double u = Magnitude(signal_, ColumnCentre(plot, axis, c));
-      sink += u * u;
+    for (const auto& u : OnGrid(ColumnCentre(plot, axis, plot.width / 2),
+                                (axis.high - axis.low) / plot.width, plot.width - plot.width / 2)) {
+      sink += std::norm(u);
     }
     return sink;
+  }
+
+  // U(f) at first + k * spacing, k = 0 ... count - 1, as the pages take it.
+  const std::vector<std::complex<long double>>& OnGrid(long double first, long double spacing,
+                                                       int count) {
+    densities_.resize(static_cast<std::size_t>(count));
+    SpectralDensityOnGrid(signal_, first, spacing, densities_);
+    return densities_;
   }
 
   const SessionState& state_;
@@ -179,6 +188,7 @@ class Evaluations {
   FourierSeries series_[2];
   PartialSumSampler sampler_;
   std::vector<double> samples_;
+  std::vector<std::complex<long double>> densities_;
   long double bandwidth_ = 0.0L;
 };
 

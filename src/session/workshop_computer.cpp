@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <span>
+#include <vector>
 
 #include "bandwidth.h"
 #include "color_scheme.h"
@@ -61,8 +63,22 @@ void Include(Axis& axis, const std::vector<ColumnSpan>& spans) {
   }
 }
 
-long double Magnitude(const PreparedSignal& signal, long double f) {
-  return std::abs(SpectralDensity(signal, AngularFrequency(f)));
+// |U(f)| at f = first + k * spacing for k = 0 ... count - 1.
+std::vector<long double> MagnitudesOnGrid(const PreparedSignal& signal, long double first,
+                                          long double spacing, int count) {
+  std::vector<std::complex<long double>> densities(static_cast<std::size_t>(std::max(count, 0)));
+  SpectralDensityOnGrid(signal, first, spacing, densities);
+  std::vector<long double> magnitudes(densities.size());
+  std::ranges::transform(densities, magnitudes.begin(),
+                         [](const std::complex<long double>& u) { return std::abs(u); });
+  return magnitudes;
+}
+
+// |U(f)| at the centres of the columns `first` ... `first` + count - 1.
+std::vector<long double> MagnitudesAtColumns(const PreparedSignal& signal, const PlotBox& box,
+                                             const Axis& axis, int first, int count) {
+  return MagnitudesOnGrid(signal, ColumnCentre(box, axis, first),
+                          (axis.high - axis.low) / box.width, count);
 }
 
 // The largest value, or 1 where all are 0, so an axis always has a span.
@@ -155,22 +171,21 @@ void WorkshopComputer::ComputeLines(const SessionState& state, const PreparedSig
   page.spacing = 1.0L / page.period;
   page.times_period = choices.lines_times_period;
   page.density = line_density_.Get({state.points, page.frequency, page.plot.width}, [&] {
-    std::vector<double> density(static_cast<std::size_t>(page.plot.width));
-    for (int c = 0; c < page.plot.width; ++c) {
-      density[c] =
-          static_cast<double>(Magnitude(signal, ColumnCentre(page.plot, page.frequency, c)));
-    }
-    return density;
+    const std::vector<long double> magnitudes =
+        MagnitudesAtColumns(signal, page.plot, page.frequency, 0, page.plot.width);
+    return std::vector<double>(magnitudes.begin(), magnitudes.end());
   });
   long double largest = 0.0L;
   for (const double magnitude : page.density) largest = std::max<long double>(largest, magnitude);
   // T |C_n| = |U(n / T)| exactly; |C_n| is that over T.
   const int first = static_cast<int>(std::ceil(page.frequency.low * page.period));
   const int last = static_cast<int>(std::floor(page.frequency.high * page.period));
-  page.lines.reserve(static_cast<std::size_t>(last - first + 1));
+  const std::vector<long double> magnitudes =
+      MagnitudesOnGrid(signal, first / page.period, page.spacing, last - first + 1);
+  page.lines.reserve(magnitudes.size());
   for (int n = first; n <= last; ++n) {
     const long double f = n / page.period;
-    const long double magnitude = Magnitude(signal, f);
+    const long double magnitude = magnitudes[static_cast<std::size_t>(n - first)];
     const long double height = page.times_period ? magnitude : magnitude / page.period;
     page.lines.push_back({f, height});
     largest = std::max(largest, height);
@@ -198,9 +213,11 @@ void WorkshopComputer::ComputeEnergy(const SessionState& state, const PreparedSi
     // |U(-f)| = |U(f)| for a real pulse, and the columns lie symmetric about
     // f = 0: each value serves a column and its mirror.
     const int columns = page.plot.width;
+    const std::vector<long double> magnitudes =
+        MagnitudesAtColumns(signal, page.plot, page.frequency, columns / 2, columns - columns / 2);
     std::vector<double> density(static_cast<std::size_t>(columns));
     for (int c = columns / 2; c < columns; ++c) {
-      const long double u = Magnitude(signal, ColumnCentre(page.plot, page.frequency, c));
+      const long double u = magnitudes[static_cast<std::size_t>(c - columns / 2)];
       density[c] = static_cast<double>(u * u);
       density[columns - 1 - c] = density[c];
     }

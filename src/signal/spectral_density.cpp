@@ -52,14 +52,27 @@ HalfWidthFactors SeriesFactors(long double x) {
   return {sinc, g};
 }
 
-// The integral of U(t) exp(-j omega t) over all segments for omega != 0.
-std::complex<long double> IntegrateSegments(const PreparedSignal& points, long double omega) {
-  const int n = points.count;
-  // exp(-j omega t_calc[i]) = cosine[i] - j sine[i]
+// exp(j omega t_calc[i]) = cosine[i] + j sine[i] for every point i.
+struct EndExponentials {
   PointArray sine;
   PointArray cosine;
-  for (int i = 1; i <= n; ++i) ExtendedSinCos(omega * points.t_calc[i], sine[i], cosine[i]);
+};
 
+EndExponentials ExponentialsAt(const PreparedSignal& points, long double omega) {
+  EndExponentials e;
+  for (int i = 1; i <= points.count; ++i) {
+    ExtendedSinCos(omega * points.t_calc[i], e.sine[i], e.cosine[i]);
+  }
+  return e;
+}
+
+// The integral of U(t) exp(-j omega t) over all segments for omega != 0,
+// from the points' exponentials at omega.
+std::complex<long double> IntegrateSegments(const PreparedSignal& points, long double omega,
+                                            const EndExponentials& e) {
+  const int n = points.count;
+  const PointArray& sine = e.sine;
+  const PointArray& cosine = e.cosine;
   const long double inverse = 1.0L / omega;
   const long double inverse_squared = inverse * inverse;
   long double re = 0.0L;
@@ -94,18 +107,49 @@ std::complex<long double> IntegrateSegments(const PreparedSignal& points, long d
   return {re, im};
 }
 
-}  // namespace
-
-long double AngularFrequency(long double f) { return kTwoPi * f; }
-
-std::complex<long double> SpectralDensity(const PreparedSignal& signal, long double omega) {
-  if (std::fabs(omega) >= kZeroFrequency) return IntegrateSegments(signal, omega);
-  // The area under the curve, on the entered times: a jump adds a trapezoid of width 0.
+// The area under the curve, on the entered times: a jump adds a trapezoid of width 0.
+std::complex<long double> Area(const PreparedSignal& signal) {
   long double area = 0.0L;
   for (int i = 1; i < signal.count; ++i) {
     area += (signal.u[i] + signal.u[i + 1]) * (signal.t[i + 1] - signal.t[i]) / 2.0L;
   }
   return {area, 0.0L};
+}
+
+// Along a grid the exponentials are turned on by one step's rotation and
+// taken afresh every so many steps, which bounds the rotations' error at
+// some 2 x 32 units of the extended type.
+constexpr int kStepsBetweenFreshExponentials = 32;
+
+}  // namespace
+
+long double AngularFrequency(long double f) { return kTwoPi * f; }
+
+std::complex<long double> SpectralDensity(const PreparedSignal& signal, long double omega) {
+  if (std::fabs(omega) < kZeroFrequency) return Area(signal);
+  return IntegrateSegments(signal, omega, ExponentialsAt(signal, omega));
+}
+
+void SpectralDensityOnGrid(const PreparedSignal& signal, long double first, long double spacing,
+                           std::span<std::complex<long double>> densities) {
+  const long double step = AngularFrequency(spacing);
+  const EndExponentials turn = ExponentialsAt(signal, step);
+  EndExponentials e;
+  for (std::size_t k = 0; k < densities.size(); ++k) {
+    const long double omega = AngularFrequency(first + static_cast<long double>(k) * spacing);
+    if (k % kStepsBetweenFreshExponentials == 0) {
+      e = ExponentialsAt(signal, omega);
+    } else {
+      for (int i = 1; i <= signal.count; ++i) {
+        // e *= exp(j step t_calc[i])
+        const long double c = e.cosine[i] * turn.cosine[i] - e.sine[i] * turn.sine[i];
+        e.sine[i] = e.sine[i] * turn.cosine[i] + e.cosine[i] * turn.sine[i];
+        e.cosine[i] = c;
+      }
+    }
+    densities[k] =
+        std::fabs(omega) < kZeroFrequency ? Area(signal) : IntegrateSegments(signal, omega, e);
+  }
 }
 
 }  // namespace spektralyse

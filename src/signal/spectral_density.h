@@ -6,6 +6,7 @@
 // linear, so there is no numerical integration and no sampling of U(t).
 
 #include <complex>
+#include <span>
 
 #include "support_points.h"
 
@@ -18,5 +19,13 @@ long double AngularFrequency(long double f);
 // |omega| = 1e-10 it is the area under the curve, taken on the entered
 // times, so a jump adds a trapezoid of width 0.
 std::complex<long double> SpectralDensity(const PreparedSignal& signal, long double omega);
+
+// U(f) at the evenly spaced frequencies f_k = first + k * spacing (Hz), one
+// per element of `densities`: as SpectralDensity gives them, to within a
+// few 1e-17 V*s, in a fraction of the time, since the points' exponentials
+// are mostly carried on from one frequency to the next by a rotation
+// instead of a sine and cosine each.
+void SpectralDensityOnGrid(const PreparedSignal& signal, long double first, long double spacing,
+                           std::span<std::complex<long double>> densities);
 
 }  // namespace spektralyse

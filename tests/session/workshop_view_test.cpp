@@ -147,7 +147,8 @@ TEST_F(WorkshopViewTest, TermAloneIsTheHarmonicsOwn) {
   EXPECT_TRUE(Compute(WorkshopPage::kPartialSums).partial_sums.term.empty());
 }
 
-// T |C_n| is |U(n / T)|, |C_n| that over T, for every n / T on the axis.
+// T |C_n| is |U(n / T)|, |C_n| that over T, for every n / T on the axis
+// (taken along the grid of the n / T, so to within a few 1e-17 V*s).
 TEST_F(WorkshopViewTest, LinesStandOnTheDensity) {
   TypeTwentyPoints(session_);
   session_.ChooseFrequencyRange(3);  // 2 Hz
@@ -165,13 +166,14 @@ TEST_F(WorkshopViewTest, LinesStandOnTheDensity) {
         const long double f = (first + static_cast<int>(k)) / t;
         const long double u = std::abs(SpectralDensity(Signal(), AngularFrequency(f)));
         EXPECT_EQ(page.lines[k].frequency, f);
-        EXPECT_EQ(page.lines[k].height, times_period ? u : u / t);
+        EXPECT_NEAR(page.lines[k].height, times_period ? u : u / t, 1e-16L);
         EXPECT_LE(page.lines[k].height, page.magnitude.high);
       }
       for (int c = 0; c < page.plot.width; c += 53) {
         const long double f = ColumnCentre(page.plot, page.frequency, c);
-        EXPECT_EQ(page.density[c],
-                  static_cast<double>(std::abs(SpectralDensity(Signal(), AngularFrequency(f)))));
+        EXPECT_DOUBLE_EQ(
+            page.density[c],
+            static_cast<double>(std::abs(SpectralDensity(Signal(), AngularFrequency(f)))));
       }
     }
   }

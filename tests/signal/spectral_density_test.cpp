@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "presets.h"
 
@@ -87,6 +88,41 @@ TEST(SpectralDensityTest, DegenerateSignalsStayFinite) {
       const std::complex<long double> u = SpectralDensity(signal, AngularFrequency(i * 0.005L));
       ASSERT_TRUE(std::isfinite(u.real()) && std::isfinite(u.imag()))
           << "count " << points.count << " sample " << i;
+    }
+  }
+}
+
+struct Grid {
+  long double first;
+  long double spacing;
+  int count;
+};
+
+// Along a grid, every preset's U(f) is the one evaluated afresh at each
+// frequency: through f = 0 (the area), across the whole axis, far out, and
+// downwards; the rotations carried over 31 steps between fresh exponentials
+// and across a thousand frequencies stay within 5e-17 V*s (carried on
+// without fresh ones they reach 1e-16 V*s within 600 steps).
+TEST(SpectralDensityTest, GridMatchesEachFrequencyAlone) {
+  const Grid grids[] = {
+      {0.0L, 1.0L / 200.0L, 1201},              // lines n / T up to 6 Hz
+      {-5.0L, 10.0L / 1199.0L, 1200},           // columns symmetric about 0
+      {-5.0L + 5e-12L, 10.0L / 1200.0L, 1200},  // one column within 1e-10 of 0
+      {997.0L, 0.37L, 1000},                    // far out
+      {3.0L, -0.01L, 600},                      // downwards
+  };
+  for (int preset = 0; preset < kPresetCount; ++preset) {
+    const PreparedSignal signal = PrepareSignal(PresetPoints(preset));
+    for (const Grid& grid : grids) {
+      std::vector<std::complex<long double>> densities(static_cast<std::size_t>(grid.count));
+      SpectralDensityOnGrid(signal, grid.first, grid.spacing, densities);
+      for (int k = 0; k < grid.count; ++k) {
+        const std::complex<long double> alone =
+            SpectralDensity(signal, AngularFrequency(grid.first + k * grid.spacing));
+        ASSERT_LT(std::abs(densities[k] - alone), 5e-17L)
+            << "preset " << preset + 1 << ", f = " << static_cast<double>(grid.first) << " + " << k
+            << " * " << static_cast<double>(grid.spacing);
+      }
     }
   }
 }
