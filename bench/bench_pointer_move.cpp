@@ -18,6 +18,7 @@
 #include "qimage_surface.h"
 #include "screen_access.h"
 #include "time_plots.h"
+#include "twenty_points.h"
 #include "view_drawing.h"
 #include "window_placement.h"
 
@@ -41,15 +42,10 @@ class NoDialogs final : public MessageDialogs {
   }
 };
 
-// Twenty points with five jumps spread over the support range.
+// The benchmarks' twenty points, as an opened file gives them.
 std::vector<WrittenPoint> TwentyPoints() {
-  const char* t[] = {"-0.95", "-0.8",  "-0.8", "-0.61", "-0.5", "-0.5", "-0.33",
-                     "-0.2",  "-0.05", "0.1",  "0.1",   "0.22", "0.37", "0.5",
-                     "0.5",   "0.63",  "0.7",  "0.8",   "0.8",  "0.9"};
-  const char* u[] = {"0", "0.3",  "-0.7", "-0.2", "0.5",  "0.9",  "0.4",  "-0.1", "-0.6", "0.2",
-                     "1", "0.75", "0.3",  "0.1",  "-0.4", "-0.2", "0.05", "0.6",  "0.25", "0"};
   std::vector<WrittenPoint> points;
-  for (int k = 0; k < 20; ++k) points.push_back({t[k], u[k], 0});
+  for (const TypedPoint& point : kTwentyTypedPoints) points.push_back({point.t, point.u, 0});
   return points;
 }
 

@@ -14,6 +14,7 @@
 #include "extended_sincos.h"
 #include "presets.h"
 #include "spectral_density.h"
+#include "twenty_points.h"
 
 namespace {
 
@@ -25,20 +26,7 @@ constexpr int kPairBatch = 1024;
 
 PreparedSignal Preset11() { return PrepareSignal(PresetPoints(10)); }
 
-// Twenty points with five jumps spread over the support range.
-PreparedSignal TwentyPointsWithJumps() {
-  SupportPoints points;
-  points.count = 20;
-  const long double t[] = {-0.95L, -0.8L, -0.8L, -0.61L, -0.5L, -0.5L, -0.33L, -0.2L, -0.05L, 0.1L,
-                           0.1L,   0.22L, 0.37L, 0.5L,   0.5L,  0.63L, 0.7L,   0.8L,  0.8L,   0.9L};
-  const long double u[] = {0, 0.3L,  -0.7L, -0.2L, 0.5L,  0.9L,  0.4L,  -0.1L, -0.6L, 0.2L,
-                           1, 0.75L, 0.3L,  0.1L,  -0.4L, -0.2L, 0.05L, 0.6L,  0.25L, 0};
-  for (int i = 1; i <= 20; ++i) {
-    points.t[i] = t[i - 1];
-    points.u[i] = u[i - 1];
-  }
-  return PrepareSignal(points);
-}
+PreparedSignal TwentyPointsWithJumps() { return PrepareSignal(TwentyTypedPoints()); }
 
 void RedrawEvaluations(const PreparedSignal& signal) {
   const long double f_max = 5.0L;

@@ -34,6 +34,7 @@
 #include "qimage_surface.h"
 #include "session.h"
 #include "spectral_density.h"
+#include "twenty_points.h"
 #include "workshop_computer.h"
 #include "workshop_drawing.h"
 
@@ -46,19 +47,12 @@ constexpr WorkshopCanvas kCanvas{1200, 800, 1.0};
 constexpr int kOrder = 200;
 constexpr int kPeriod2500ms = 1;  // item of the period list
 
-// Twenty points with five jumps spread over the support range.
-const char* const kTwentyPoints[][2] = {
-    {"-0.95", "0"},   {"-0.8", "0.3"},  {"-0.8", "-0.7"}, {"-0.61", "-0.2"}, {"-0.5", "0.5"},
-    {"-0.5", "0.9"},  {"-0.33", "0.4"}, {"-0.2", "-0.1"}, {"-0.05", "-0.6"}, {"0.1", "0.2"},
-    {"0.1", "1"},     {"0.22", "0.75"}, {"0.37", "0.3"},  {"0.5", "0.1"},    {"0.5", "-0.4"},
-    {"0.63", "-0.2"}, {"0.7", "0.05"},  {"0.8", "0.6"},   {"0.8", "0.25"},   {"0.9", "0"}};
-
 SessionState TwentyPointState() {
   Session session;
   session.SetCountFromText("20");
   for (int k = 1; k <= 20; ++k) {
-    session.SetTimeFromText(k, kTwentyPoints[k - 1][0]);
-    session.SetVoltageFromText(k, kTwentyPoints[k - 1][1]);
+    session.SetTimeFromText(k, kTwentyTypedPoints[k - 1].t);
+    session.SetVoltageFromText(k, kTwentyTypedPoints[k - 1].u);
   }
   session.Compute();
   session.ChoosePeriod(kPeriod2500ms);

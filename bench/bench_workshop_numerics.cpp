@@ -13,6 +13,7 @@
 #include "overshoot.h"
 #include "partial_sum_samples.h"
 #include "periodic_pulse.h"
+#include "twenty_points.h"
 
 namespace {
 
@@ -22,20 +23,7 @@ constexpr long double kPeriod = 2.5L;
 constexpr int kOrder = 200;
 constexpr int kSamples = 4800;
 
-// Twenty points with five jumps spread over the support range.
-PreparedSignal TwentyPointsWithJumps() {
-  SupportPoints points;
-  points.count = 20;
-  const long double t[] = {-0.95L, -0.8L, -0.8L, -0.61L, -0.5L, -0.5L, -0.33L, -0.2L, -0.05L, 0.1L,
-                           0.1L,   0.22L, 0.37L, 0.5L,   0.5L,  0.63L, 0.7L,   0.8L,  0.8L,   0.9L};
-  const long double u[] = {0, 0.3L,  -0.7L, -0.2L, 0.5L,  0.9L,  0.4L,  -0.1L, -0.6L, 0.2L,
-                           1, 0.75L, 0.3L,  0.1L,  -0.4L, -0.2L, 0.05L, 0.6L,  0.25L, 0};
-  for (int i = 1; i <= 20; ++i) {
-    points.t[i] = t[i - 1];
-    points.u[i] = u[i - 1];
-  }
-  return PrepareSignal(points);
-}
+PreparedSignal TwentyPointsWithJumps() { return PrepareSignal(TwentyTypedPoints()); }
 
 void BM_Coefficients(benchmark::State& state) {
   const PreparedSignal signal = TwentyPointsWithJumps();
