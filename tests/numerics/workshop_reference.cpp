@@ -1,9 +1,5 @@
 #include "workshop_reference.h"
 
-#include <algorithm>
-
-#include "consistency_rules.h"
-
 namespace spektralyse {
 namespace {
 
@@ -19,25 +15,6 @@ Quad QuadPi() {
     return x;
   }();
   return pi;
-}
-
-PreparedSignal RandomPulse(std::mt19937_64& random) {
-  std::uniform_int_distribution<int> count_of(2, kMaxSupportPoints);
-  std::uniform_int_distribution<int> grid(-10000, 10000);
-  std::bernoulli_distribution jump(0.25);
-  for (;;) {
-    SupportPoints points;
-    points.count = count_of(random);
-    std::vector<int> times;
-    for (int i = 0; i < points.count; ++i) times.push_back(grid(random));
-    std::sort(times.begin(), times.end());
-    for (int i = 1; i <= points.count; ++i) {
-      points.t[i] = times[i - 1] / 10000.0L;
-      if (i > 1 && jump(random)) points.t[i] = points.t[i - 1];
-      points.u[i] = (i == 1 || i == points.count) ? 0.0L : grid(random) / 10000.0L;
-    }
-    if (CheckSupportPoints(points).ok()) return PrepareSignal(points);
-  }
 }
 
 QuadComplex QuadSpectralDensity(const PreparedSignal& signal, Quad omega) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "quad_reference.h"
+#include "random_pulse.h"
 #include "support_points.h"
 
 namespace spektralyse {
@@ -18,11 +19,6 @@ struct QuadComplex {
 };
 
 Quad QuadPi();
-
-// A random pulse that passes the consistency rules, as a user might type
-// it: ascending times on a 1e-4 s grid, voltages on a 1e-4 V grid, first
-// and last 0 V, about one point in four a jump.
-PreparedSignal RandomPulse(std::mt19937_64& random);
 
 // U at the angular frequency omega, on the computation times: per segment
 // the integral of (a + b t) exp(-j omega t), whose cancellation for short

@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "consistency_rules.h"
 #include "presets.h"
 #include "quad_reference.h"
+#include "random_pulse.h"
 #include "spectral_density.h"
 
 namespace spektralyse {
@@ -43,27 +42,6 @@ QuadValue QuadReference(const PreparedSignal& signal, long double omega_ld) {
     sum.im += ((s1 - s2) + c2 * (omega * t2) - c1 * (omega * t1)) * (b / (omega * omega));
   }
   return sum;
-}
-
-// A random signal that passes the rules: ascending times on a 1e-4 s grid
-// (as typed), voltages on a 1e-4 V grid, about one point in four a jump.
-PreparedSignal RandomSignal(std::mt19937_64& random) {
-  std::uniform_int_distribution<int> count_of(2, kMaxSupportPoints);
-  std::uniform_int_distribution<int> grid(-10000, 10000);
-  std::bernoulli_distribution jump(0.25);
-  for (;;) {
-    SupportPoints points;
-    points.count = count_of(random);
-    std::vector<int> times;
-    for (int i = 0; i < points.count; ++i) times.push_back(grid(random));
-    std::sort(times.begin(), times.end());
-    for (int i = 1; i <= points.count; ++i) {
-      points.t[i] = times[i - 1] / 10000.0L;
-      if (i > 1 && jump(random)) points.t[i] = points.t[i - 1];
-      points.u[i] = (i == 1 || i == points.count) ? 0.0L : grid(random) / 10000.0L;
-    }
-    if (CheckSupportPoints(points).ok()) return PrepareSignal(points);
-  }
 }
 
 // Every frequency a redraw asks for: the 1201 samples of each f_max and the
@@ -103,7 +81,7 @@ TEST(SpectralDensityReferenceTest, EveryPresetAtEveryRedrawFrequency) {
 TEST(SpectralDensityReferenceTest, RandomSignalsWithJumps) {
   std::mt19937_64 random(20261215);
   for (int round = 0; round < 24; ++round) {
-    ExpectAgreesWithReference(RandomSignal(random), "random signal " + std::to_string(round));
+    ExpectAgreesWithReference(RandomPulse(random), "random signal " + std::to_string(round));
   }
 }
 
