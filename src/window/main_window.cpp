@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -57,6 +58,14 @@ MainWindow::MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAc
 
 MainWindow::~MainWindow() { session_.Unsubscribe(subscription_); }
 
+QAction* MainWindow::AddWindowAction(QAction* action, const QList<QKeySequence>& keys) {
+  action->setShortcuts(keys);
+  // Everywhere in the window, also while an edit has the focus.
+  action->setShortcutContext(Qt::WindowShortcut);
+  addAction(action);
+  return action;
+}
+
 bool MainWindow::ScreenIs96Dpi() const { return screen_.LogicalDpiX() == 96; }
 
 void MainWindow::StartUp() {
@@ -83,22 +92,11 @@ void MainWindow::ShowSession(unsigned changes) {
   if (changes & kPlotsChanged) {
     // A drag draws once per round of the event loop, after the moves it got.
     if (dragging_) {
-      ScheduleRedraw();
+      scheduled_redraw_.Schedule();
     } else {
       Redraw();
     }
   }
-}
-
-void MainWindow::ScheduleRedraw() {
-  if (redraw_pending_) return;
-  redraw_pending_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (redraw_pending_) Redraw();
-      },
-      Qt::QueuedConnection);
 }
 
 void MainWindow::ShowChoices() {
@@ -118,7 +116,7 @@ void MainWindow::ShowTable() {
 }
 
 void MainWindow::Redraw() {
-  redraw_pending_ = false;
+  scheduled_redraw_.Cancel();
   ++redraw_count_;
   view_ = ComputeView(session_.State());
   // A point chosen on the drawing stays chosen while it is drawn.

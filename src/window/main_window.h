@@ -19,10 +19,13 @@
 // (screen image, theory text, quitting).
 
 #include <QImage>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
 
+#include "coalesced_call.h"
 #include "file_dialogs.h"
 #include "message_dialogs.h"
 #include "qimage_surface.h"
@@ -100,6 +103,8 @@ class MainWindow final : public QWidget {
 
  private:
   void StartUp();
+  // Puts the action into the window with its keys and returns it.
+  QAction* AddWindowAction(QAction* action, const QList<QKeySequence>& keys);
   bool ScreenIs96Dpi() const;
   void BuildControls();
   void BuildPanel();
@@ -114,7 +119,6 @@ class MainWindow final : public QWidget {
   void ShowTable();
   void ApplyWindowColors();
   void Redraw();
-  void ScheduleRedraw();
 
   // The lists, the scale and "Rechnen".
   void PresetChosen();
@@ -183,7 +187,7 @@ class MainWindow final : public QWidget {
   int subscription_ = 0;
   int selected_point_ = 0;
   bool dragging_ = false;
-  bool redraw_pending_ = false;
+  CoalescedCall scheduled_redraw_{this, [this] { Redraw(); }};
   long redraw_count_ = 0;
   QAction* undo_action_ = nullptr;
   QAction* redo_action_ = nullptr;

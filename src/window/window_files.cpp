@@ -33,12 +33,8 @@ QString DroppedFile(const QMimeData* data) {
 
 void MainWindow::BuildFileActions() {
   const auto add = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
-    auto* action = new QAction(text, this);
-    action->setShortcuts(keys);
-    // Everywhere in the window, also while an edit has the focus.
-    action->setShortcutContext(Qt::WindowShortcut);
+    QAction* action = AddWindowAction(new QAction(text, this), keys);
     connect(action, &QAction::triggered, this, slot);
-    addAction(action);
     return action;
   };
   open_action_ =

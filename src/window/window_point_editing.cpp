@@ -50,19 +50,14 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 }  // namespace
 
 void MainWindow::BuildEditingActions() {
-  undo_action_ = history_.Stack().createUndoAction(this, UndoActionText());
-  undo_action_->setShortcuts(QKeySequence::Undo);
-  redo_action_ = history_.Stack().createRedoAction(this, RedoActionText());
-  redo_action_->setShortcuts(
+  undo_action_ = AddWindowAction(history_.Stack().createUndoAction(this, UndoActionText()),
+                                 QKeySequence::keyBindings(QKeySequence::Undo));
+  redo_action_ = AddWindowAction(
+      history_.Stack().createRedoAction(this, RedoActionText()),
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  edit_action_ = new QAction(EditOnDrawingActionText(), this);
-  edit_action_->setShortcut(QKeySequence(Qt::Key_F3));
+  edit_action_ =
+      AddWindowAction(new QAction(EditOnDrawingActionText(), this), {QKeySequence(Qt::Key_F3)});
   connect(edit_action_, &QAction::triggered, this, &MainWindow::EditOnDrawing);
-  for (QAction* action : {undo_action_, redo_action_, edit_action_}) {
-    // Everywhere in the window, also while an edit has the focus.
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-  }
   setAccessibleDescription(DrawingDescription());
   setMouseTracking(true);
 }

@@ -9,12 +9,9 @@
 namespace spektralyse {
 
 void MainWindow::BuildWorkshopAction() {
-  workshop_action_ = new QAction(WorkshopWindowTitle(), this);
-  workshop_action_->setShortcut(QKeySequence(Qt::Key_F2));
-  // Everywhere in the window, also while an edit has the focus.
-  workshop_action_->setShortcutContext(Qt::WindowShortcut);
+  workshop_action_ =
+      AddWindowAction(new QAction(WorkshopWindowTitle(), this), {QKeySequence(Qt::Key_F2)});
   connect(workshop_action_, &QAction::triggered, this, [this] { ShowWorkshop(session_, *this); });
-  addAction(workshop_action_);
 }
 
 }  // namespace spektralyse

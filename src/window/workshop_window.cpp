@@ -60,17 +60,7 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
 
-  subscription_ = session_.Subscribe([this](unsigned) {
-    if (session_redraw_pending_) return;
-    session_redraw_pending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          session_redraw_pending_ = false;
-          ShowSession();
-        },
-        Qt::QueuedConnection);
-  });
+  subscription_ = session_.Subscribe([this](unsigned) { session_redraw_.Schedule(); });
   ShowLinePeriod();
 }
 

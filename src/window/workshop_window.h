@@ -18,6 +18,7 @@
 #include <array>
 #include <optional>
 
+#include "coalesced_call.h"
 #include "session.h"
 #include "workshop_computer.h"
 #include "workshop_view.h"
@@ -89,7 +90,7 @@ class WorkshopWindow final : public QWidget {
   // A change of the session is drawn once per round of the event loop, so
   // that a drag in the main window costs one drawing of the page however
   // many moves it makes meanwhile.
-  bool session_redraw_pending_ = false;
+  CoalescedCall session_redraw_{this, [this] { ShowSession(); }};
   WorkshopComputer computer_;
   WorkshopChoices choices_;
   // The harmonic under the mouse on the strip; it is shown alone instead

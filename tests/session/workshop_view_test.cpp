@@ -171,9 +171,10 @@ TEST_F(WorkshopViewTest, LinesStandOnTheDensity) {
       }
       for (int c = 0; c < page.plot.width; c += 53) {
         const long double f = ColumnCentre(page.plot, page.frequency, c);
-        EXPECT_DOUBLE_EQ(
-            page.density[c],
-            static_cast<double>(std::abs(SpectralDensity(Signal(), AngularFrequency(f)))));
+        // Kept as a double: its rounding (up to 2e-16 V*s here) on top of
+        // the grid's few 1e-17.
+        EXPECT_NEAR(page.density[c], std::abs(SpectralDensity(Signal(), AngularFrequency(f))),
+                    5e-16L);
       }
     }
   }
