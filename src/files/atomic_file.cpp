@@ -14,8 +14,17 @@ std::string WriteFileAtomically(const QString& path, const ContentWriter& write)
   if (!file.open(QIODevice::WriteOnly)) {
     return FileNotCreatedMessage(path.toStdString(), file.errorString().toStdString());
   }
-  // Leaving without commit() removes the temporary file.
-  if (!write(file) || !file.commit()) {
+  // Every step is checked on its own: a full disk lets the buffered write
+  // succeed and fails only when the buffer goes out, and commit() does not
+  // report a failed flush of its own (the empty temporary file would take
+  // the name). Leaving without commit() removes the temporary file.
+  const bool written = write(file) && file.flush() && file.error() == QFileDevice::NoError;
+  if (!written) {
+    const std::string reason = file.errorString().toStdString();
+    file.cancelWriting();
+    return FileNotWrittenMessage(path.toStdString(), reason);
+  }
+  if (!file.commit()) {
     return FileNotWrittenMessage(path.toStdString(), file.errorString().toStdString());
   }
   return {};

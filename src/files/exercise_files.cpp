@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 
 #include "atomic_file.h"
 #include "exercise_file.h"
+#include "exercise_file_update.h"
 #include "file_texts.h"
 #include "measured_points.h"
 
@@ -42,11 +44,18 @@ FileBytes ReadLimited(const QString& path) {
 
 OpenedFile Refused(QString message) { return {false, std::move(message)}; }
 
-}  // namespace
+// The text without a leading byte-order mark, which editors on some
+// systems put before UTF-8 text; it would shift every column quoted.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
 
-bool IsExerciseFile(const QString& path) {
+bool NamedAsExercise(const QString& path) {
   return QFileInfo(path).suffix().compare(QStringLiteral("spk"), Qt::CaseInsensitive) == 0;
 }
+
+}  // namespace
 
 OpenedFile OpenFile(Session& session, const QString& path) {
   const QString name = QFileInfo(path).fileName();
@@ -54,26 +63,34 @@ OpenedFile OpenFile(Session& session, const QString& path) {
   if (file.problem != ReadProblem::kNone) {
     return Refused(FileUnreadableMessage(name, file.problem, file.size));
   }
-  const std::string_view text(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
-  if (IsExerciseFile(path)) {
+  const std::string_view text = WithoutByteOrderMark(
+      std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+  // Named .spk or not: the content decides, so that an exercise saved under
+  // another name opens as one.
+  if (NamedAsExercise(path) || LooksLikeExercise(text)) {
     const ReadExercise read = ParseExerciseText(text);
     if (!read.verdict.ok()) return Refused(ExerciseFileMessage(name, read.verdict));
-    const OpenVerdict verdict = session.OpenExercise(read.exercise);
+    const OpenVerdict verdict = session.OpenExercise(
+        read.exercise, {path.toStdString(), true, std::make_shared<const std::string>(text)});
     if (!verdict.ok()) return Refused(ExerciseRulesMessage(name, verdict, read.exercise));
     return {true, {}};
   }
   const MeasuredPoints measured = ParseMeasuredPoints(text);
   if (!measured.ok()) return Refused(MeasuredFileMessage(name, measured));
-  const OpenVerdict verdict = session.OpenPoints(measured.points);
+  const OpenVerdict verdict = session.OpenPoints(measured.points, {path.toStdString(), false, {}});
   if (!verdict.ok()) return Refused(MeasuredRulesMessage(name, verdict, measured));
   return {true, {}};
 }
 
 QString SaveExerciseFile(Session& session, const QString& path) {
-  const std::string text = ExerciseText(ExerciseOf(session.State()));
-  const std::string failure = WriteFileAtomically(path, QByteArray::fromStdString(text));
+  const SessionState& state = session.State();
+  if (const ConsistencyVerdict rule = CheckSupportPoints(state.points); !rule.ok()) {
+    return UnsavablePointsMessage(QFileInfo(path).fileName(), rule);
+  }
+  auto text = std::make_shared<const std::string>(ExerciseFileText(state));
+  const std::string failure = WriteFileAtomically(path, QByteArray::fromStdString(*text));
   if (!failure.empty()) return QString::fromStdString(failure);
-  session.MarkSaved();
+  session.MarkSaved({path.toStdString(), true, std::move(text)});
   return {};
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// Opening and saving files for the session: an exercise (.spk) or measured
-// points (any other text), read with a size limit, checked by the file's
-// form and by the session's own rules, and answered with a German message
-// when refused; an exercise saved completely or not at all.
+// Opening and saving files for the session: an exercise (named .spk, or any
+// text with a "format =" line) or measured points (any other text), read
+// with a size limit, checked by the file's form and by the session's own
+// rules, and answered with a German message when refused; an exercise saved
+// completely or not at all.
 
 #include <QString>
 
@@ -13,10 +14,6 @@ namespace spektralyse {
 
 // No exercise or table of measured points comes near this size.
 inline constexpr qint64 kLargestFile = 1024 * 1024;
-
-// Whether the file at path is opened as an exercise (its extension is .spk)
-// or as measured points.
-bool IsExerciseFile(const QString& path);
 
 struct OpenedFile {
   bool opened = false;
@@ -28,7 +25,8 @@ OpenedFile OpenFile(Session& session, const QString& path);
 
 // Writes the session's exercise to path and marks the session saved; the
 // German message of a failure (the file that had the name stays as it was),
-// or an empty one.
+// or an empty one. Points that break the rules are not saved: no file could
+// open them again.
 QString SaveExerciseFile(Session& session, const QString& path);
 
 }  // namespace spektralyse

@@ -1,5 +1,6 @@
 #include "render_run.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "atomic_file.h"
-#include "exercise_file.h"
+#include "exercise_file_update.h"
 #include "exercise_files.h"
 #include "render_session.h"
 #include "render_texts.h"
@@ -149,8 +150,7 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
       files.emplace_back(job.csv, QByteArray::fromStdString(SpectrumCsv(ComputeView(job.state))));
     }
     if (!job.exercise.empty()) {
-      files.emplace_back(job.exercise,
-                         QByteArray::fromStdString(ExerciseText(ExerciseOf(job.state))));
+      files.emplace_back(job.exercise, QByteArray::fromStdString(ExerciseFileText(job.state)));
     }
     if (!job.readouts.empty()) {
       files.emplace_back(job.readouts, QByteArray::fromStdString(ReadoutsCsv(
@@ -161,6 +161,10 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
     }
   }
 
+  // The folder for a batch is made when missing, with its parents.
+  if (!request.out_dir.empty() && !QDir().mkpath(QString::fromStdString(request.out_dir))) {
+    return {kRenderWriteFailed, FolderNotCreatedMessage(request.out_dir)};
+  }
   RenderOutcome outcome;
   for (const auto& [path, content] : files) {
     const std::string failure = WriteFileAtomically(QString::fromStdString(path), content);

@@ -23,20 +23,29 @@ std::string ExactText(long double value) {
   return std::string(buffer, result.ptr);
 }
 
+std::vector<WrittenPoint> WrittenPointsOf(const SupportPoints& points) {
+  std::vector<WrittenPoint> written;
+  for (int k = 1; k <= points.count; ++k) {
+    written.push_back({ExactText(points.t[k]), ExactText(points.u[k])});
+  }
+  return written;
+}
+
 Exercise ExerciseOf(const SessionState& state) {
   Exercise exercise;
   exercise.title = state.title;
   exercise.task = state.task;
   exercise.preset = state.preset;
-  for (int k = 1; k <= state.points.count; ++k) {
-    exercise.points.push_back({ExactText(state.points.t[k]), ExactText(state.points.u[k])});
-  }
+  exercise.points = WrittenPointsOf(state.points);
   exercise.period = state.period;
   exercise.frequency_range = RangeOf(state.f_max);
   exercise.linear_scale = state.linear_scale;
   exercise.white_background = state.white_background;
-  exercise.color_mode = state.color_mode;
-  exercise.table = state.table_shown;
+  // The black background has one scheme: the file names no colour mode for it.
+  exercise.color_mode = state.color_mode || !state.white_background;
+  // A table left open after the period was cleared (by a typed entry) shows
+  // an old pulse's coefficients; a file names the table only with a period.
+  exercise.table = state.table_shown && state.period != kNoPeriod;
   return exercise;
 }
 

@@ -36,10 +36,14 @@ struct Exercise {
 };
 
 // The exercise of a state: its title and task, its points (written as the
-// shortest text that reads back to the same values) and its view. A state
-// whose frequency list shows nothing chosen keeps its f_max, which is one of
-// the list's values.
+// shortest text that reads back to the same values) and its view, as a file
+// can hold them. A state whose frequency list shows nothing chosen keeps its
+// f_max, which is one of the list's values; the table counts as open only
+// with a period.
 Exercise ExerciseOf(const SessionState& state);
+
+// The points 1 ... count as written by the program, without lines.
+std::vector<WrittenPoint> WrittenPointsOf(const SupportPoints& points);
 
 // The shortest decimal text that reads back to exactly this value.
 std::string ExactText(long double value);

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "exercise_fields.h"
 #include "number_text.h"
 #include "presets.h"
 
@@ -18,17 +18,6 @@ constexpr std::array<std::string_view, 5> kTopKeys = {"format", "title", "task",
 constexpr std::array<std::string_view, 2> kSignalKeys = {"preset", "points"};
 constexpr std::array<std::string_view, 5> kViewKeys = {"period", "fmax", "scale", "scheme",
                                                        "table"};
-
-struct SchemeName {
-  std::string_view name;
-  bool white_background;
-  bool color_mode;
-};
-constexpr std::array<SchemeName, 3> kSchemes = {{
-    {"white", true, true},
-    {"mono", true, false},
-    {"black", false, true},
-}};
 
 // UTF-8 text: no NUL byte and no broken sequence (overlong forms and
 // surrogates included).
@@ -218,10 +207,7 @@ class ExerciseReader {
     const toml::node* points = signal->get("points");
     if (points == nullptr) {
       if (exercise_.preset == kNoPreset) return Fail(FileProblem::kNoSignal, nullptr, "signal");
-      const SupportPoints preset = PresetPoints(exercise_.preset);
-      for (int k = 1; k <= preset.count; ++k) {
-        exercise_.points.push_back({ExactText(preset.t[k]), ExactText(preset.u[k]), 0});
-      }
+      exercise_.points = WrittenPointsOf(PresetPoints(exercise_.preset));
       return true;
     }
     if (!points->is_array()) return WrongType(*points, "signal.points", ValueKind::kList);
@@ -282,11 +268,8 @@ class ExerciseReader {
       return Fail(FileProblem::kBadChoice, view->get("scale"), "view.scale", scale);
     }
     exercise_.linear_scale = scale == "lin";
-    const auto found = std::find_if(kSchemes.begin(), kSchemes.end(),
-                                    [&](const SchemeName& s) { return s.name == scheme; });
-    if (found == kSchemes.end()) {
-      return Fail(FileProblem::kBadChoice, view->get("scheme"), "view.scheme", scheme);
-    }
+    const std::optional<SchemeChoice> found = SchemeOfWord(scheme);
+    if (!found) return Fail(FileProblem::kBadChoice, view->get("scheme"), "view.scheme", scheme);
     exercise_.white_background = found->white_background;
     exercise_.color_mode = found->color_mode;
     if (const toml::node* table = view->get("table")) {
@@ -303,23 +286,6 @@ class ExerciseReader {
   FileVerdict verdict_;
   Exercise exercise_;
 };
-
-// A string as TOML writes it, quotes and escapes included.
-std::string Quoted(const std::string& text) {
-  std::ostringstream out;
-  out << toml::value<std::string>(text);
-  return out.str();
-}
-
-std::string_view SchemeWord(const Exercise& exercise) {
-  for (const SchemeName& scheme : kSchemes) {
-    if (scheme.white_background == exercise.white_background &&
-        (!exercise.white_background || scheme.color_mode == exercise.color_mode)) {
-      return scheme.name;
-    }
-  }
-  return "white";
-}
 
 }  // namespace
 
@@ -341,27 +307,34 @@ ReadExercise ParseExerciseText(std::string_view text) {
   }
 }
 
+bool LooksLikeExercise(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    if (line.starts_with("format")) {
+      line.remove_prefix(6);
+      line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+      if (line.starts_with('=')) return true;
+    }
+    start = end + 1;
+  }
+  return false;
+}
+
 std::string ExerciseText(const Exercise& exercise) {
-  std::string text = "# SPEKTRALYSE\nformat = " + std::to_string(kExerciseFormat) + "\n";
-  if (!exercise.title.empty()) text += "title = " + Quoted(exercise.title) + "\n";
-  if (!exercise.task.empty()) text += "task = " + Quoted(exercise.task) + "\n";
-  text += "\n[signal]\n";
-  if (exercise.preset != kNoPreset) {
-    text += "preset = " + std::to_string(exercise.preset + 1) + "\n";
-  }
-  text += "# [t in s, u in V]\npoints = [\n";
-  for (const WrittenPoint& point : exercise.points) {
-    text += "  [" + point.t + ", " + point.u + "],\n";
-  }
-  text += "]\n\n[view]\n";
-  if (exercise.period != kNoPeriod) {
-    text += "period = " + ExactText(PeriodOf(exercise.period)) + "  # s\n";
-  }
-  text += "fmax = " + ExactText(FrequencyRangeOf(exercise.frequency_range)) + "  # Hz\n";
-  text += std::string("scale = \"") + (exercise.linear_scale ? "lin" : "db") + "\"\n";
-  text += "scheme = \"" + std::string(SchemeWord(exercise)) + "\"\n";
-  text += std::string("table = ") + (exercise.table ? "true" : "false") + "\n";
-  return text;
+  // Each field on a line of its own, with its unit or its form as comment.
+  const auto line = [&exercise](std::string_view field, std::string_view comment = {}) {
+    const std::optional<std::string> value = FieldValue(field, exercise);
+    if (!value) return std::string();
+    const std::string key(field.substr(field.find('.') + 1));
+    return key + " = " + *value + (comment.empty() ? "" : "  # " + std::string(comment)) + "\n";
+  };
+  return "# SPEKTRALYSE\n" + line("format") + line("title") + line("task") + "\n[signal]\n" +
+         line("signal.preset") + "# [t in s, u in V]\n" + line("signal.points") + "\n[view]\n" +
+         line("view.period", "s") + line("view.fmax", "Hz") + line("view.scale") +
+         line("view.scheme") + line("view.table");
 }
 
 }  // namespace spektralyse

@@ -63,6 +63,10 @@ struct ReadExercise {
 
 ReadExercise ParseExerciseText(std::string_view text);
 
+// Whether a text is meant as an exercise, whatever its file's name: it has
+// a line that sets "format".
+bool LooksLikeExercise(std::string_view text);
+
 // The file of an exercise, in the layout above with a comment on each
 // field; it reads back to the same exercise.
 std::string ExerciseText(const Exercise& exercise);

@@ -147,7 +147,11 @@ void Session::TakePoints(const SupportPoints& points) {
   state_.points_edited = false;
 }
 
-void Session::MarkSaved() { state_.points_edited = false; }
+void Session::MarkSaved(FileOrigin file) {
+  state_.points_edited = false;
+  state_.file = std::move(file);
+  Notify(kFileChanged);
+}
 
 bool Session::ShapePoints(const std::optional<SupportPoints>& shaped) {
   if (!state_.plots_shown || !shaped || *shaped == state_.points) return false;
@@ -191,11 +195,13 @@ void Session::Revert(const SessionState& from, const SessionState& to) {
   take(s.title, from.title, to.title);
   take(s.task, from.task, to.task);
   take(s.points_edited, from.points_edited, to.points_edited);
+  take(s.file, from.file, to.file);
   if (s.plots_shown) Draw();
-  Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged);
+  Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged |
+         kFileChanged);
 }
 
-OpenVerdict Session::OpenExercise(const Exercise& exercise) {
+OpenVerdict Session::OpenExercise(const Exercise& exercise, FileOrigin file) {
   SupportPoints points;
   OpenVerdict verdict = CheckWrittenPoints(exercise.points, points);
   if (!verdict.ok()) return verdict;
@@ -216,12 +222,14 @@ OpenVerdict Session::OpenExercise(const Exercise& exercise) {
   state_.color_mode = exercise.color_mode;
   state_.table_button_shown = exercise.period != kNoPeriod;
   state_.table_shown = exercise.table && state_.table_button_shown;
+  state_.file = std::move(file);
   Draw();
-  Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged);
+  Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged |
+         kFileChanged);
   return verdict;
 }
 
-OpenVerdict Session::OpenPoints(const std::vector<WrittenPoint>& written) {
+OpenVerdict Session::OpenPoints(const std::vector<WrittenPoint>& written, FileOrigin file) {
   SupportPoints points;
   OpenVerdict verdict = CheckWrittenPoints(written, points);
   if (!verdict.ok()) return verdict;
@@ -229,8 +237,9 @@ OpenVerdict Session::OpenPoints(const std::vector<WrittenPoint>& written) {
   // Measured points are a pulse of their own: no task comes with them.
   state_.title.clear();
   state_.task.clear();
+  state_.file = std::move(file);
   Draw();
-  Notify(kPointsChanged | kChoicesChanged | kPlotsChanged);
+  Notify(kPointsChanged | kChoicesChanged | kPlotsChanged | kFileChanged);
   return verdict;
 }
 

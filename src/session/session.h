@@ -32,6 +32,7 @@ enum SessionChange : unsigned {
   kSchemeChanged = 1u << 2,   // the colour state
   kTableChanged = 1u << 3,    // the table and its button shown or hidden
   kPlotsChanged = 1u << 4,    // the plots drawn again or cleared
+  kFileChanged = 1u << 5,     // the file the state belongs to
 };
 
 // The verdict on a typed entry; the value is stored only when problem is kNone.
@@ -91,11 +92,12 @@ class Session {
   // An exercise replaces the points and the view; measured points replace
   // the points alone (no preset is shown as chosen), the view stays. Either
   // goes through the rules of typed entries, the count and the points as a
-  // whole, and changes nothing unless all hold; then it is drawn.
-  OpenVerdict OpenExercise(const Exercise& exercise);
-  OpenVerdict OpenPoints(const std::vector<WrittenPoint>& points);
-  // The points were saved as they are.
-  void MarkSaved();
+  // whole, and changes nothing unless all hold; then it is drawn, and the
+  // state belongs to the file it came from.
+  OpenVerdict OpenExercise(const Exercise& exercise, FileOrigin file = {});
+  OpenVerdict OpenPoints(const std::vector<WrittenPoint>& points, FileOrigin file = {});
+  // The state was saved as it is, as the exercise file given.
+  void MarkSaved(FileOrigin file);
 
   // The pulse shaped by hand on the drawing (see point_shaping.h): while it
   // is drawn, and only as far as the rules hold; the view stays as it is.

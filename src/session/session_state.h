@@ -4,6 +4,7 @@
 // choice of the view. The session changes it only through its operations;
 // the drawing is computed from it.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,20 @@ struct TableSource {
   int period = kNoPeriod;
 
   bool operator==(const TableSource&) const = default;
+};
+
+// The file a state belongs to: the exercise opened or last saved, or the
+// measured points opened. "Speichern" writes an exercise back into it, and
+// undoing an opening gives the state back the file it had before, so that
+// a save never puts one exercise's content into another's file.
+struct FileOrigin {
+  std::string path;  // empty: none
+  bool exercise = false;
+  // The exercise's text as it was opened or saved: a later save keeps the
+  // teacher's comments and layout and rewrites only what changed.
+  std::shared_ptr<const std::string> text;
+
+  bool operator==(const FileOrigin&) const = default;
 };
 
 // Undo reverts field by field (Session::Revert): a new field belongs there too.
@@ -48,6 +63,7 @@ struct SessionState {
   // Whether the points were typed or changed by hand since the start, the
   // last preset, or the last file opened or saved.
   bool points_edited = false;
+  FileOrigin file;
 
   bool operator==(const SessionState&) const = default;
 };

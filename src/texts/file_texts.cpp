@@ -204,9 +204,21 @@ QString MeasuredRulesMessage(const QString& file_name, const OpenVerdict& verdic
 }
 
 QString ReplaceUnsavedPointsQuestion(const QString& file_name) {
-  return Tr("Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie durch die "
-            "Datei »%1« ersetzt werden?")
+  return Tr("Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie gespeichert "
+            "werden, bevor die Datei »%1« sie ersetzt?")
       .arg(file_name);
+}
+
+QString QuitWithUnsavedPointsQuestion() {
+  return Tr(
+      "Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie vor dem "
+      "Beenden gespeichert werden?");
+}
+
+QString UnsavablePointsMessage(const QString& file_name, const ConsistencyVerdict& rule) {
+  return Tr("Die Übung wurde nicht als »%1« gespeichert: Die Stützstellen verletzen eine Regel, "
+            "so ließe sich die Datei nicht wieder öffnen.\r\r%2")
+      .arg(file_name, ConsistencyMessage(rule));
 }
 
 QString CaptionWithFile(const QString& caption, const QString& file_name) {

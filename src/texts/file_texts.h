@@ -28,8 +28,12 @@ QString MeasuredFileMessage(const QString& file_name, const MeasuredPoints& meas
 QString MeasuredRulesMessage(const QString& file_name, const OpenVerdict& verdict,
                              const MeasuredPoints& measured);
 
-// Asked before a file replaces points that were changed and not saved.
+// Asked before a file replaces points that were changed and not saved, and
+// before quitting with such points; answered with save, discard or cancel.
 QString ReplaceUnsavedPointsQuestion(const QString& file_name);
+QString QuitWithUnsavedPointsQuestion();
+// Points that break the rules, which no file could open again.
+QString UnsavablePointsMessage(const QString& file_name, const ConsistencyVerdict& rule);
 // The caption of the window with a file open.
 QString CaptionWithFile(const QString& caption, const QString& file_name);
 // The task of an exercise as it is shown on opening.

@@ -167,6 +167,10 @@ std::string FileNotCreatedMessage(std::string_view path, std::string_view reason
       .toStdString();
 }
 
+std::string FolderNotCreatedMessage(std::string_view path) {
+  return Tr("Der Ordner \"%1\" kann nicht angelegt werden.").arg(Q(path)).toStdString();
+}
+
 std::string FileNotWrittenMessage(std::string_view path, std::string_view reason) {
   return Tr("Die Datei \"%1\" konnte nicht geschrieben werden (%2).")
       .arg(Q(path), Q(reason))

@@ -41,6 +41,9 @@ QString ConfirmationCaption() { return Tr("Bestätigen"); }
 QString OkButtonText() { return Tr("OK"); }
 QString YesButtonText() { return Tr("&Ja"); }
 QString NoButtonText() { return Tr("&Nein"); }
+QString SaveButtonText() { return Tr("&Speichern"); }
+QString DiscardButtonText() { return Tr("&Verwerfen"); }
+QString CancelButtonText() { return Tr("Abbrechen"); }
 
 QString PanelHeading() { return Tr("Stützstellen für U ( t )"); }
 QString TimeColumnHeading() { return Tr("t / s"); }

@@ -22,6 +22,10 @@ QString ConfirmationCaption();
 QString OkButtonText();
 QString YesButtonText();
 QString NoButtonText();
+// The buttons of the question before unsaved points would be lost.
+QString SaveButtonText();
+QString DiscardButtonText();
+QString CancelButtonText();
 
 // The panel.
 QString PanelHeading();          // "Stützstellen für U ( t )"

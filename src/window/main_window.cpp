@@ -89,6 +89,7 @@ void MainWindow::ShowSession(unsigned changes) {
   if (changes & kPointsChanged) ShowPoints();
   if (changes & kSchemeChanged) ApplyWindowColors();
   if (changes & kTableChanged) ShowTable();
+  if (changes & kFileChanged) ShowCaption();
   if (changes & kPlotsChanged) {
     // A drag draws once per round of the event loop, after the moves it got.
     if (dragging_) {

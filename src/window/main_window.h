@@ -75,8 +75,8 @@ class MainWindow final : public QWidget {
   // dialog or a drop: after a question if changed points would be lost;
   // a refusal is shown, and the task of an exercise once it is open.
   void OpenFileAsked(const QString& path);
-  // The file open now (empty without one).
-  const QString& CurrentFile() const { return current_file_; }
+  // The file the state belongs to (empty without one).
+  QString CurrentFile() const { return QString::fromStdString(session_.State().file.path); }
   // The menu's entries: open, save, save as.
   QAction* OpenAction() const { return open_action_; }
   QAction* SaveAction() const { return save_action_; }
@@ -98,6 +98,8 @@ class MainWindow final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -159,14 +161,21 @@ class MainWindow final : public QWidget {
   void MoveSelectedOnGrid(long double step, int dt, int du, Snap snap);
   void RemoveSelected();
   void EditOnDrawing();
+  // Ends a drag as one undo step (nothing without a drag); Escape's end
+  // puts the point back.
+  void EndDrag();
+  void CancelDrag();
   void DrawSelection(QPainter& painter) const;
 
-  // Files.
+  // Files. The saves return whether the exercise was saved.
   void BuildFileActions();
   void OpenChosenFile();
-  void SaveToCurrentFile();
-  void SaveAsChosenFile();
-  void SaveTo(const QString& path);
+  bool SaveToCurrentFile();
+  bool SaveAsChosenFile();
+  bool SaveTo(const QString& path);
+  // Before unsaved points would be lost: saves them, lets them go or stops
+  // (false) as the user answers the question.
+  bool SettleUnsavedPoints(const QString& question);
   void ShowCaption();
 
   // The workshop beside the window.
@@ -178,7 +187,6 @@ class MainWindow final : public QWidget {
   const QString bitmap_folder_;
   QtFileDialogs own_file_dialogs_;
   FileDialogs& file_dialogs_;
-  QString current_file_;
   QAction* open_action_ = nullptr;
   QAction* save_action_ = nullptr;
   QAction* save_as_action_ = nullptr;
@@ -187,6 +195,13 @@ class MainWindow final : public QWidget {
   int subscription_ = 0;
   int selected_point_ = 0;
   bool dragging_ = false;
+  // Where a drag took hold: the pointer and the point's values then. The
+  // point follows the pointer's way from there, so it keeps its offset.
+  QPointF drag_pointer_;
+  long double drag_t_ = 0.0L;
+  long double drag_u_ = 0.0L;
+  // Set once "Beenden" has asked its question: closing asks nothing more.
+  bool quit_settled_ = false;
   CoalescedCall scheduled_redraw_{this, [this] { Redraw(); }};
   long redraw_count_ = 0;
   QAction* undo_action_ = nullptr;

@@ -11,8 +11,8 @@
 namespace spektralyse {
 
 enum class DialogType { kError, kWarning, kInformation, kConfirmation };
-enum class DialogButtons { kOk, kYesNo };
-enum class DialogAnswer { kOk, kYes, kNo, kClosed };
+enum class DialogButtons { kOk, kYesNo, kSaveDiscardCancel };
+enum class DialogAnswer { kOk, kYes, kNo, kClosed, kSave, kDiscard, kCancel };
 
 // "Fehler", "Warnung", "Informationen" or "Bestätigen".
 QString DialogCaption(DialogType type);

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <utility>
+#include <vector>
 
 #include "window_texts.h"
 
@@ -84,17 +86,26 @@ DialogAnswer QtMessageDialogs::Run(const QPoint* position, DialogType type, cons
   box.setWindowTitle(DialogCaption(type));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-  QPushButton* ok = nullptr;
-  QPushButton* yes = nullptr;
-  QPushButton* no = nullptr;
-  if (buttons == DialogButtons::kOk) {
-    ok = box.addButton(OkButtonText(), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-  } else {
-    yes = box.addButton(YesButtonText(), QMessageBox::YesRole);
-    no = box.addButton(NoButtonText(), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+  // Each button with the answer it gives; the first is the default.
+  std::vector<std::pair<QPushButton*, DialogAnswer>> answers;
+  const auto add = [&](const QString& text, QMessageBox::ButtonRole role, DialogAnswer answer) {
+    answers.emplace_back(box.addButton(text, role), answer);
+  };
+  switch (buttons) {
+    case DialogButtons::kOk:
+      add(OkButtonText(), QMessageBox::AcceptRole, DialogAnswer::kOk);
+      break;
+    case DialogButtons::kYesNo:
+      add(YesButtonText(), QMessageBox::YesRole, DialogAnswer::kYes);
+      add(NoButtonText(), QMessageBox::NoRole, DialogAnswer::kNo);
+      break;
+    case DialogButtons::kSaveDiscardCancel:
+      add(SaveButtonText(), QMessageBox::AcceptRole, DialogAnswer::kSave);
+      add(DiscardButtonText(), QMessageBox::DestructiveRole, DialogAnswer::kDiscard);
+      add(CancelButtonText(), QMessageBox::RejectRole, DialogAnswer::kCancel);
+      break;
   }
+  box.setDefaultButton(answers.front().first);
   if (position != nullptr) box.move(*position);
   box.exec();
 
@@ -103,10 +114,9 @@ DialogAnswer QtMessageDialogs::Run(const QPoint* position, DialogType type, cons
     focus->setFocus(Qt::OtherFocusReason);
   }
   const QAbstractButton* clicked = box.clickedButton();
-  if (clicked == nullptr) return DialogAnswer::kClosed;
-  if (clicked == ok) return DialogAnswer::kOk;
-  if (clicked == yes) return DialogAnswer::kYes;
-  if (clicked == no) return DialogAnswer::kNo;
+  for (const auto& [button, answer] : answers) {
+    if (clicked == button) return answer;
+  }
   return DialogAnswer::kClosed;
 }
 

@@ -20,10 +20,17 @@ class SessionHistory {
 
   QUndoStack& Stack() { return stack_; }
 
+  // While an undo or redo is being applied. What the views do on the way
+  // (an edit disabled under the focus, say) is no step of the user's: no
+  // exit check may run and nothing is recorded.
+  bool Applying() const { return applying_; }
+
   // Marks the start of an operation, and records it as a step once it is
-  // done (nothing when it changed nothing).
+  // done (nothing when it changed nothing, or while a step is applied).
   void Begin();
   void Commit(const QString& text);
+  // Ends an operation begun without recording it, its changes undone.
+  void Abandon();
 
   // Runs the operation between Begin and Commit and returns its result.
   template <typename Operation>
@@ -43,6 +50,7 @@ class SessionHistory {
   Session& session_;
   QUndoStack stack_;
   SessionState before_;
+  bool applying_ = false;
 };
 
 }  // namespace spektralyse

@@ -1,9 +1,12 @@
 // The buttons that leave the signal and the drawing alone: the screen image,
 // the theory text and quitting.
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <utility>
 
 #include "bitmap_file.h"
+#include "file_texts.h"
 #include "main_window.h"
 #include "window_texts.h"
 
@@ -62,9 +65,25 @@ void MainWindow::ShowInfoText(int x, int y) {
 }
 
 void MainWindow::QuitClicked() {
-  if (dialogs_.Show(DialogType::kConfirmation, QuitQuestion().toStdString(),
-                    DialogButtons::kYesNo) == DialogAnswer::kYes) {
-    close();
+  // Unsaved points get the question of saving them in place of the plain one.
+  if (session_.State().points_edited) {
+    if (!SettleUnsavedPoints(QuitWithUnsavedPointsQuestion())) return;
+  } else if (dialogs_.Show(DialogType::kConfirmation, QuitQuestion().toStdString(),
+                           DialogButtons::kYesNo) != DialogAnswer::kYes) {
+    return;
+  }
+  quit_settled_ = true;
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closed by the window manager or the system: unsaved points are asked
+  // about as "Beenden" asks.
+  const bool settled = std::exchange(quit_settled_, false);
+  if (settled || SettleUnsavedPoints(QuitWithUnsavedPointsQuestion())) {
+    event->accept();
+  } else {
+    event->ignore();
   }
 }
 

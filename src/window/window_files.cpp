@@ -47,6 +47,8 @@ void MainWindow::BuildFileActions() {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  // The menu takes the mouse: a drag under way ends here.
+  EndDrag();
   QMenu menu(this);
   menu.addActions({open_action_, save_action_, save_as_action_});
   menu.addSeparator();
@@ -72,21 +74,27 @@ void MainWindow::OpenChosenFile() {
   if (!path.isEmpty()) OpenFileAsked(path);
 }
 
-void MainWindow::OpenFileAsked(const QString& path) {
-  const QString name = QFileInfo(path).fileName();
-  if (session_.State().points_edited &&
-      dialogs_.Show(DialogType::kConfirmation, ReplaceUnsavedPointsQuestion(name).toStdString(),
-                    DialogButtons::kYesNo) != DialogAnswer::kYes) {
-    return;
+bool MainWindow::SettleUnsavedPoints(const QString& question) {
+  if (!session_.State().points_edited) return true;
+  switch (dialogs_.Show(DialogType::kConfirmation, question.toStdString(),
+                        DialogButtons::kSaveDiscardCancel)) {
+    case DialogAnswer::kSave:
+      return SaveToCurrentFile();
+    case DialogAnswer::kDiscard:
+      return true;
+    default:
+      return false;
   }
+}
+
+void MainWindow::OpenFileAsked(const QString& path) {
+  if (!SettleUnsavedPoints(ReplaceUnsavedPointsQuestion(QFileInfo(path).fileName()))) return;
   const OpenedFile opened =
       history_.Record(OpenStepText(), [&] { return OpenFile(session_, path); });
   if (!opened.opened) {
     dialogs_.Show(DialogType::kError, opened.message.toStdString(), DialogButtons::kOk);
     return;
   }
-  current_file_ = path;
-  ShowCaption();
   const SessionState& state = session_.State();
   if (!state.task.empty()) {
     dialogs_.Show(DialogType::kInformation,
@@ -96,41 +104,37 @@ void MainWindow::OpenFileAsked(const QString& path) {
   }
 }
 
-void MainWindow::SaveToCurrentFile() {
+bool MainWindow::SaveToCurrentFile() {
   // Measured points are saved as an exercise of their own, never over the
   // file they came from.
-  if (current_file_.isEmpty() || !IsExerciseFile(current_file_)) {
-    SaveAsChosenFile();
-    return;
-  }
-  SaveTo(current_file_);
+  const FileOrigin& file = session_.State().file;
+  if (file.path.empty() || !file.exercise) return SaveAsChosenFile();
+  return SaveTo(QString::fromStdString(file.path));
 }
 
-void MainWindow::SaveAsChosenFile() {
-  QString suggested = current_file_;
-  if (!suggested.isEmpty() && !IsExerciseFile(suggested)) {
+bool MainWindow::SaveAsChosenFile() {
+  const FileOrigin& file = session_.State().file;
+  QString suggested = QString::fromStdString(file.path);
+  if (!suggested.isEmpty() && !file.exercise) {
     const QFileInfo info(suggested);
     suggested = info.dir().filePath(info.completeBaseName() + QStringLiteral(".spk"));
   }
   const QString path = file_dialogs_.SaveFileName(suggested);
-  if (!path.isEmpty()) SaveTo(path);
+  return !path.isEmpty() && SaveTo(path);
 }
 
-void MainWindow::SaveTo(const QString& path) {
+bool MainWindow::SaveTo(const QString& path) {
   const QString failure = SaveExerciseFile(session_, path);
-  if (!failure.isEmpty()) {
-    dialogs_.Show(DialogType::kError, failure.toStdString(), DialogButtons::kOk);
-    return;
-  }
-  current_file_ = path;
-  ShowCaption();
+  if (failure.isEmpty()) return true;
+  dialogs_.Show(DialogType::kError, failure.toStdString(), DialogButtons::kOk);
+  return false;
 }
 
 void MainWindow::ShowCaption() {
   // Without a file the caption stays as the program has always had it.
-  setWindowTitle(current_file_.isEmpty()
-                     ? WindowCaption()
-                     : CaptionWithFile(WindowCaption(), QFileInfo(current_file_).fileName()));
+  const QString file = CurrentFile();
+  setWindowTitle(file.isEmpty() ? WindowCaption()
+                                : CaptionWithFile(WindowCaption(), QFileInfo(file).fileName()));
 }
 
 }  // namespace spektralyse

@@ -50,11 +50,21 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 }  // namespace
 
 void MainWindow::BuildEditingActions() {
-  undo_action_ = AddWindowAction(history_.Stack().createUndoAction(this, UndoActionText()),
+  QUndoStack& stack = history_.Stack();
+  undo_action_ = AddWindowAction(stack.createUndoAction(this, UndoActionText()),
                                  QKeySequence::keyBindings(QKeySequence::Undo));
   redo_action_ = AddWindowAction(
-      history_.Stack().createRedoAction(this, RedoActionText()),
+      stack.createRedoAction(this, RedoActionText()),
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  // A drag under way becomes its own step before the stack moves.
+  for (QAction* action : {undo_action_, redo_action_}) {
+    const auto step = action == undo_action_ ? &QUndoStack::undo : &QUndoStack::redo;
+    disconnect(action, &QAction::triggered, &stack, step);
+    connect(action, &QAction::triggered, this, [this, &stack, step] {
+      EndDrag();
+      (stack.*step)();
+    });
+  }
   edit_action_ =
       AddWindowAction(new QAction(EditOnDrawingActionText(), this), {QKeySequence(Qt::Key_F3)});
   connect(edit_action_, &QAction::triggered, this, &MainWindow::EditOnDrawing);
@@ -113,12 +123,17 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
   if (focusWidget() != this || !session_.State().plots_shown) return;
   SelectPoint(k);
   dragging_ = true;
+  drag_pointer_ = event->position();
+  drag_t_ = session_.State().points.t[k];
+  drag_u_ = session_.State().points.u[k];
   history_.Begin();
   setCursor(Qt::ClosedHandCursor);
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
+  // A release the window did not see (a menu took it) ends the drag here.
+  if (dragging_ && !(event->buttons() & Qt::LeftButton)) EndDrag();
   if (!dragging_) {
     if (PointAt(at.toPoint()) != 0) {
       setCursor(Qt::OpenHandCursor);
@@ -127,9 +142,17 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     }
     return;
   }
+  // The pointer's way since the grab, in seconds and volts: a coordinate
+  // the pointer did not move along stays exactly as it was.
   const TimeFrame frame = SingleShotFrame(view_);
-  if (session_.MovePoint(selected_point_, frame.TimeAt(at.x()), frame.VoltageAt(at.y()),
-                         SnapOf(event->modifiers()))) {
+  const long double t = at.x() == drag_pointer_.x()
+                            ? drag_t_
+                            : drag_t_ + (frame.TimeAt(at.x()) - frame.TimeAt(drag_pointer_.x()));
+  const long double u =
+      at.y() == drag_pointer_.y()
+          ? drag_u_
+          : drag_u_ + (frame.VoltageAt(at.y()) - frame.VoltageAt(drag_pointer_.y()));
+  if (session_.MovePoint(selected_point_, t, u, SnapOf(event->modifiers()))) {
     SelectPoint(selected_point_);
   }
 }
@@ -139,11 +162,32 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     return;
   }
+  EndDrag();
+  setCursor(Qt::OpenHandCursor);
+}
+
+void MainWindow::EndDrag() {
+  if (!dragging_) return;
   dragging_ = false;
   Redraw();
   // The whole drag is one step.
   history_.Commit(MoveStepText());
-  setCursor(Qt::OpenHandCursor);
+  unsetCursor();
+}
+
+void MainWindow::CancelDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  history_.Abandon();
+  Redraw();
+  unsetCursor();
+}
+
+void MainWindow::focusOutEvent(QFocusEvent* event) {
+  // The keyboard went elsewhere (another window, a menu, an edit): the
+  // drag stops where it is.
+  EndDrag();
+  QWidget::focusOutEvent(event);
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -163,6 +207,10 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (dragging_ && event->key() == Qt::Key_Escape) {
+    CancelDrag();
+    return;
+  }
   if (!view_.plots_shown) {
     QWidget::keyPressEvent(event);
     return;

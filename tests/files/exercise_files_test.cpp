@@ -75,6 +75,11 @@ std::vector<FileCase> Cases() {
        ""},
       {"measured, blanks, comments", "m.txt", "# Octave\n% more\n-0.5 0\n\n0\t1\n0.5   0\n", ""},
       {"measured, commas", "m.dat", "t,u\n-0.5,0\n0,1\n0.5,0\n", ""},
+      // A byte-order mark, as some editors write it, is no part of the text.
+      {"exercise after a byte-order mark", "a.spk", "\xEF\xBB\xBF" + rectangle, ""},
+      {"measured after a byte-order mark", "m.csv", "\xEF\xBB\xBF-0.5;0\n0;1\n0.5;0\n", ""},
+      // The content decides, not the name.
+      {"exercise under another name", "uebung.txt", rectangle, ""},
       {"not text", "a.spk", QByteArray("format = 1\0", 11),
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rSie ist keine Textdatei (UTF-8)."},
       {"broken UTF-8", "a.spk", "format = 1\ntitle = \"\xC3\x28\"\n",

@@ -177,12 +177,12 @@ TEST_F(RenderCliTest, SaveAndLoadAnExercise) {
 TEST_F(RenderCliTest, BatchOfLoadedFiles) {
   Put("a.spk", "format = 1\n[signal]\npreset = 11\n[view]\nperiod = 4\n");
   Put("b.csv", "t;u\n-0,5;0\n0;1\n0,5;0\n");
-  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folien")));
+  // The folder is made, with its parents.
   const Finished run = Render({QStringLiteral("--load"), QStringLiteral("{}/a.spk"),
                                QStringLiteral("--load"), QStringLiteral("{}/b.csv"),
-                               QStringLiteral("--out-dir"), QStringLiteral("{}/folien")});
+                               QStringLiteral("--out-dir"), QStringLiteral("{}/kurs/folien")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  const QDir out(folder_.filePath(QStringLiteral("folien")));
+  const QDir out(folder_.filePath(QStringLiteral("kurs/folien")));
   EXPECT_EQ(out.entryList(QDir::Files, QDir::Name),
             (QStringList{"a.csv", "a.png", "a.svg", "b.csv", "b.png", "b.svg"}));
   EXPECT_EQ(QImage(out.filePath(QStringLiteral("b.png"))).size(), QSize(1018, 714));
@@ -292,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "NoOutput",
             {QStringLiteral("--preset"), QStringLiteral("2")},
-            "Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, --save, "
+            "Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, "
+            "--save, "
             "--workshop-png, --workshop-svg, --readouts, --partial-sum-csv und --out-dir angeben." +
                 kHint},
         RefusalCase{"SeveralLoadsWithoutFolder",

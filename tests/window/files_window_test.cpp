@@ -9,31 +9,13 @@
 #include <QUrl>
 #include <deque>
 
+#include "exercise_fields.h"
 #include "exercise_file.h"
 #include "window_fixture.h"
 #include "window_texts.h"
 
 namespace spektralyse {
 namespace {
-
-class ScriptedFileDialogs final : public FileDialogs {
- public:
-  QString OpenFileName() override { return Next(); }
-  QString SaveFileName(const QString& suggested) override {
-    suggestions.push_back(suggested);
-    return Next();
-  }
-  std::deque<QString> names;
-  QStringList suggestions;
-
- private:
-  QString Next() {
-    if (names.empty()) return {};
-    QString name = names.front();
-    names.pop_front();
-    return name;
-  }
-};
 
 constexpr const char* kTask =
     "format = 1\ntitle = \"Stufe\"\ntask = \"Wo liegt die erste Nullstelle?\"\n"
@@ -94,22 +76,158 @@ TEST_F(FilesWindowTest, OpeningShowsTheExerciseAndItsTaskOnce) {
   EXPECT_EQ(dialogs_.shown.size(), 1u);
 }
 
-TEST_F(FilesWindowTest, ChangedPointsAreReplacedOnlyAfterAQuestion) {
+// Changed points before a file replaces them: cancel keeps them, save
+// writes them first (asking for a name), discard lets them go.
+TEST_F(FilesWindowTest, ChangedPointsAreKeptSavedOrDiscardedAsAnswered) {
   const QString path = Put("stufe.spk", kTask);
   TypeAndTab("Eu2", QStringLiteral("0.7"));
   dialogs_.shown.clear();
-  dialogs_.answers = {DialogAnswer::kNo};
+  dialogs_.answers = {DialogAnswer::kCancel};
   files_.names = {path};
   Shortcut(Qt::Key_O);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text,
-            "Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie durch die "
-            "Datei »stufe.spk« ersetzt werden?");
+            "Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie gespeichert "
+            "werden, bevor die Datei »stufe.spk« sie ersetzt?");
+  EXPECT_EQ(dialogs_.shown[0].buttons, DialogButtons::kSaveDiscardCancel);
   EXPECT_EQ(form_->Points().u[2], 0.7L);
-  dialogs_.answers = {DialogAnswer::kYes};
-  files_.names = {path};
+
+  const QString kept = folder_.filePath(QStringLiteral("geaendert.spk"));
+  dialogs_.answers = {DialogAnswer::kSave};
+  files_.names = {path, kept};
   Shortcut(Qt::Key_O);
   EXPECT_EQ(form_->Points().count, 6);
+  QFile saved(kept);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const ReadExercise read = ParseExerciseText(saved.readAll().toStdString());
+  ASSERT_TRUE(read.verdict.ok());
+  EXPECT_EQ(read.exercise.points[1].u, "0.7");
+
+  TypeAndTab("Eu2", QStringLiteral("0.8"));
+  dialogs_.answers = {DialogAnswer::kDiscard};
+  files_.names = {path};
+  Shortcut(Qt::Key_O);
+  EXPECT_EQ(form_->Points().u[4], 0.5L);
+  EXPECT_EQ(form_->Points().u[2], 1.0L);
+}
+
+// Undoing an opening gives the state back the file it belonged to, so that
+// Ctrl+S never writes one exercise into another's file.
+TEST_F(FilesWindowTest, UndoOfAnOpeningGoesBackToTheFileBefore) {
+  const QString first = Put("stufe.spk", kTask);
+  const QByteArray other = "format = 1\ntask = \"Eine andere Aufgabe\"\n[signal]\npreset = 3\n";
+  const QString second = Put("andere.spk", other);
+  files_.names = {first};
+  Shortcut(Qt::Key_O);
+  files_.names = {second};
+  Shortcut(Qt::Key_O);
+  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – andere.spk");
+
+  Shortcut(Qt::Key_Z);
+  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk");
+  Shortcut(Qt::Key_S);
+  EXPECT_TRUE(files_.suggestions.isEmpty());
+  QFile untouched(second);
+  ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+  EXPECT_EQ(untouched.readAll(), other);
+  QFile written(first);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains("Wo liegt die erste Nullstelle?"));
+
+  // Before the first opening there was no file: Ctrl+S asks for a name.
+  Shortcut(Qt::Key_Z);
+  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+  Shortcut(Qt::Key_S);
+  EXPECT_EQ(files_.suggestions, QStringList{QString()});
+}
+
+// A table left open after a typed entry cleared the period: the exercise
+// saved then opens again, with the table closed.
+TEST_F(FilesWindowTest, AnExerciseSavedWithAnOldTableOpenReopens) {
+  Choose("CB_T", Qt::Key_Down);
+  Click("B_koeff");
+  TypeAndTab("Et2", QStringLiteral("-0.4"));
+  const QString path = folder_.filePath(QStringLiteral("tabelle.spk"));
+  files_.names = {path};
+  Shortcut(Qt::Key_S);
+  ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown[0].text;
+  const Exercise saved = ExerciseOf(form_->session().State());
+  files_.names = {path};
+  Shortcut(Qt::Key_O);
+  ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown[0].text;
+  EXPECT_TRUE(SameExercise(ExerciseOf(form_->session().State()), saved));
+}
+
+// Typed points that break the rules are not saved: no file could open them.
+TEST_F(FilesWindowTest, PointsThatBreakTheRulesAreNotSaved) {
+  TypeAndTab("Eu1", QStringLiteral("0.5"));
+  const QString path = folder_.filePath(QStringLiteral("regelwidrig.spk"));
+  files_.names = {path};
+  Shortcut(Qt::Key_S);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].type, DialogType::kError);
+  EXPECT_TRUE(dialogs_.shown[0].text.starts_with(
+      "Die Übung wurde nicht als »regelwidrig.spk« gespeichert"));
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+}
+
+// Ctrl+S on a teacher's file keeps its comments and lines; only the value
+// that changed is written anew.
+TEST_F(FilesWindowTest, SavingKeepsTheTeachersLayout) {
+  const QByteArray teacher =
+      "# Vorlesung 3\nformat = 1\ntitle = \"Stufe\"  # bleibt\n\n[signal]\n"
+      "points = [[-0.5, 0], [-0.5, 1],   # Flanke\n          [0.50, 1], [0.50, 0]]\n"
+      "\n[view]\nscheme = \"white\" # hell\nperiod = 4\n";
+  const QString path = Put("lehrer.spk", teacher);
+  files_.names = {path};
+  Shortcut(Qt::Key_O);
+  TypeAndTab("Eu2", QStringLiteral("0.75"));
+  Click("Bstuetzende");
+  Shortcut(Qt::Key_S);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray expected = teacher;
+  expected.replace("[-0.5, 1]", "[-0.5, 0.75]");
+  expected.replace("period = 4\n", "");
+  EXPECT_EQ(file.readAll(), expected);
+}
+
+// "Beenden", and closing the window, ask about unsaved points first.
+TEST_F(FilesWindowTest, QuittingWithUnsavedPointsAsksFirst) {
+  TypeAndTab("Eu2", QStringLiteral("0.5"));
+  dialogs_.shown.clear();
+  dialogs_.answers = {DialogAnswer::kCancel};
+  Click("Bende");
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text,
+            "Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie vor dem "
+            "Beenden gespeichert werden?");
+  EXPECT_EQ(dialogs_.shown[0].buttons, DialogButtons::kSaveDiscardCancel);
+  EXPECT_TRUE(form_->isVisible());
+
+  dialogs_.answers = {DialogAnswer::kCancel};
+  EXPECT_FALSE(form_->close());
+  EXPECT_EQ(dialogs_.shown.size(), 2u);
+
+  const QString path = folder_.filePath(QStringLiteral("vor-dem-ende.spk"));
+  dialogs_.answers = {DialogAnswer::kSave};
+  files_.names = {path};
+  Click("Bende");
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(FilesWindowTest, QuittingWithoutChangesAsksTheUsualQuestion) {
+  dialogs_.answers = {DialogAnswer::kYes};
+  Click("Bende");
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].buttons, DialogButtons::kYesNo);
+  EXPECT_FALSE(form_->isVisible());
+  // Closed from outside without changes: no question.
+  form_->show();
+  EXPECT_TRUE(form_->close());
+  EXPECT_EQ(dialogs_.shown.size(), 1u);
 }
 
 TEST_F(FilesWindowTest, ARefusedFileChangesNothing) {

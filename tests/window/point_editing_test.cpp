@@ -2,6 +2,8 @@
 // undoing it: the real window on the offscreen platform.
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QTimer>
 #include <QUndoStack>
 
 #include "entry_rules.h"
@@ -18,9 +20,9 @@ class PointEditingTest : public WindowTest {
     const std::vector<CanvasPoint> marks = SupportPointMarks(form_->CurrentView());
     return {marks[static_cast<std::size_t>(k)].x, marks[static_cast<std::size_t>(k)].y};
   }
-  void Move(QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent move(QEvent::MouseMove, to, form_->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     modifiers);
+  void Move(QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+            Qt::MouseButtons held = Qt::LeftButton) {
+    QMouseEvent move(QEvent::MouseMove, to, form_->mapToGlobal(to), Qt::NoButton, held, modifiers);
     QApplication::sendEvent(form_.get(), &move);
   }
   void Drag(int k, QPoint offset) {
@@ -108,6 +110,71 @@ TEST_F(PointEditingTest, UndoReachesTheWindowFromAnEdit) {
   QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(form_->Points().u[2], 1.0L);
   EXPECT_EQ(Edit("Eu2")->text(), "+1.0000");
+}
+
+// A right click during a drag opens the menu, which takes the left
+// release: the drag ends there, and a later move without a button held
+// changes nothing.
+TEST_F(PointEditingTest, ADragEndsAtTheMenuAndMovesWithoutAButtonChangeNothing) {
+  const QPoint from = Mark(2);
+  QTest::mousePress(form_.get(), Qt::LeftButton, Qt::NoModifier, from);
+  Move(from + QPoint(10, 20));
+  const SupportPoints dragged = form_->Points();
+  QTimer::singleShot(0, form_.get(), [] {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, from + QPoint(10, 20),
+                         form_->mapToGlobal(from + QPoint(10, 20)));
+  QApplication::sendEvent(form_.get(), &menu);
+  EXPECT_EQ(form_->UndoStack().count(), 1);
+  Move(from + QPoint(40, 60), Qt::NoModifier, Qt::NoButton);
+  EXPECT_EQ(form_->Points(), dragged);
+}
+
+TEST_F(PointEditingTest, EscapePutsTheDraggedPointBack) {
+  const SupportPoints points = form_->Points();
+  const QPoint from = Mark(2);
+  QTest::mousePress(form_.get(), Qt::LeftButton, Qt::NoModifier, from);
+  Move(from + QPoint(30, 40));
+  ASSERT_FALSE(form_->Points() == points);
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_EQ(form_->Points(), points);
+  Move(from + QPoint(50, 50));
+  QTest::mouseRelease(form_.get(), Qt::LeftButton, Qt::NoModifier, from + QPoint(50, 50));
+  EXPECT_EQ(form_->Points(), points);
+  EXPECT_EQ(form_->UndoStack().count(), 0);
+}
+
+// Grabbed a few pixels off its centre, the point does not jump to the
+// pointer; it follows the pointer's way, one coordinate at a time.
+TEST_F(PointEditingTest, ThePointKeepsItsOffsetToThePointer) {
+  const SupportPoints points = form_->Points();
+  const QPoint grab = Mark(3) + QPoint(3, -2);
+  QTest::mousePress(form_.get(), Qt::LeftButton, Qt::NoModifier, grab);
+  Move(grab);
+  EXPECT_EQ(form_->Points(), points);
+  Move(grab + QPoint(0, 25));
+  EXPECT_EQ(form_->Points().t[3], points.t[3]);
+  EXPECT_LT(form_->Points().u[3], points.u[3]);
+  Move(grab + QPoint(-30, 0));
+  EXPECT_EQ(form_->Points().u[3], points.u[3]);
+  EXPECT_LT(form_->Points().t[3], points.t[3]);
+  QTest::mouseRelease(form_.get(), Qt::LeftButton, Qt::NoModifier, grab + QPoint(-30, 0));
+}
+
+// Undoing the count disables the edit that has the focus; its exit check
+// must not run inside the undo, or it would record a step there.
+TEST_F(PointEditingTest, UndoRunsNoExitCheckAndRecordsNothing) {
+  TypeAndTab("Enstuetz", QStringLiteral("8"));
+  for (const char* name : {"Et5", "Et6", "Et7", "Et8"}) TypeAndTab(name, QStringLiteral("0.5"));
+  ASSERT_EQ(form_->UndoStack().count(), 5);
+  for (int undo = 1; undo <= 5; ++undo) {
+    QTest::keyClick(Focused() != nullptr ? Focused() : form_.get(), Qt::Key_Z, Qt::ControlModifier);
+  }
+  EXPECT_EQ(form_->UndoStack().count(), 5);
+  EXPECT_EQ(form_->UndoStack().index(), 0);
+  EXPECT_EQ(form_->Points(), session_->State().points);
+  EXPECT_EQ(form_->Points().count, 4);
 }
 
 // The view chosen is no undo step: Ctrl+Z after a period skips it.

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -23,7 +25,7 @@
 namespace spektralyse {
 namespace {
 
-// With comments and a layout of its own, so that saving visibly rewrites it.
+// With comments and a layout of its own, which saving keeps.
 constexpr const char* kExercise =
     "# Vorlesung 3\nformat = 1\ntitle = \"Dreieck\"\n\n[signal]\n"
     "points = [ [-0.6, 0], [0.2, 0.9], [0.2, -0.3], [0.7, 0] ]   # mit Sprung\n\n"
@@ -63,7 +65,11 @@ TEST(ProgramOnX11, StartedWithAFileShowsItAndSavesItWithCtrlS) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(kExercise);
+    // An hour old, so that the save shows in the file's time.
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                     QFileDevice::FileModificationTime);
   }
+  const QDateTime written = QFileInfo(path).lastModified();
   QProcess program;
   program.start(QStringLiteral(SPEKTRALYSE_PROGRAM), {path});
   ASSERT_TRUE(program.waitForStarted());
@@ -92,17 +98,16 @@ TEST(ProgramOnX11, StartedWithAFileShowsItAndSavesItWithCtrlS) {
   // Typed as a keyboard types it (XTEST), into the window with the focus.
   XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
   XDoTool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-  QByteArray saved;
-  for (int wait = 0; wait < 100 && (saved.isEmpty() || saved == kExercise); ++wait) {
+  for (int wait = 0; wait < 100 && QFileInfo(path).lastModified() == written; ++wait) {
     QTest::qWait(100);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) saved = file.readAll();
   }
   program.kill();
   program.waitForFinished();
-  ASSERT_NE(saved, QByteArray(kExercise)) << "Ctrl+S wrote nothing";
-  EXPECT_EQ(saved.toStdString(), ExerciseText(ParseExerciseText(kExercise).exercise));
-  EXPECT_TRUE(Drawing(Opened(saved.toStdString())) == Drawing(Opened(kExercise)));
+  ASSERT_NE(QFileInfo(path).lastModified(), written) << "Ctrl+S wrote nothing";
+  // Nothing changed: the teacher's file is written as it was.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray(kExercise));
 }
 
 // The client area as the X server shows it now.

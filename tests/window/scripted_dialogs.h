@@ -1,18 +1,20 @@
 #pragma once
 
-// Test doubles of the window's platform services: message dialogs that
-// record what they were asked to show and answer from a script, and a
-// screen of any size and dpi.
+// Test doubles of the window's platform services: message and file dialogs
+// that record what they were asked and answer from a script, and a screen
+// of any size and dpi.
 
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "file_dialogs.h"
 #include "message_dialogs.h"
 #include "screen_access.h"
 
@@ -53,6 +55,27 @@ class ScriptedDialogs final : public MessageDialogs {
       return answer;
     }
     return buttons == DialogButtons::kOk ? DialogAnswer::kOk : DialogAnswer::kClosed;
+  }
+};
+
+// File dialogs that answer from a list of names (an empty name when none is
+// left: cancelled) and note the names suggested for saving.
+class ScriptedFileDialogs final : public FileDialogs {
+ public:
+  QString OpenFileName() override { return Next(); }
+  QString SaveFileName(const QString& suggested) override {
+    suggestions.push_back(suggested);
+    return Next();
+  }
+  std::deque<QString> names;
+  QStringList suggestions;
+
+ private:
+  QString Next() {
+    if (names.empty()) return {};
+    QString name = names.front();
+    names.pop_front();
+    return name;
   }
 };
 
