@@ -165,6 +165,7 @@ TEST_F(PointEditingTest, ThePointKeepsItsOffsetToThePointer) {
 // Undoing the count disables the edit that has the focus; its exit check
 // must not run inside the undo, or it would record a step there.
 TEST_F(PointEditingTest, UndoRunsNoExitCheckAndRecordsNothing) {
+  const SessionState start = session_->State();
   TypeAndTab("Enstuetz", QStringLiteral("8"));
   for (const char* name : {"Et5", "Et6", "Et7", "Et8"}) TypeAndTab(name, QStringLiteral("0.5"));
   ASSERT_EQ(form_->UndoStack().count(), 5);
@@ -173,8 +174,7 @@ TEST_F(PointEditingTest, UndoRunsNoExitCheckAndRecordsNothing) {
   }
   EXPECT_EQ(form_->UndoStack().count(), 5);
   EXPECT_EQ(form_->UndoStack().index(), 0);
-  EXPECT_EQ(form_->Points(), session_->State().points);
-  EXPECT_EQ(form_->Points().count, 4);
+  EXPECT_TRUE(session_->State() == start) << "an exit check changed the state inside the undo";
 }
 
 // The view chosen is no undo step: Ctrl+Z after a period skips it.
