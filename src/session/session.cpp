@@ -194,8 +194,20 @@ void Session::Revert(const SessionState& from, const SessionState& to) {
   take(s.table_source, from.table_source, to.table_source);
   take(s.title, from.title, to.title);
   take(s.task, from.task, to.task);
-  take(s.points_edited, from.points_edited, to.points_edited);
   take(s.file, from.file, to.file);
+  // Points undone or redone are the file's own only where the step went
+  // back to points unchanged since that very file (or preset, or start);
+  // after a save since the step they are changed, and quitting asks.
+  const bool pulse_changed =
+      !(from.points == to.points) || from.title != to.title || from.task != to.task;
+  if (pulse_changed) {
+    s.points_edited = to.points_edited || !(s.file == to.file);
+  } else {
+    take(s.points_edited, from.points_edited, to.points_edited);
+  }
+  // A table opened since the step, which hid its button, goes with it: no
+  // table is shown without its button.
+  if (!s.table_button_shown) s.table_shown = false;
   if (s.plots_shown) Draw();
   Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged |
          kFileChanged);

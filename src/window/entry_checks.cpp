@@ -14,7 +14,7 @@ void MainWindow::RunExitCheck(EntryEdit* edit, const QString& step, Check check)
   // A check moves the focus itself (a message box takes it, the refused
   // edit gets it back); the edit that briefly holds it must not start a
   // check of its own on the way.
-  if (exit_check_running_ || history_.Applying()) return;
+  if (exit_check_running_ || showing_session_ || history_.Applying()) return;
   const QScopedValueRollback running(exit_check_running_, true);
   const std::string text = edit->text().toStdString();
   const EntryVerdict verdict = history_.Record(step, [&] { return check(text); });

@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -85,6 +86,9 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::ShowSession(unsigned changes) {
+  // Showing the session is no user's leaving of an edit: an edit disabled
+  // under the focus (fewer points opened, a count undone) runs no check.
+  const QScopedValueRollback showing(showing_session_, true);
   if (changes & kChoicesChanged) ShowChoices();
   if (changes & kPointsChanged) ShowPoints();
   if (changes & kSchemeChanged) ApplyWindowColors();

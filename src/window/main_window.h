@@ -214,6 +214,8 @@ class MainWindow final : public QWidget {
   // Set while an exit check runs: the focus moves it causes (a message box,
   // the focus put back) must not start the check of another edit.
   bool exit_check_running_ = false;
+  // Set while the window shows a change of the session (see ShowSession).
+  bool showing_session_ = false;
 
   QFrame* PStuetz_ = nullptr;
   std::array<EntryEdit*, kMaxSupportPoints + 1> Et_{};  // 1-based, as the points

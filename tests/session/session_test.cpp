@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,44 @@ TEST(SessionTest, NotifiesWhatChanged) {
   EXPECT_TRUE(heard[0] & kPlotsChanged);
   EXPECT_TRUE(heard[1] & kSchemeChanged);
   EXPECT_FALSE(heard[1] & kChoicesChanged);
+}
+
+// Redoing a step that hid the table's button, after the table was opened
+// since (no step of its own), closes the table too.
+TEST(SessionTest, RedoNeverLeavesATableWithoutItsButton) {
+  Session session;
+  session.ChoosePeriod(0);
+  const SessionState before = session.State();
+  ASSERT_TRUE(session.SetCountFromText("5").accepted());
+  const SessionState after = session.State();
+  ASSERT_FALSE(after.table_button_shown);
+  session.Revert(after, before);
+  session.ToggleTable();
+  ASSERT_TRUE(session.State().table_shown);
+  session.Revert(before, after);
+  EXPECT_FALSE(session.State().table_button_shown);
+  EXPECT_FALSE(session.State().table_shown);
+}
+
+// Undoing a step after the state was saved gives points that differ from
+// the saved file: they count as changed, so quitting asks about them.
+TEST(SessionTest, PointsUndoneAfterASaveCountAsChanged) {
+  Session session;
+  const SessionState before = session.State();
+  ASSERT_TRUE(session.SetVoltageFromText(2, "0.5").accepted());
+  const SessionState after = session.State();
+  session.MarkSaved({"uebung.spk", true, std::make_shared<const std::string>("format = 1")});
+  ASSERT_FALSE(session.State().points_edited);
+  session.Revert(after, before);
+  EXPECT_TRUE(session.State().points_edited);
+  // A step undone back to the points saved in the file still open: unchanged.
+  ASSERT_TRUE(session.SetVoltageFromText(2, "0.25").accepted());
+  session.MarkSaved({"uebung.spk", true, std::make_shared<const std::string>("format = 1")});
+  const SessionState saved = session.State();
+  ASSERT_TRUE(session.SetVoltageFromText(2, "0.75").accepted());
+  const SessionState changed = session.State();
+  session.Revert(changed, saved);
+  EXPECT_FALSE(session.State().points_edited);
 }
 
 }  // namespace

@@ -276,5 +276,20 @@ TEST_F(FilesWindowTest, SavingWritesAnExerciseThatReopens) {
   EXPECT_TRUE(dialogs_.shown.empty());
 }
 
+// Opening fewer points while the focus is in an edit beyond them disables
+// that edit: showing the file runs no exit check, so the file's state and
+// its one undo step stay as they are.
+TEST_F(FilesWindowTest, OpeningFewerPointsRunsNoExitCheck) {
+  TypeAndTab("Enstuetz", QStringLiteral("8"));
+  Edit("Et8")->setFocus(Qt::MouseFocusReason);
+  files_.names = {Put("drei.csv", "-0.5;0\n0;1\n0.5;0\n")};
+  dialogs_.answers = {DialogAnswer::kDiscard};
+  Shortcut(Qt::Key_O);
+  EXPECT_EQ(form_->Points().count, 3);
+  EXPECT_TRUE(session_->State().plots_shown);
+  EXPECT_FALSE(session_->State().points_edited);
+  EXPECT_EQ(form_->UndoStack().count(), 2);
+}
+
 }  // namespace
 }  // namespace spektralyse

@@ -3,13 +3,22 @@
 // texts, umlauts, other scripts, control characters), Tab, Shift+Tab, Enter,
 // clicks into edits, on the buttons and on the table, every item of the
 // combo boxes chosen from the open list or with the keys, the scale, the
-// toggles, "Rechnen" and the reset, and every question answered at random.
+// toggles, "Rechnen" and the reset; points dragged (ended by the release,
+// Escape, the menu or the focus going elsewhere), inserted and removed by
+// double clicks and moved with the keys on the drawing; undo and redo;
+// exercises and measured points opened (broken ones too) and saved; the
+// workshop's N and T, the workshop closed and opened again; and every
+// question answered at random.
 //
 // After every action the window must be sound: the point count lies in
-// 0 ... 20, the drawn signal is the session's own points, the panel
-// shows the points, nothing that was drawn from or written into the table is
-// not finite, every drawn coordinate lies on the drawing, and the rules for
-// B_koeff, SG_koeff and B_sw hold.
+// 0 ... 20, the drawn signal is the session's own points, points that
+// break the rules were typed, the panel shows the points, nothing that was drawn from or written
+// into the table is not finite, every drawn coordinate lies on the drawing
+// (the workshop's page too), the rules for B_koeff, SG_koeff and B_sw hold,
+// undo and redo move the stack by one step and keep its steps, and a saved
+// exercise opens again to the same exercise. At the end every step is
+// undone, which leads back to the start's pulse, and redone, which leads to
+// the end's.
 //
 // SPEKTRALYSE_SESSION_SEED and SPEKTRALYSE_SESSION_ACTIONS set the seed and
 // the number of actions; a failure names both so the session can be replayed.
@@ -20,13 +29,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <QUrl>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -39,16 +57,26 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "consistency_rules.h"
 #include "entry_edit.h"
+#include "exercise_fields.h"
+#include "exercise_files.h"
 #include "main_window.h"
 #include "number_text.h"
+#include "random_files.h"
+#include "random_input.h"
 #include "recording_surface.h"
 #include "scripted_dialogs.h"
+#include "time_plots.h"
 #include "view.h"
 #include "view_drawing.h"
 #include "window_placement.h"
+#include "workshop_canvas.h"
+#include "workshop_drawing.h"
+#include "workshop_window.h"
 
 namespace spektralyse {
 namespace {
@@ -60,142 +88,6 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
   const char* text = std::getenv(name);
   if (text == nullptr || *text == '\0') return fallback;
   return std::strtoull(text, nullptr, 10);
-}
-
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : engine_(seed) {}
-  // 0 ... n - 1; the same sequence for a seed with every standard library.
-  int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
-  bool Chance(int percent) { return Below(100) < percent; }
-  // An index into weights, drawn in proportion to them.
-  int Weighted(const std::vector<int>& weights) {
-    int total = 0;
-    for (int w : weights) total += w;
-    int r = Below(total);
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-      if (r < weights[i]) return static_cast<int>(i);
-      r -= weights[i];
-    }
-    return 0;
-  }
-  template <typename T>
-  const T& Pick(const std::vector<T>& items) {
-    return items[static_cast<std::size_t>(Below(static_cast<int>(items.size())))];
-  }
-
- private:
-  std::mt19937_64 engine_;
-};
-
-// Answers every dialog at random: questions with Yes, No or a closed box,
-// messages with OK or a closed box. Tells the session what it answered.
-class RandomDialogs final : public MessageDialogs {
- public:
-  explicit RandomDialogs(Random& random) : random_(random) {}
-
-  DialogAnswer Show(DialogType type, const std::string& text, DialogButtons buttons) override {
-    return Answer(type, text, buttons);
-  }
-  DialogAnswer ShowAt(int, int, DialogType type, const std::string& text,
-                      DialogButtons buttons) override {
-    return Answer(type, text, buttons);
-  }
-
-  std::function<void(const std::string& text, DialogAnswer answer)> answered;
-  std::map<std::string, long> figures;
-
- private:
-  DialogAnswer Answer(DialogType type, const std::string& text, DialogButtons buttons) {
-    DialogAnswer answer;
-    if (buttons == DialogButtons::kYesNo) {
-      static const DialogAnswer kAnswers[] = {DialogAnswer::kYes, DialogAnswer::kNo,
-                                              DialogAnswer::kClosed};
-      answer = kAnswers[random_.Weighted({2, 2, 1})];
-    } else {
-      answer = random_.Chance(20) ? DialogAnswer::kClosed : DialogAnswer::kOk;
-    }
-    static const char* kAnswerNames[] = {"OK", "Ja", "Nein", "geschlossen"};
-    ++figures[DialogCaption(type).toStdString() + " / " + kAnswerNames[static_cast<int>(answer)]];
-    if (answered) answered(text, answer);
-    return answer;
-  }
-
-  Random& random_;
-};
-
-// Texts a user might type or paste into an edit.
-QString NumberLikeText(Random& random) {
-  static const std::vector<const char*> kSpecial = {
-      "",           " ",       ".",       "+.",        "-",          "+",           "e3",
-      "1e",         "1.2.3",   "0.5 ",    " 0.5",      "1",          "-1",          "0",
-      "-0",         "1.00001", "-1.5",    "25",        "nan",        "inf",         "-inf",
-      "NaN",        "1e5000",  "-1e5000", "1e-5000",   "1e4932",     "1e4933",      "4e-4951",
-      "$A",         "0x14",    "x1F",     "$",         "0x",         "  7",         "  0",
-      "21",         "2.5",     "2,5",     "$FFFFFFFF", "0x7FFFFFFF", "99999999999", "-2147483648",
-      "2147483648", "0,25",    "1E-1",    "+0.000",    "-0.0000",    "  20"};
-  switch (random.Below(4)) {
-    case 0:
-      return QString::fromLatin1(random.Pick(kSpecial));
-    case 1: {  // a value, mostly in range, with a point or a comma
-      const long double v = (random.Below(2400001) - 1200000) / 1000000.0L;
-      QString text = QString::fromStdString(FormatFixed(v, 0, random.Below(9)));
-      if (random.Chance(30)) text.replace('.', ',');
-      if (random.Chance(10)) text += QStringLiteral("e-%1").arg(random.Below(6));
-      return text;
-    }
-    case 2:  // a count
-      return QString(random.Below(3), ' ') + QString::number(random.Below(30) - 5);
-    default: {  // a few characters of anything typeable
-      static const QString kPool = QStringLiteral("0123456789.,+-eE $xXabfzäöüßÄ€°µ§²½éçñ日本語Жя");
-      QString text;
-      const int length = random.Below(8);
-      for (int i = 0; i < length; ++i) text += kPool[random.Below(static_cast<int>(kPool.size()))];
-      return text;
-    }
-  }
-}
-
-// What only a paste brings in: control characters, characters outside the
-// basic plane and very long texts.
-QString PastedText(Random& random) {
-  switch (random.Below(5)) {
-    case 0: {
-      static const std::vector<QString> kControls = {
-          QStringLiteral("\t"),     QStringLiteral("\r"),     QStringLiteral("\n"),
-          QString(QChar(0)),        QStringLiteral("\x1b"),   QStringLiteral("\x7f"),
-          QStringLiteral("\u200b"), QStringLiteral("\u00a0"), QStringLiteral("\U0001F600")};
-      QString text = NumberLikeText(random);
-      const int count = 1 + random.Below(3);
-      for (int i = 0; i < count; ++i) {
-        text.insert(random.Below(static_cast<int>(text.size()) + 1), random.Pick(kControls));
-      }
-      return text;
-    }
-    case 1:  // a number written with thousands of digits
-      return (random.Chance(50) ? QStringLiteral("0.") : QString()) +
-             QString(1 + random.Below(20000), QChar('0' + random.Below(10))) + QStringLiteral("1");
-    case 2:
-      return QString(1 + random.Below(5000), random.Chance(50) ? ' ' : 'x');
-    default:
-      return NumberLikeText(random);
-  }
-}
-
-// A short, printable form of a text for the trace of an action.
-std::string Shown(const QString& text) {
-  QString shown = QStringLiteral("\"");
-  for (QChar c : text.left(24)) {
-    shown += c.isPrint() ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-  }
-  shown += QStringLiteral("\"");
-  if (text.size() > 24) shown += QStringLiteral(" (%1 characters)").arg(text.size());
-  return shown.toStdString();
-}
-
-bool HasNotFinite(const std::string& text) {
-  const QString lower = QString::fromStdString(text).toLower();
-  return lower.contains(QStringLiteral("nan")) || lower.contains(QStringLiteral("inf"));
 }
 
 // The offscreen platform warns whenever a list opens that it can neither
@@ -220,6 +112,16 @@ enum class Action {
   kComboKeys,
   kScale,
   kClickTable,
+  kDrag,
+  kDoubleClick,
+  kPointKeys,
+  kUndo,
+  kRedo,
+  kOpen,
+  kSave,
+  kWorkshopOrder,
+  kWorkshopPeriod,
+  kWorkshopWindow,
 };
 
 constexpr const char* kActionNames[] = {"click into an edit",
@@ -233,8 +135,19 @@ constexpr const char* kActionNames[] = {"click into an edit",
                                         "choose from a list",
                                         "keys on a closed combo box",
                                         "choose a scale",
-                                        "click the table"};
-const std::vector<int> kActionWeights = {12, 20, 6, 3, 10, 3, 8, 16, 10, 5, 4, 2};
+                                        "click the table",
+                                        "drag a point",
+                                        "double click on the drawing",
+                                        "keys on the drawing",
+                                        "undo",
+                                        "redo",
+                                        "open a file",
+                                        "save",
+                                        "workshop: N",
+                                        "workshop: T",
+                                        "workshop closed or opened"};
+const std::vector<int> kActionWeights = {12, 20, 6,  3,  10, 3,  8,  16, 10, 5,  4,
+                                         2,  12, 10, 10, 10, 10, 10, 10, 10, 10, 10};
 
 class RandomSessionTest : public ::testing::Test {
  protected:
@@ -253,7 +166,12 @@ class RandomSessionTest : public ::testing::Test {
         sure_hide_ = maybe_hide_ = ++event_;
       }
     };
-    form_ = std::make_unique<MainWindow>(session_, dialogs_, screen_, bitmaps_.path());
+    form_ = std::make_unique<MainWindow>(session_, dialogs_, screen_, bitmaps_.path(), &files_);
+    // A save marks the session saved and names its file, and nothing else;
+    // the file is opened again right then, before anything else changes.
+    session_.Subscribe([this](unsigned changes) {
+      if (changes == kFileChanged) CheckSaved();
+    });
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     FindControls();
@@ -321,8 +239,10 @@ class RandomSessionTest : public ::testing::Test {
                      [this] { table_toggled_ = true; });
   }
 
-  // One random action; returns what it did, for the trace.
+  // One random action; returns what it did, for the trace. The window a
+  // user works in is the active one, as clicking it makes it on a desktop.
   std::string Act(Action action) {
+    BackToTheWindow();
     switch (action) {
       case Action::kClickEdit:
         return ClickEdit();
@@ -355,6 +275,26 @@ class RandomSessionTest : public ::testing::Test {
       }
       case Action::kClickTable:
         return ClickTable();
+      case Action::kDrag:
+        return DragPoint();
+      case Action::kDoubleClick:
+        return DoubleClick();
+      case Action::kPointKeys:
+        return PointKeys();
+      case Action::kUndo:
+        return StepHistory(true);
+      case Action::kRedo:
+        return StepHistory(false);
+      case Action::kOpen:
+        return OpenFile();
+      case Action::kSave:
+        return Save();
+      case Action::kWorkshopOrder:
+        return WorkshopOrder();
+      case Action::kWorkshopPeriod:
+        return WorkshopPeriod();
+      case Action::kWorkshopWindow:
+        return WorkshopWindowAction();
     }
     return {};
   }
@@ -462,6 +402,314 @@ class RandomSessionTest : public ::testing::Test {
     return "click the table";
   }
 
+  // The support points' circles and a point on each segment of U(t).
+  std::vector<QPoint> Marks() const {
+    std::vector<QPoint> marks;
+    if (!form_->CurrentView().plots_shown) return marks;
+    const std::vector<CanvasPoint> points = SupportPointMarks(form_->CurrentView());
+    for (std::size_t k = 1; k < points.size(); ++k) marks.emplace_back(points[k].x, points[k].y);
+    return marks;
+  }
+  QPoint SomewhereOnTheDrawing() {
+    const std::vector<QPoint> marks = Marks();
+    if (!marks.empty() && random_.Chance(90)) {
+      const QPoint jitter(random_.Below(7) - 3, random_.Below(7) - 3);
+      if (marks.size() > 1 && random_.Chance(30)) {
+        const std::size_t k =
+            static_cast<std::size_t>(random_.Below(static_cast<int>(marks.size()) - 1));
+        return (marks[k] + marks[k + 1]) / 2 + jitter;
+      }
+      return random_.Pick(marks) + jitter;
+    }
+    return {200 + random_.Below(800), 20 + random_.Below(700)};
+  }
+  void SendMove(QPoint to, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers) {
+    QMouseEvent move(QEvent::MouseMove, to, form_->mapToGlobal(to), Qt::NoButton, held, modifiers);
+    QApplication::sendEvent(form_.get(), &move);
+  }
+
+  // A press on (or near) a point, a few moves, and one of the ways a drag
+  // ends: the release, Escape, the menu, the focus going elsewhere. A move
+  // without the button held afterwards must change nothing.
+  std::string DragPoint() {
+    const QPoint from = SomewhereOnTheDrawing();
+    const Qt::KeyboardModifiers modifiers = random_.Chance(20) ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::mousePress(form_.get(), Qt::LeftButton, modifiers, from);
+    QPoint at = from;
+    const int moves = 1 + random_.Below(5);
+    for (int i = 0; i < moves; ++i) {
+      const int dx = random_.Chance(20) ? 0 : random_.Below(81) - 40;
+      const int dy = random_.Chance(20) ? 0 : random_.Below(81) - 40;
+      at += QPoint(dx, dy);
+      SendMove(at, Qt::LeftButton, modifiers);
+    }
+    QCoreApplication::processEvents();
+    std::string how;
+    switch (random_.Weighted({60, 15, 10, 10, 5})) {
+      case 0:
+        QTest::mouseRelease(form_.get(), Qt::LeftButton, modifiers, at);
+        return "drag from " + Where(from) + " to " + Where(at);
+      case 1:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form_.get(),
+                        Qt::Key_Escape);
+        how = "Escape";
+        break;
+      case 2: {
+        QTimer::singleShot(0, form_.get(), [] {
+          if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        });
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, form_->mapToGlobal(at));
+        QApplication::sendEvent(form_.get(), &menu);
+        BackToTheWindow();
+        how = "the menu";
+        break;
+      }
+      case 3:
+        Enstuetz()->setFocus(Qt::MouseFocusReason);
+        how = "the focus elsewhere";
+        break;
+      default:
+        how = "a move without the button";
+        break;
+    }
+    const SupportPoints ended = form_->Points();
+    SendMove(at + QPoint(25, -25), Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(form_->Points(), ended) << "a move without the button held changed a point";
+    QTest::mouseRelease(form_.get(), Qt::LeftButton, Qt::NoModifier, at + QPoint(25, -25));
+    return "drag from " + Where(from) + " to " + Where(at) + ", ended by " + how;
+  }
+
+  std::string DoubleClick() {
+    const QPoint at = SomewhereOnTheDrawing();
+    QTest::mouseDClick(form_.get(), Qt::LeftButton, Qt::NoModifier, at);
+    return "double click at " + Where(at);
+  }
+
+  // F3, then the keys that choose, move and remove the point on the drawing.
+  std::string PointKeys() {
+    BackToTheWindow();
+    QTest::keyClick(form_.get(), Qt::Key_F3);
+    static const Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,    Qt::Key_Down,
+                                    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Delete};
+    std::string done = "F3";
+    const int count = 1 + random_.Below(4);
+    for (int i = 0; i < count; ++i) {
+      const Qt::Key key = kKeys[random_.Below(7)];
+      Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+      if (random_.Chance(35)) modifiers |= Qt::ControlModifier;
+      if (random_.Chance(15)) modifiers |= Qt::ShiftModifier;
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+      QTest::keyClick(target, key, modifiers);
+      done += ", " + QKeySequence(key | modifiers).toString().toStdString();
+    }
+    return done + " in " + Name(QApplication::focusWidget());
+  }
+
+  // Ctrl+Z or Ctrl+Y where the focus is: the stack moves one step (unless
+  // the edit with the focus takes the key for its own text) and keeps its
+  // steps.
+  std::string StepHistory(bool undo) {
+    BackToTheWindow();
+    QUndoStack& stack = form_->UndoStack();
+    const int index = stack.index();
+    const int count = stack.count();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+    const auto* edit = qobject_cast<QLineEdit*>(target);
+    const bool own = edit != nullptr && (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
+    const bool possible = undo ? stack.canUndo() : stack.canRedo();
+    QTest::keyClick(target, undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(stack.count(), count) << "an undo or redo changed the steps";
+    EXPECT_EQ(stack.index(), own || !possible ? index : index + (undo ? -1 : 1));
+    Resynchronise();
+    return std::string(undo ? "Ctrl+Z" : "Ctrl+Y") + " in " + Name(target) +
+           (own ? " (the edit's own)" : "");
+  }
+
+  std::string OpenFile() {
+    BackToTheWindow();
+    if (random_.Chance(20)) {
+      // Dropped onto the window.
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(files_.OpenFileName())});
+      QDropEvent drop(QPointF(500, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(form_.get(), &drop);
+      Resynchronise();
+      return "drop a file";
+    }
+    QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+    Resynchronise();
+    return "Ctrl+O";
+  }
+
+  std::string Save() {
+    BackToTheWindow();
+    const bool as = random_.Chance(30);
+    QTest::keyClick(form_.get(), Qt::Key_S,
+                    as ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    return as ? "Ctrl+Shift+S" : "Ctrl+S";
+  }
+
+  // Every state saved opens again to the same exercise.
+  void CheckSaved() {
+    ++saves_reopened_;
+    const SessionState& state = session_.State();
+    Session reopened;
+    const OpenedFile opened =
+        spektralyse::OpenFile(reopened, QString::fromStdString(state.file.path));
+    EXPECT_TRUE(opened.opened) << opened.message.toStdString();
+    EXPECT_TRUE(SameExercise(ExerciseOf(reopened.State()), ExerciseOf(state)))
+        << "the saved file opens to another exercise";
+  }
+
+  // The workshop beside the window, opened with F2 when it is not there;
+  // afterwards the user goes back to the main window. (Shortcuts reach the
+  // main window only while it is the active one, as the user's keys do.)
+  WorkshopWindow* Workshop() {
+    BackToTheWindow();
+    auto* workshop = form_->findChild<WorkshopWindow*>();
+    if (workshop == nullptr || !workshop->isVisible()) {
+      QTest::keyClick(form_.get(), Qt::Key_F2);
+      workshop = form_->findChild<WorkshopWindow*>();
+      // Shown and activated: its activation is over before the user goes
+      // back, and cannot arrive later in the middle of another action.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == workshop; }));
+    }
+    return workshop;
+  }
+  void BackToTheWindow() {
+    // What the platform still has to say first: the offscreen platform
+    // activates a list's popup late, after the list has closed.
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != form_.get()) {
+      form_->activateWindow();
+      // The main window counts as active while its workshop is; it must
+      // really be the active one.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form_.get(); }));
+    }
+    // A desktop gives the focus back to where it was in the window, after
+    // another window or a menu; the offscreen platform may leave it nowhere.
+    if (QApplication::focusWidget() == nullptr && form_->focusWidget() != nullptr) {
+      form_->focusWidget()->setFocus(Qt::ActiveWindowFocusReason);
+    }
+  }
+
+  std::string WorkshopOrder() {
+    WorkshopWindow* workshop = Workshop();
+    if (workshop == nullptr) return "F2 (no workshop)";
+    workshop->findChild<QTabWidget*>()->setCurrentIndex(0);
+    std::string done;
+    if (random_.Chance(50)) {
+      const int order = random_.Below(201);
+      workshop->findChild<QSpinBox*>(QStringLiteral("Werkstatt_N_Feld"))->setValue(order);
+      done = "N = " + std::to_string(order);
+    } else {
+      auto* slider = workshop->findChild<QSlider*>(QStringLiteral("Werkstatt_N_Regler"));
+      const Qt::Key key = random_.Chance(50) ? Qt::Key_Up : Qt::Key_PageDown;
+      QTest::keyClick(slider, key);
+      done = "N by the key " + QKeySequence(key).toString().toStdString();
+    }
+    CheckWorkshop(*workshop);
+    BackToTheWindow();
+    return "workshop: " + done;
+  }
+
+  std::string WorkshopPeriod() {
+    WorkshopWindow* workshop = Workshop();
+    if (workshop == nullptr) return "F2 (no workshop)";
+    workshop->findChild<QTabWidget*>()->setCurrentIndex(1 + random_.Below(2));
+    auto* slider = workshop->findChild<QSlider*>(QStringLiteral("Werkstatt_T_Regler"));
+    const int position = random_.Below(slider->maximum() + 1);
+    slider->setValue(position);
+    CheckWorkshop(*workshop);
+    BackToTheWindow();
+    return "workshop: T slider at " + std::to_string(position);
+  }
+
+  std::string WorkshopWindowAction() {
+    auto* workshop = form_->findChild<WorkshopWindow*>();
+    if (workshop != nullptr && workshop->isVisible()) {
+      workshop->close();
+      ++workshop_closed_;
+      BackToTheWindow();
+      return "close the workshop";
+    }
+    Workshop();
+    BackToTheWindow();
+    return "F2";
+  }
+
+  // The shown page drawn again from its view: every value finite, every
+  // coordinate on the page.
+  void CheckWorkshop(const WorkshopWindow& workshop) {
+    QCoreApplication::processEvents();
+    const auto* pages = workshop.findChild<QTabWidget*>();
+    const WorkshopCanvasWidget& canvas =
+        workshop.Canvas(kWorkshopPages[std::max(0, pages->currentIndex())]);
+    if (!canvas.isVisible()) return;
+    ++workshop_drawings_checked_;
+    RecordingSurface surface;
+    DrawWorkshopView(surface, canvas.View());
+    const WorkshopCanvas& size = canvas.View().canvas;
+    for (const DrawCall& call : surface.Calls()) {
+      for (int x : {call.x1, call.x2}) {
+        ASSERT_TRUE(x >= -1 && x <= size.width + 1) << "workshop x " << x << " of " << call.text;
+      }
+      for (int y : {call.y1, call.y2}) {
+        ASSERT_TRUE(y >= -1 && y <= size.height + 1) << "workshop y " << y << " of " << call.text;
+      }
+      EXPECT_FALSE(HasNotFinite(call.text)) << call.text;
+    }
+  }
+
+  // Undo, redo and opened files set the whole pulse and the table as they
+  // were: the watch over B_koeff and SG_koeff takes what they show now.
+  void Resynchronise() {
+    if (B_koeff()->isHidden()) {
+      sure_hide_ = maybe_hide_ = ++event_;
+    } else {
+      period_chosen_ = ++event_;
+    }
+    table_toggled_ = true;
+  }
+
+  // What the undo steps hold of a state: the points in use, the title and
+  // the task.
+  struct Pulse {
+    std::vector<long double> values;
+    std::string title;
+    std::string task;
+    bool operator==(const Pulse&) const = default;
+  };
+  friend std::ostream& operator<<(std::ostream& out, const Pulse& pulse) {
+    out.precision(21);
+    for (long double value : pulse.values) out << value << " ";
+    return out << "\"" << pulse.title << "\" \"" << pulse.task << "\"";
+  }
+  static Pulse PulseOf(const SessionState& state) {
+    Pulse pulse{{static_cast<long double>(state.points.count)}, state.title, state.task};
+    for (int k = 1; k <= state.points.count; ++k) {
+      pulse.values.push_back(state.points.t[k]);
+      pulse.values.push_back(state.points.u[k]);
+    }
+    return pulse;
+  }
+
+  // Every step undone leads back to the start's pulse, every step redone
+  // to the end's.
+  void UndoAndRedoEverything() {
+    BackToTheWindow();
+    const Pulse end = PulseOf(session_.State());
+    QUndoStack& stack = form_->UndoStack();
+    while (stack.canUndo()) stack.undo();
+    EXPECT_EQ(PulseOf(session_.State()), start_pulse_) << "undoing everything";
+    while (stack.canRedo()) stack.redo();
+    EXPECT_EQ(PulseOf(session_.State()), end) << "redoing everything";
+  }
+
+  static std::string Where(QPoint at) {
+    return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+  }
+
   // After "Beenden" was answered with Yes the window is closed; the session
   // goes on in it, opened again.
   void ReopenIfClosed() {
@@ -490,6 +738,12 @@ class RandomSessionTest : public ::testing::Test {
     EXPECT_EQ(drawn.count, points.count);
     EXPECT_EQ(drawn.t_calc, ComputationTimes(points));
 
+    // Points that break the rules come from typing alone (a toggle or a
+    // period draws them as typed); a preset, a file, a save and shaping on
+    // the drawing never leave such points behind.
+    if (!CheckSupportPoints(points).ok()) {
+      EXPECT_TRUE(form_->session().State().points_edited) << "points that break the rules";
+    }
     CheckPanel();
     CheckVisibility();
     CheckTableTexts();
@@ -499,7 +753,8 @@ class RandomSessionTest : public ::testing::Test {
   // Every edit but the one being typed into shows its value.
   void CheckPanel() {
     const SupportPoints& points = form_->Points();
-    const QWidget* focused = QApplication::focusWidget();
+    // The window keeps its focus widget while another window is active.
+    const QWidget* focused = form_->focusWidget();
     for (int k = 1; k <= kMaxSupportPoints; ++k) {
       const EntryEdit* t = edits_[static_cast<std::size_t>(2 * (k - 1))];
       const EntryEdit* u = edits_[static_cast<std::size_t>(2 * (k - 1) + 1)];
@@ -630,6 +885,11 @@ class RandomSessionTest : public ::testing::Test {
     }
     out << "session:   drawings checked: " << drawings_checked_
         << ", bitmaps saved: " << bitmaps_saved_ << ", window reopened: " << reopened_ << "\n";
+    out << "session:   files asked to open: " << files_.opened
+        << ", names asked to save: " << files_.saved << ", saves reopened: " << saves_reopened_
+        << ", workshop pages checked: " << workshop_drawings_checked_
+        << ", workshop closed: " << workshop_closed_
+        << ", undo steps at the end: " << form_->UndoStack().count() << "\n";
     std::cout << out.str() << std::flush;
   }
 
@@ -678,6 +938,11 @@ class RandomSessionTest : public ::testing::Test {
   long bitmaps_saved_ = 0;
   long reopened_ = 0;
   std::deque<std::string> recent_;
+  RandomFiles files_{random_};
+  const Pulse start_pulse_ = PulseOf(session_.State());
+  long saves_reopened_ = 0;
+  long workshop_drawings_checked_ = 0;
+  long workshop_closed_ = 0;
 };
 
 TEST_F(RandomSessionTest, EveryActionLeavesASoundWindow) {
@@ -702,6 +967,7 @@ TEST_F(RandomSessionTest, EveryActionLeavesASoundWindow) {
     RemoveSavedBitmaps();
     CheckState();
   }
+  if (!HasFailure()) UndoAndRedoEverything();
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   PrintFigures(done, seconds.count());
   if (HasFailure()) {
