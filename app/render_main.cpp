@@ -1,12 +1,11 @@
 // spektralyse-render: the window's view as files (PNG, SVG, CSV), without a
-// display. See --help. A run for numbers alone starts no GUI application
-// and loads no part of the widget toolkit.
+// display. See --help. A run for numbers alone starts no GUI application.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "picture_module.h"
+#include "offscreen_pictures.h"
 #include "render_options.h"
 #include "render_run.h"
 
@@ -22,7 +21,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", parsed.message.c_str());
     return kRenderRefused;
   }
-  const RenderOutcome outcome = RunRender(parsed.request, PicturesFromModule());
+  const RenderOutcome outcome = RunRender(parsed.request, MakeOffscreenPictures);
   if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
   return outcome.status;
 }

@@ -1,8 +1,8 @@
 // One pointer move while a support point is dragged, from the move event to
-// the repainted window: a 20-point pulse with jumps, T = 2 s, the
-// coefficient table open (it follows the drag too). In the same run, the
-// full redraw alone (the view computed and drawn into the canvas); the
-// counters give both and their ratio.
+// the repainted window: a 20-point pulse with jumps, T = 2 s. The
+// coefficient table stays closed: open, it covers U(t), so no point can be
+// grabbed there. In the same run, the full redraw alone (the view computed
+// and drawn into the canvas); the counters give both and their ratio.
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +61,6 @@ void BM_PointerMove(benchmark::State& state) {
   Session session;
   if (!session.OpenPoints(TwentyPoints()).ok()) std::abort();
   session.ChoosePeriod(0);
-  session.ToggleTable();
   NoDialogs dialogs;
   const SuitableScreen screen;
   MainWindow window(session, dialogs, screen);
@@ -78,6 +77,7 @@ void BM_PointerMove(benchmark::State& state) {
   double move_seconds = 0.0;
   double redraw_seconds = 0.0;
   long moves = 0;
+  SupportPoints before = session.State().points;
   for (auto _ : state) {
     // Up and down by a few pixels: every move changes the point.
     const QPoint to = grab + QPoint(0, (moves % 2 == 0) ? 6 : -6);
@@ -89,6 +89,9 @@ void BM_PointerMove(benchmark::State& state) {
     const auto moved = Clock::now();
     DrawView(surface, ComputeView(session.State()));
     const auto redrawn = Clock::now();
+    // A press beside the point would time moves that change nothing.
+    if (session.State().points == before) std::abort();
+    before = session.State().points;
     state.SetIterationTime(Seconds(moved - start));
     move_seconds += Seconds(moved - start);
     redraw_seconds += Seconds(redrawn - moved);

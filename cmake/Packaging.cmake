@@ -5,8 +5,6 @@ include(GNUInstallDirs)
 set(SPEKTRALYSE_APP_ID org.spektralyse.Spektralyse)
 
 install(TARGETS spektralyse spektralyse-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The renderer's pictures, a private module it loads when a picture is wanted.
-install(TARGETS spektralyse-pictures LIBRARY DESTINATION ${SPEKTRALYSE_MODULE_DIR})
 install(FILES data/${SPEKTRALYSE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${SPEKTRALYSE_APP_ID}.svg

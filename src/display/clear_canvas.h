@@ -11,10 +11,4 @@ namespace spektralyse {
 // brush with pen and font in axis_color.
 void ClearCanvas(DrawingSurface& surface, const ColorScheme& scheme);
 
-// The rows from which the lower row of plots and its band are drawn.
-inline constexpr int kUpperRowEnd = 359;
-
-// The same for the canvas from row top downwards only.
-void ClearCanvasBelow(DrawingSurface& surface, const ColorScheme& scheme, int top);
-
 }  // namespace spektralyse

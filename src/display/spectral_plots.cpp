@@ -5,8 +5,8 @@
 
 namespace spektralyse {
 
-void DrawSpectra(DrawingSurface& surface, const View& view, PlotRows rows) {
-  if (rows == PlotRows::kBoth) DrawDensityPlot(surface, view);
+void DrawSpectra(DrawingSurface& surface, const View& view) {
+  DrawDensityPlot(surface, view);
   if (view.period != kNoPeriod) DrawLineSpectrum(surface, view);
 }
 

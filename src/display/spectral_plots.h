@@ -8,7 +8,6 @@
 #include "display_settings.h"
 #include "drawing_surface.h"
 #include "pixel_rounding.h"
-#include "plot_rows.h"
 #include "view.h"
 
 namespace spektralyse {
@@ -37,8 +36,7 @@ int MagnitudeToY(const PlotFrame& frame, bool linear_scale, long double v);
 // The row of a phase in degrees, -180 ... +180.
 int PhaseToY(const PlotFrame& frame, long double p);
 
-// The density plot (not for PlotRows::kLowerOnly) and, with a period
-// chosen, the line spectrum.
-void DrawSpectra(DrawingSurface& surface, const View& view, PlotRows rows = PlotRows::kBoth);
+// The density plot and, with a period chosen, the line spectrum.
+void DrawSpectra(DrawingSurface& surface, const View& view);
 
 }  // namespace spektralyse

@@ -25,16 +25,14 @@ constexpr int kRangeTextLeft = 210;
 constexpr long double kCoarseGridFrom = 5.0L;
 
 void DrawHeaderBands(DrawingSurface& surface, const ColorScheme& scheme, bool period_chosen,
-                     long double fundamental_frequency, PlotRows rows) {
+                     long double fundamental_frequency) {
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenStyle(PenStyle::kSolid);
   surface.SetPenWidth(3);
+  surface.Rectangle(196, 1, 1017, 26);
   // Each text ends a few pixels before what follows it: the band's frame,
   // the next text, or a list the window places over the band.
-  if (rows == PlotRows::kBoth) {
-    surface.Rectangle(196, 1, 1017, 26);
-    surface.TextOutWithin(210, 7, TitleBandText(), kBandTextEnd);
-  }
+  surface.TextOutWithin(210, 7, TitleBandText(), kBandTextEnd);
   surface.Rectangle(196, 360, 1017, 386);
   surface.TextOutWithin(210, 366, PeriodicPlotCaption(), kPeriodLabelLeft - kTextGap);
   surface.TextOutWithin(kPeriodLabelLeft, 366, PeriodLabel(), kPeriodListLeft - kTextGap);
@@ -212,19 +210,17 @@ std::vector<CanvasPoint> SupportPointMarks(const View& view) {
   return marks;
 }
 
-void DrawTimePlots(DrawingSurface& surface, const View& view, PlotRows rows) {
+void DrawTimePlots(DrawingSurface& surface, const View& view) {
   const DisplaySettings& settings = view.settings;
   const ColorScheme& scheme = view.scheme;
   const bool period_chosen = view.period != kNoPeriod;
-  DrawHeaderBands(surface, scheme, period_chosen, settings.fundamental_frequency, rows);
+  DrawHeaderBands(surface, scheme, period_chosen, settings.fundamental_frequency);
 
-  if (rows == PlotRows::kBoth) {
-    const TimeFrame upper = SingleShotFrame(view);
-    DrawFrame(surface, upper, scheme, "U ( t )", nullptr);
-    DrawSupportTimeLines(surface, upper, view.signal, scheme);
-    DrawRangeText(surface, upper, scheme);
-    DrawSingleShotCurve(surface, upper, SupportPointMarks(view), scheme);
-  }
+  const TimeFrame upper = SingleShotFrame(view);
+  DrawFrame(surface, upper, scheme, "U ( t )", nullptr);
+  DrawSupportTimeLines(surface, upper, view.signal, scheme);
+  DrawRangeText(surface, upper, scheme);
+  DrawSingleShotCurve(surface, upper, SupportPointMarks(view), scheme);
   if (!period_chosen) return;
 
   const TimeFrame lower(settings.t_axis_end, kLowerBoxTop);

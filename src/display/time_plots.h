@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "drawing_surface.h"
-#include "plot_rows.h"
 #include "time_frame.h"
 #include "view.h"
 
 namespace spektralyse {
 
-// Draws the header bands and both time plots onto a cleared canvas (the
-// lower band and plot only, for PlotRows::kLowerOnly).
-void DrawTimePlots(DrawingSurface& surface, const View& view, PlotRows rows = PlotRows::kBoth);
+// Draws the header bands and both time plots onto a cleared canvas.
+void DrawTimePlots(DrawingSurface& surface, const View& view);
 
 // The upper plot's frame, where U(t) and its support points are drawn.
 TimeFrame SingleShotFrame(const View& view);

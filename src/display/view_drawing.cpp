@@ -6,15 +6,11 @@
 
 namespace spektralyse {
 
-void DrawView(DrawingSurface& surface, const View& view, PlotRows rows) {
-  if (rows == PlotRows::kBoth) {
-    ClearCanvas(surface, view.scheme);
-  } else {
-    ClearCanvasBelow(surface, view.scheme, kUpperRowEnd);
-  }
+void DrawView(DrawingSurface& surface, const View& view) {
+  ClearCanvas(surface, view.scheme);
   if (!view.plots_shown) return;
-  DrawTimePlots(surface, view, rows);
-  DrawSpectra(surface, view, rows);
+  DrawTimePlots(surface, view);
+  DrawSpectra(surface, view);
 }
 
 }  // namespace spektralyse

@@ -6,11 +6,10 @@
 // into a vector file.
 
 #include "drawing_surface.h"
-#include "plot_rows.h"
 #include "view.h"
 
 namespace spektralyse {
 
-void DrawView(DrawingSurface& surface, const View& view, PlotRows rows = PlotRows::kBoth);
+void DrawView(DrawingSurface& surface, const View& view);
 
 }  // namespace spektralyse

@@ -2,8 +2,8 @@
 
 // The pictures of a session's state: the whole window as an image (PNG) and
 // the drawing area as vectors (SVG), and the workshop's pages as either. They come from the real
-// window and its drawing, which need the widget toolkit; a run that wants numbers only never loads
-// it.
+// window and its drawing, which need a GUI application; a run that wants numbers only never
+// starts one.
 
 #include <QByteArray>
 #include <functional>

@@ -154,13 +154,6 @@ std::string PngEncodingFailedMessage() {
   return Tr("Das Bild des Fensters ließ sich nicht als PNG kodieren.").toStdString();
 }
 
-std::string PictureModuleMissingMessage(std::string_view path, std::string_view reason) {
-  return Tr("Bilder können nicht gezeichnet werden: das Modul \"%1\" fehlt oder lässt sich nicht "
-            "laden (%2).")
-      .arg(Q(path), Q(reason))
-      .toStdString();
-}
-
 std::string FileNotCreatedMessage(std::string_view path, std::string_view reason) {
   return Tr("Die Datei \"%1\" kann nicht erstellt werden (%2).")
       .arg(Q(path), Q(reason))

@@ -37,8 +37,6 @@ std::string SeveralLoadsMessage();
 std::string FileTwiceMessage(std::string_view file);
 
 std::string PngEncodingFailedMessage();
-// The module that draws the pictures could not be loaded from path.
-std::string PictureModuleMissingMessage(std::string_view path, std::string_view reason);
 // path could not be created, or not be written completely; reason is the
 // system's own words.
 std::string FileNotCreatedMessage(std::string_view path, std::string_view reason);

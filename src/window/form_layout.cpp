@@ -15,7 +15,6 @@
 #include "accessibility.h"
 #include "arial_font.h"
 #include "entry_edit.h"
-#include "grid_text_delegate.h"
 #include "list_texts.h"
 #include "main_window.h"
 #include "presets.h"
@@ -187,7 +186,6 @@ void MainWindow::BuildPlotControls() {
     }
   }
   MakeHeadersFixedAndColumnsResizable(*SG_koeff_);
-  SG_koeff_->setItemDelegate(new GridTextDelegate(SG_koeff_));
   SG_koeff_->hide();
 }
 

@@ -126,10 +126,7 @@ void MainWindow::Redraw() {
   view_ = ComputeView(session_.State());
   // A point chosen on the drawing stays chosen while it is drawn.
   if (!view_.plots_shown || selected_point_ > view_.signal.count) SelectPoint(0);
-  // A drag draws only what the open table leaves to be seen; its end
-  // draws everything again.
-  DrawView(surface_, view_,
-           dragging_ && session_.State().table_shown ? PlotRows::kLowerOnly : PlotRows::kBoth);
+  DrawView(surface_, view_);
   for (int n = 0; n < kTableHarmonics; ++n) {
     for (int column = 1; column <= kTableDataColumns; ++column) {
       QTableWidgetItem* cell = SG_koeff_->item(n + 1, column);
@@ -161,17 +158,10 @@ void MainWindow::ComputeClicked() {
 
 void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // What the opaque panel and the open table cover they paint themselves.
-  QRegion exposed = event->region();
-  for (const QWidget* cover :
-       {static_cast<const QWidget*>(PStuetz_), static_cast<const QWidget*>(SG_koeff_)}) {
-    if (cover->isVisible()) exposed -= cover->geometry();
-  }
+  const QRect exposed = event->rect();
   const qreal ratio = canvas_.devicePixelRatio();
-  for (const QRect& rect : exposed) {
-    painter.drawImage(rect, canvas_,
-                      QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
-  }
+  painter.drawImage(exposed, canvas_,
+                    QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
   DrawSelection(painter);
 }
 

@@ -101,15 +101,14 @@ for program in spektralyse spektralyse-render; do
   kind=$(file -b "$work/unpacked/usr/bin/$program")
   expect "packaged $program is stripped" grep -q ', stripped' <<<"$kind"
 done
-# The renderer's pictures come from its private module, in the
-# architecture's library folder, found from where the package installs it.
-module=$(find "$work/unpacked/usr/lib" -name libspektralyse-pictures.so)
-expect "package holds the picture module in a private folder" \
-  grep -q '/usr/lib/[^/]*/spektralyse/libspektralyse-pictures.so$' <<<"$module"
-expect "packaged picture module is stripped" grep -q ', stripped' <<<"$(file -b "$module")"
-expect "packaged renderer draws a picture" env QT_QPA_PLATFORM=offscreen \
+# Pictures are drawn on a screen nobody sees and numbers need no GUI at
+# all: neither depends on the platform the environment names.
+expect "packaged renderer draws a picture" env QT_QPA_PLATFORM=nonexistent \
   "$work/unpacked/usr/bin/spektralyse-render" --preset 2 --png "$work/picture.png"
 expect "the picture is there" test -s "$work/picture.png"
+expect "packaged renderer writes numbers" env QT_QPA_PLATFORM=nonexistent \
+  "$work/unpacked/usr/bin/spektralyse-render" --preset 3 --csv "$work/numbers.csv"
+expect "the numbers are there" test -s "$work/numbers.csv"
 
 # Debian's own checker: an error (exit status 2) or a failed run (1) fails
 # the test; warnings are shown.
