@@ -64,8 +64,8 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The signal core's tests once more on arm64 under qemu-user, where long
-# double is binary128 instead of x87's 80-bit type.
+# The signal core's tests and the workshop's numerics once more on arm64
+# under qemu-user, where long double is binary128 instead of x87's 80-bit type.
 tests/cross/run-signal-tests-arm64.sh "$jobs"
 
 for benchmark in $(find build/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do

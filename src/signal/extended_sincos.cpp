@@ -1,6 +1,7 @@
 #include "extended_sincos.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -93,16 +94,68 @@ void X87SinCos(long double x, long double& sine, long double& cosine) {
 constexpr bool kX87LongDouble =
     std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
 
+// How far the fast path may stand from the C library's sincosl on the
+// self-check's arguments: both are good to about a unit in the last place
+// (glibc's is plain arithmetic, the same on every maker's x87 unit), and a
+// precision control of 53 bits costs both 1e-18 and more.
+constexpr long double kSelfCheckTolerance = 16 * std::numeric_limits<long double>::epsilon();
+
 }  // namespace
 
-void ExtendedSinCos(long double x, long double& sine, long double& cosine) {
+bool FastSinCosHolds() {
   if constexpr (kX87LongDouble) {
-    if (std::fabs(x) <= kFastLimit) {  // false for NaN
+    // One argument in each quadrant, and one that needs several turns.
+    for (const long double x : {0.5L, 1.25L, 2.5L, -4.0L, 5.0L, 20.7L}) {
+      long double sine = 0.0L;
+      long double cosine = 0.0L;
+      long double library_sine = 0.0L;
+      long double library_cosine = 0.0L;
+      X87SinCos(x, sine, cosine);
+      sincosl(x, &library_sine, &library_cosine);
+      if (!(std::fabs(sine - library_sine) <= kSelfCheckTolerance &&
+            std::fabs(cosine - library_cosine) <= kSelfCheckTolerance)) {
+        return false;
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+void SinCosBy(bool fast, long double x, long double& sine, long double& cosine) {
+  if constexpr (kX87LongDouble) {
+    if (fast && std::fabs(x) <= kFastLimit) {  // false for NaN
       X87SinCos(x, sine, cosine);
       return;
     }
   }
   sincosl(x, &sine, &cosine);
+}
+
+namespace {
+
+// Whether the fast path holds, checked at the first call under the control
+// word the program computes with then. Atomic, as threads may share it.
+enum class FastPath : unsigned char { kUnchecked, kHolds, kFails };
+std::atomic<FastPath> fast_path{FastPath::kUnchecked};
+
+// The first call, out of line so that the others pay only for the load.
+[[gnu::noinline]] void CheckThenSinCos(long double x, long double& sine, long double& cosine) {
+  const bool holds = FastSinCosHolds();
+  fast_path.store(holds ? FastPath::kHolds : FastPath::kFails, std::memory_order_relaxed);
+  SinCosBy(holds, x, sine, cosine);
+}
+
+}  // namespace
+
+// Flattened: SinCosBy and the fast path inlined, as before the check.
+[[gnu::flatten]] void ExtendedSinCos(long double x, long double& sine, long double& cosine) {
+  const FastPath path = fast_path.load(std::memory_order_relaxed);
+  if (path == FastPath::kUnchecked) {
+    CheckThenSinCos(x, sine, cosine);
+    return;
+  }
+  SinCosBy(path == FastPath::kHolds, x, sine, cosine);
 }
 
 }  // namespace spektralyse

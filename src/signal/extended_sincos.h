@@ -11,4 +11,20 @@ namespace spektralyse {
 
 void ExtendedSinCos(long double x, long double& sine, long double& cosine);
 
+// The fast path relies on x87 computing with its full 64-bit significand:
+// with the precision control set to 53 (or 24) bits its quadrant count and
+// its series silently go wrong. ExtendedSinCos therefore checks it once, at
+// its first call, against the C library's sincosl on a few arguments, and
+// uses sincosl from then on if the check fails. The check costs the later
+// calls one predictable branch; a control word changed after the first call
+// goes unseen.
+
+// Whether the fast path exists for this long double and agrees with sincosl
+// under the x87 control word in force now.
+bool FastSinCosHolds();
+
+// The computation ExtendedSinCos makes, with the choice of path given: the
+// fast path where fast is true and it exists, otherwise the C library.
+void SinCosBy(bool fast, long double x, long double& sine, long double& cosine);
+
 }  // namespace spektralyse

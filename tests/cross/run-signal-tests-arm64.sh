@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The signal core and its tests cross-built for arm64 and run under
-# qemu-user. There long double is binary128, not x87's 80-bit type, so this
-# shows that nothing in the core silently depends on the x86 format and that
-# the accuracy bounds hold on a second one. Needs the Debian packages
+# The signal core's tests and the workshop's numerics cross-built for arm64
+# and run under qemu-user. There long double is binary128, not x87's 80-bit
+# type, so this shows that nothing in the core silently depends on the x86
+# format and that the accuracy bounds hold on a second one. Needs the Debian packages
 # g++-aarch64-linux-gnu, qemu-user, cmake and libgtest-dev.
 #   tests/cross/run-signal-tests-arm64.sh [jobs]
 set -euo pipefail

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -50,6 +51,58 @@ TEST(ExtendedSinCosTest, SpecialArguments) {
   ExtendedSinCos(NAN, s, c);
   EXPECT_TRUE(std::isnan(s) && std::isnan(c));
 }
+
+#if defined(__x86_64__)
+// The x87 precision control set to 53 bits for the scope, as a library or
+// another system's default may leave it, and restored afterwards.
+class X87PrecisionOf53Bits {
+ public:
+  X87PrecisionOf53Bits() {
+    asm volatile("fnstcw %0" : "=m"(saved_));
+    const unsigned short reduced = static_cast<unsigned short>((saved_ & ~0x300u) | 0x200u);
+    asm volatile("fldcw %0" : : "m"(reduced) : "memory");
+  }
+  ~X87PrecisionOf53Bits() { asm volatile("fldcw %0" : : "m"(saved_) : "memory"); }
+  X87PrecisionOf53Bits(const X87PrecisionOf53Bits&) = delete;
+  X87PrecisionOf53Bits& operator=(const X87PrecisionOf53Bits&) = delete;
+
+ private:
+  unsigned short saved_ = 0;
+};
+
+// With 53 bits the fast path's quadrant count and series go wrong; the
+// self-check sees it and chooses the C library's sincosl, which stays right
+// to the precision left: its own arithmetic is rounded to 53 bits as well,
+// so a few units of double's epsilon.
+TEST(ExtendedSinCosTest, FallsBackWhenX87RoundsTo53Bits) {
+  ASSERT_TRUE(FastSinCosHolds());  // under the full precision a process starts with
+  constexpr long double kLibraryTolerance = 4 * std::numeric_limits<double>::epsilon();
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> wide(-2000.0, 2000.0);
+  long double worst_fast = 0.0L;
+  {
+    const X87PrecisionOf53Bits reduced;
+    const bool fast = FastSinCosHolds();
+    EXPECT_FALSE(fast);
+    for (int round = 0; round < 2000; ++round) {
+      const long double x = wide(random);
+      const Quad qx = x;
+      const long double expected_sine = static_cast<long double>(QuadSin(qx));
+      const long double expected_cosine = static_cast<long double>(QuadCos(qx));
+      long double s = 0.0L;
+      long double c = 0.0L;
+      SinCosBy(fast, x, s, c);
+      ASSERT_LE(std::fabs(s - expected_sine), kLibraryTolerance) << static_cast<double>(x);
+      ASSERT_LE(std::fabs(c - expected_cosine), kLibraryTolerance) << static_cast<double>(x);
+      SinCosBy(true, x, s, c);
+      worst_fast =
+          std::max({worst_fast, std::fabs(s - expected_sine), std::fabs(c - expected_cosine)});
+    }
+  }
+  EXPECT_GT(worst_fast, 1e-3L);    // what the check prevents
+  EXPECT_TRUE(FastSinCosHolds());  // the control word restored
+}
+#endif
 
 }  // namespace
 }  // namespace spektralyse
