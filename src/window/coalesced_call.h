@@ -18,6 +18,10 @@ class CoalescedCall {
   void Schedule();
   // The work was done directly: the pending call, if any, is not made.
   void Cancel() { pending_ = false; }
+  // Makes the pending call now, if there is one.
+  void Flush() {
+    if (pending_) call_();
+  }
 
  private:
   QObject* context_;

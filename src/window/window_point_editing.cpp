@@ -169,7 +169,8 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 void MainWindow::EndDrag() {
   if (!dragging_) return;
   dragging_ = false;
-  Redraw();
+  // The last moves' drawing, if the event loop has not come round to it.
+  scheduled_redraw_.Flush();
   // The whole drag is one step.
   history_.Commit(MoveStepText());
   unsetCursor();
@@ -178,8 +179,8 @@ void MainWindow::EndDrag() {
 void MainWindow::CancelDrag() {
   if (!dragging_) return;
   dragging_ = false;
+  // Puts the point back and draws it there.
   history_.Abandon();
-  Redraw();
   unsetCursor();
 }
 
