@@ -14,7 +14,7 @@
 
 #include "application.h"
 #include "main_window.h"
-#include "message_dialogs.h"
+#include "no_dialogs.h"
 #include "qimage_surface.h"
 #include "screen_access.h"
 #include "time_plots.h"
@@ -32,14 +32,6 @@ class SuitableScreen final : public ScreenAccess {
   QSize Size() const override { return {1280, 1024}; }
   int LogicalDpiX() const override { return 96; }
   QImage Grab() const override { return {}; }
-};
-
-class NoDialogs final : public MessageDialogs {
- public:
-  DialogAnswer Show(DialogType, const std::string&, DialogButtons) override { std::abort(); }
-  DialogAnswer ShowAt(int, int, DialogType, const std::string&, DialogButtons) override {
-    std::abort();
-  }
 };
 
 // The benchmarks' twenty points, as an opened file gives them.

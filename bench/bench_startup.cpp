@@ -20,7 +20,7 @@
 
 #include "application.h"
 #include "main_window.h"
-#include "message_dialogs.h"
+#include "no_dialogs.h"
 #include "process_timing.h"
 #include "screen_access.h"
 #include "session.h"
@@ -30,9 +30,7 @@ namespace {
 
 using namespace spektralyse::bench;
 
-using spektralyse::DialogAnswer;
-using spektralyse::DialogButtons;
-using spektralyse::DialogType;
+using spektralyse::NoDialogs;
 
 // The offscreen platform's screen is 800 x 600, which would stop the
 // start-up at its screen hint; the benchmark stands in a suitable screen.
@@ -41,14 +39,6 @@ class SuitableScreen final : public spektralyse::ScreenAccess {
   QSize Size() const override { return {1280, 1024}; }
   int LogicalDpiX() const override { return 96; }
   QImage Grab() const override { return {}; }
-};
-
-class NoDialogs final : public spektralyse::MessageDialogs {
- public:
-  DialogAnswer Show(DialogType, const std::string&, DialogButtons) override { std::abort(); }
-  DialogAnswer ShowAt(int, int, DialogType, const std::string&, DialogButtons) override {
-    std::abort();
-  }
 };
 
 // Ends the process right after the watched window's first paint.

@@ -61,7 +61,7 @@ OpenedFile OpenFile(Session& session, const QString& path) {
   const QString name = QFileInfo(path).fileName();
   const FileBytes file = ReadLimited(path);
   if (file.problem != ReadProblem::kNone) {
-    return Refused(FileUnreadableMessage(name, file.problem, file.size));
+    return Refused(FileUnreadableMessage(name, file.problem, file.size, kLargestFile));
   }
   const std::string_view text = WithoutByteOrderMark(
       std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));

@@ -26,6 +26,9 @@ class UnseenDialogs final : public MessageDialogs {
   DialogAnswer Show(DialogType type, const std::string& text, DialogButtons buttons) override;
   DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
                       DialogButtons buttons) override;
+  // A picture opens no file, so there is no task to show or edit.
+  void ShowTask(const ExerciseTexts&) override {}
+  std::optional<ExerciseTexts> EditTask(const ExerciseTexts&) override { return std::nullopt; }
 };
 
 // A 1280 x 1024 screen at 96 dpi: the size the window is laid out for, so

@@ -141,10 +141,12 @@ std::string ApplyWorkshop(std::string_view name, const std::string& value, Rende
   } else if (name == "--partial-sum-csv") {
     request.partial_sum_csv_file = value;
   } else if (name == "--partial-sum") {
+    request.workshop_choices = true;
     const std::optional<int> order = PartialSumOrder(value);
     if (!order) return BadValueMessage(name, value, AllowedPartialSumOrders());
     request.partial_sum_order = *order;
   } else {
+    request.workshop_choices = true;
     request.workshop_period = WorkshopPeriod(value);
     if (!request.workshop_period) return BadValueMessage(name, value, AllowedWorkshopPeriods());
   }
@@ -226,10 +228,16 @@ std::string CheckCombination(const RenderRequest& request) {
   if (!request.out_dir.empty()) {
     if (request.load_files.empty()) return OutDirWithoutLoadMessage();
     if (single_outputs) return OutDirAndSingleOutputsMessage();
+    // A batch draws no workshop.
+    if (request.workshop_choices) return WorkshopChoicesWithoutOutputMessage();
     return {};
   }
   if (request.load_files.size() > 1) return SeveralLoadsMessage();
   if (!single_outputs) return NoOutputMessage();
+  const bool workshop_outputs =
+      !request.workshop_png_file.empty() || !request.workshop_svg_file.empty() ||
+      !request.readouts_file.empty() || !request.partial_sum_csv_file.empty();
+  if (request.workshop_choices && !workshop_outputs) return WorkshopChoicesWithoutOutputMessage();
   for (std::size_t i = 0; i < std::size(files); ++i) {
     for (std::size_t j = i + 1; j < std::size(files); ++j) {
       if (SameFile(*files[i], *files[j])) {

@@ -46,6 +46,9 @@ struct RenderRequest {
   int partial_sum_order = kDefaultPartialSumOrder;  // N, 0 ... 200
   // Page 2's T (s), 2 ... 200; empty: the chosen period, or 10 s.
   std::optional<long double> workshop_period;
+  // Whether --partial-sum or --workshop-period was given: they change the
+  // workshop's outputs only.
+  bool workshop_choices = false;
 };
 
 // The accepted values of --period (s) and --fmax (Hz), in the order of the

@@ -26,6 +26,7 @@ struct Exercise {
   std::string title;  // empty: none
   std::string task;   // empty: none
   int preset = kNoPreset;
+  int preset_line = 0;  // the line of the preset in its file (0: none)
   std::vector<WrittenPoint> points;
   int period = kNoPeriod;
   int frequency_range = kDefaultFrequencyRange;

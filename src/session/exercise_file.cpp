@@ -203,6 +203,7 @@ class ExerciseReader {
         return Fail(FileProblem::kBadChoice, preset, "signal.preset", std::to_string(*number));
       }
       exercise_.preset = static_cast<int>(*number) - 1;
+      exercise_.preset_line = LineOf(*preset);
     }
     const toml::node* points = signal->get("points");
     if (points == nullptr) {
@@ -302,7 +303,7 @@ ReadExercise ParseExerciseText(std::string_view text) {
     result.verdict.problem = FileProblem::kSyntax;
     result.verdict.line = static_cast<int>(error.source().begin.line);
     result.verdict.column = static_cast<int>(error.source().begin.column);
-    result.verdict.detail = std::string(error.description());
+    result.verdict.syntax = ClassifySyntaxError(error.description());
     return result;
   }
 }

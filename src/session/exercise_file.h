@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "exercise.h"
+#include "toml_error.h"
 
 namespace spektralyse {
 
@@ -32,7 +33,7 @@ inline constexpr int kExerciseFormat = 1;
 enum class FileProblem {
   kNone,
   kNotText,        // a NUL byte or a broken UTF-8 sequence
-  kSyntax,         // not TOML; detail: the reader's own words
+  kSyntax,         // not TOML; syntax: what was wrong
   kNoFormat,       // the format version is missing
   kUnknownFormat,  // detail: the version found
   kUnknownKeys,    // detail: their names, ", " between them
@@ -53,6 +54,7 @@ struct FileVerdict {
   std::string field;  // "view.period", "signal.points", ...
   std::string detail;
   ValueKind expected = ValueKind::kNumber;
+  SyntaxError syntax;
   bool ok() const { return problem == FileProblem::kNone; }
 };
 

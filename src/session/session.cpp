@@ -153,6 +153,15 @@ void Session::MarkSaved(FileOrigin file) {
   Notify(kFileChanged);
 }
 
+bool Session::SetExerciseTexts(std::string title, std::string task) {
+  if (title == state_.title && task == state_.task) return false;
+  state_.title = std::move(title);
+  state_.task = std::move(task);
+  state_.points_edited = true;
+  Notify(kTextsChanged);
+  return true;
+}
+
 bool Session::ShapePoints(const std::optional<SupportPoints>& shaped) {
   if (!state_.plots_shown || !shaped || *shaped == state_.points) return false;
   state_.points = *shaped;
@@ -210,7 +219,7 @@ void Session::Revert(const SessionState& from, const SessionState& to) {
   if (!s.table_button_shown) s.table_shown = false;
   if (s.plots_shown) Draw();
   Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged |
-         kFileChanged);
+         kFileChanged | kTextsChanged);
 }
 
 OpenVerdict Session::OpenExercise(const Exercise& exercise, FileOrigin file) {
@@ -237,7 +246,7 @@ OpenVerdict Session::OpenExercise(const Exercise& exercise, FileOrigin file) {
   state_.file = std::move(file);
   Draw();
   Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged |
-         kFileChanged);
+         kFileChanged | kTextsChanged);
   return verdict;
 }
 
@@ -251,7 +260,7 @@ OpenVerdict Session::OpenPoints(const std::vector<WrittenPoint>& written, FileOr
   state_.task.clear();
   state_.file = std::move(file);
   Draw();
-  Notify(kPointsChanged | kChoicesChanged | kPlotsChanged | kFileChanged);
+  Notify(kPointsChanged | kChoicesChanged | kPlotsChanged | kFileChanged | kTextsChanged);
   return verdict;
 }
 

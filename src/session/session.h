@@ -33,6 +33,7 @@ enum SessionChange : unsigned {
   kTableChanged = 1u << 3,    // the table and its button shown or hidden
   kPlotsChanged = 1u << 4,    // the plots drawn again or cleared
   kFileChanged = 1u << 5,     // the file the state belongs to
+  kTextsChanged = 1u << 6,    // the exercise's title and task
 };
 
 // The verdict on a typed entry; the value is stored only when problem is kNone.
@@ -98,6 +99,9 @@ class Session {
   OpenVerdict OpenPoints(const std::vector<WrittenPoint>& points, FileOrigin file = {});
   // The state was saved as it is, as the exercise file given.
   void MarkSaved(FileOrigin file);
+  // The exercise's title and task as a teacher writes them; the exercise
+  // then counts as changed. False where both were already so.
+  bool SetExerciseTexts(std::string title, std::string task);
 
   // The pulse shaped by hand on the drawing (see point_shaping.h): while it
   // is drawn, and only as far as the rules hold; the view stays as it is.

@@ -26,6 +26,14 @@ QString InsertStepText() { return Tr("Stützstelle einfügen"); }
 QString RemoveStepText() { return Tr("Stützstelle entfernen"); }
 QString OpenStepText() { return Tr("Datei öffnen"); }
 
+QString NoMorePointsHint() {
+  return Tr("Höchstens 20 Stützstellen: Es kann keine weitere eingefügt werden.");
+}
+
+QString NoFewerPointsHint() {
+  return Tr("Mindestens 2 Stützstellen: Diese kann nicht entfernt werden.");
+}
+
 QString UndoActionText() { return Tr("Rückgängig"); }
 QString RedoActionText() { return Tr("Wiederholen"); }
 QString EditOnDrawingActionText() { return Tr("Stützstellen in der Zeichnung bearbeiten"); }

@@ -25,5 +25,8 @@ QString EditOnDrawingActionText();
 QString PointAnnouncement(int k, long double t, long double u);
 // The drawing area's description while points can be shaped on it.
 QString DrawingDescription();
+// Why a double click or Delete changed nothing: the count's limits.
+QString NoMorePointsHint();
+QString NoFewerPointsHint();
 
 }  // namespace spektralyse

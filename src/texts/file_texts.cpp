@@ -1,6 +1,7 @@
 #include "file_texts.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 #include "message_texts.h"
 
@@ -29,6 +30,68 @@ QString KindText(ValueKind kind) {
   return {};
 }
 
+// Where the reader of TOML was, as "in ..." takes it.
+QString PlaceText(SyntaxPlace place) {
+  switch (place) {
+    case SyntaxPlace::kArray:
+      return Tr("einer Liste in eckigen Klammern");
+    case SyntaxPlace::kString:
+      return Tr("einem Text in Anführungszeichen");
+    case SyntaxPlace::kTableHeader:
+      return Tr("einer Abschnittsüberschrift in eckigen Klammern");
+    case SyntaxPlace::kKeyValue:
+      return Tr("einer Angabe »Name = Wert«");
+    case SyntaxPlace::kInlineTable:
+      return Tr("einer Tabelle in geschweiften Klammern");
+    case SyntaxPlace::kValue:
+    case SyntaxPlace::kOther:
+      break;
+  }
+  return Tr("einem Wert");
+}
+
+// A character the reader did not expect, as it is quoted: an end of line
+// named, not shown.
+QString SeenText(const std::string& seen) {
+  if (seen == "\\n" || seen == "\\r") return Tr("das Zeilenende");
+  return Tr("»%1«").arg(Q(seen));
+}
+
+// Why a file is no TOML, in the program's own words.
+QString SyntaxText(const SyntaxError& error) {
+  switch (error.problem) {
+    case SyntaxProblem::kEndOfFile:
+      return Tr("Die Datei endet mitten in %1.").arg(PlaceText(error.place));
+    case SyntaxProblem::kDuplicateKey:
+      return Tr("»%1« ist doppelt angegeben.").arg(Q(error.detail));
+    case SyntaxProblem::kUnexpected:
+      return Tr("Hier steht %1, wo in %2 etwas anderes stehen muss.")
+          .arg(SeenText(error.detail), PlaceText(error.place));
+    case SyntaxProblem::kControlCharacter:
+      return Tr("Hier steht ein Steuerzeichen; erlaubt ist nur der Tabulator.");
+    case SyntaxProblem::kBadEscape:
+      return Tr("Die Zeichenfolge »%1« gibt es in einem Text nicht (ein \\ wird als \\\\ "
+                "geschrieben).")
+          .arg(Q(error.detail));
+    case SyntaxProblem::kNoValue:
+      return Tr("Hier steht kein Wert, den die Datei kennt: Texte stehen in Anführungszeichen, "
+                "Zahlen mit dem Punkt als Dezimalzeichen.");
+    case SyntaxProblem::kBadNumber:
+      return Tr("Diese Zahl ist hier so nicht erlaubt.");
+    case SyntaxProblem::kOther:
+      break;
+  }
+  return Tr("Hier ist die Datei kein gültiges TOML (in %1).").arg(PlaceText(error.place));
+}
+
+// A number of bytes with its digits in groups of three, blanks between
+// them: 1 048 576.
+QString GroupedDigits(qint64 number) {
+  QString digits = QString::number(number);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(' '));
+  return digits;
+}
+
 // The choices a field of the file offers.
 QString ChoicesOf(const std::string& field) {
   if (field == "signal.preset") return Tr("die Vorgaben 1 bis 16");
@@ -52,12 +115,27 @@ QString MeasuredIntro(const QString& file_name) {
 }
 
 // Where a refusal of the rules names its place: before the refused point,
-// before the count, and before a rule the points break as a whole.
+// before the count, and before a rule the points break as a whole (with
+// the point it names).
 struct RulePlaces {
   QString point;
   QString count;
-  QString rule;
+  std::function<QString(int point)> rule;
 };
+
+// The point that breaks a rule: the first or last for their voltages, the
+// second of a pair for the rules of neighbours (the one out of order, or
+// the one that repeats the other).
+int OffendingPoint(const ConsistencyVerdict& rule) {
+  switch (rule.rule) {
+    case ConsistencyRule::kTimeOrder:
+    case ConsistencyRule::kZeroPair:
+    case ConsistencyRule::kIdenticalPair:
+      return rule.index + 1;
+    default:
+      return rule.index;
+  }
+}
 
 QString RulesDetail(const OpenVerdict& verdict, const RulePlaces& places) {
   switch (verdict.problem) {
@@ -73,7 +151,7 @@ QString RulesDetail(const OpenVerdict& verdict, const RulePlaces& places) {
                                "weggelassen.")
                                 .arg(verdict.count);
     case OpenProblem::kRule:
-      return places.rule + ConsistencyMessage(verdict.rule);
+      return places.rule(OffendingPoint(verdict.rule)) + ConsistencyMessage(verdict.rule);
     case OpenProblem::kNotThePreset:
     case OpenProblem::kNone:
       break;
@@ -88,7 +166,8 @@ int LineOfPoint(const std::vector<WrittenPoint>& points, int point) {
 
 }  // namespace
 
-QString FileUnreadableMessage(const QString& file_name, ReadProblem problem, qint64 size) {
+QString FileUnreadableMessage(const QString& file_name, ReadProblem problem, qint64 size,
+                              qint64 limit) {
   QString why;
   switch (problem) {
     case ReadProblem::kMissing:
@@ -101,8 +180,8 @@ QString FileUnreadableMessage(const QString& file_name, ReadProblem problem, qin
       why = Tr("Sie ist ein Ordner.");
       break;
     case ReadProblem::kTooLarge:
-      why = Tr("Sie ist %1 MB groß; eine Übung oder eine Messwert-Datei hat höchstens 1 MB.")
-                .arg(static_cast<double>(size) / (1024.0 * 1024.0), 0, 'f', 1);
+      why = Tr("Sie ist zu groß (%1 Bytes; höchstens %2).")
+                .arg(GroupedDigits(size), GroupedDigits(limit));
       break;
     case ReadProblem::kFailed:
     case ReadProblem::kNone:
@@ -119,10 +198,10 @@ QString ExerciseFileMessage(const QString& file_name, const FileVerdict& verdict
       detail = Tr("Sie ist keine Textdatei (UTF-8).");
       break;
     case FileProblem::kSyntax:
-      detail = Tr("Zeile %1, Spalte %2: Hier ist die Datei kein gültiges TOML (%3).")
+      detail = Tr("Zeile %1, Spalte %2: %3")
                    .arg(verdict.line)
                    .arg(verdict.column)
-                   .arg(Q(verdict.detail));
+                   .arg(SyntaxText(verdict.syntax));
       break;
     case FileProblem::kNoFormat:
       detail = Tr("Es fehlt die Angabe der Version: format = 1.");
@@ -166,14 +245,18 @@ QString ExerciseFileMessage(const QString& file_name, const FileVerdict& verdict
 QString ExerciseRulesMessage(const QString& file_name, const OpenVerdict& verdict,
                              const Exercise& exercise) {
   if (verdict.problem == OpenProblem::kNotThePreset) {
-    return ExerciseIntro(file_name) +
-           Tr("»signal.points«: Die Stützstellen sind nicht die der Vorgabe %1 (preset).")
-               .arg(exercise.preset + 1);
+    return ExerciseIntro(file_name) + Where(exercise.preset_line, "signal.preset") +
+           Tr("Die Stützstellen sind nicht die der Vorgabe %1.").arg(exercise.preset + 1);
   }
-  const int line = LineOfPoint(exercise.points, verdict.point);
   const std::string field = "signal.points";
+  const auto where = [&](int point) {
+    const int line = LineOfPoint(exercise.points, point);
+    return (line == 0 ? Tr("»%1«:").arg(Q(field)) : Tr("Zeile %1, »%2«:").arg(line).arg(Q(field))) +
+           QStringLiteral("\r");
+  };
   return ExerciseIntro(file_name) +
-         RulesDetail(verdict, {Where(line, field), Where(0, field), Tr("»%1«:\r").arg(Q(field))});
+         RulesDetail(verdict, {Where(LineOfPoint(exercise.points, verdict.point), field),
+                               Where(0, field), where});
 }
 
 QString MeasuredFileMessage(const QString& file_name, const MeasuredPoints& measured) {
@@ -198,21 +281,24 @@ QString MeasuredFileMessage(const QString& file_name, const MeasuredPoints& meas
 
 QString MeasuredRulesMessage(const QString& file_name, const OpenVerdict& verdict,
                              const MeasuredPoints& measured) {
-  const int line = LineOfPoint(measured.points, verdict.point);
+  const auto where = [&](int point) {
+    return Tr("Zeile %1:\r").arg(LineOfPoint(measured.points, point));
+  };
   return MeasuredIntro(file_name) +
-         RulesDetail(verdict, {Tr("Zeile %1, ").arg(line), Tr("Die Datei enthält "), {}});
+         RulesDetail(verdict, {Tr("Zeile %1, ").arg(LineOfPoint(measured.points, verdict.point)),
+                               Tr("Die Datei enthält "), where});
 }
 
 QString ReplaceUnsavedPointsQuestion(const QString& file_name) {
-  return Tr("Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie gespeichert "
-            "werden, bevor die Datei »%1« sie ersetzt?")
+  return Tr("Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.\r\rSollen "
+            "sie gespeichert werden, bevor die Datei »%1« sie ersetzt?")
       .arg(file_name);
 }
 
 QString QuitWithUnsavedPointsQuestion() {
   return Tr(
-      "Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie vor dem "
-      "Beenden gespeichert werden?");
+      "Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.\r\rSollen "
+      "sie vor dem Beenden gespeichert werden?");
 }
 
 QString UnsavablePointsMessage(const QString& file_name, const ConsistencyVerdict& rule) {
@@ -221,14 +307,26 @@ QString UnsavablePointsMessage(const QString& file_name, const ConsistencyVerdic
       .arg(file_name, ConsistencyMessage(rule));
 }
 
-QString CaptionWithFile(const QString& caption, const QString& file_name) {
-  return Tr("%1 – %2").arg(caption, file_name);
+QString CaptionWithFile(const QString& caption, const QString& file_name, const QString& title) {
+  QString shown = caption;
+  for (const QString& part : {file_name, title}) {
+    if (!part.isEmpty()) shown = Tr("%1 – %2").arg(shown, part);
+  }
+  return shown;
 }
 
 QString TaskText(const QString& title, const QString& task) {
   if (title.isEmpty()) return task;
   return Tr("%1\r\r%2").arg(title, task);
 }
+
+QString TaskDialogTitle() { return Tr("Aufgabe"); }
+QString EditTaskDialogTitle() { return Tr("Aufgabe bearbeiten"); }
+QString TaskTitleLabel() { return Tr("&Titel:"); }
+QString TaskTextLabel() { return Tr("&Aufgabe:"); }
+QString ShowTaskActionText() { return Tr("Aufgabe anzeigen"); }
+QString EditTaskActionText() { return Tr("Aufgabe bearbeiten …"); }
+QString TaskStepText() { return Tr("Aufgabe"); }
 
 QString OpenActionText() { return Tr("Öffnen …"); }
 QString SaveActionText() { return Tr("Speichern"); }

@@ -15,7 +15,9 @@ namespace spektralyse {
 
 // Why a file could not be read at all.
 enum class ReadProblem { kNone, kMissing, kNoPermission, kFolder, kFailed, kTooLarge };
-QString FileUnreadableMessage(const QString& file_name, ReadProblem problem, qint64 size);
+// A file larger than limit is refused with its size.
+QString FileUnreadableMessage(const QString& file_name, ReadProblem problem, qint64 size,
+                              qint64 limit);
 
 // A file that is no exercise of the known form.
 QString ExerciseFileMessage(const QString& file_name, const FileVerdict& verdict);
@@ -34,10 +36,19 @@ QString ReplaceUnsavedPointsQuestion(const QString& file_name);
 QString QuitWithUnsavedPointsQuestion();
 // Points that break the rules, which no file could open again.
 QString UnsavablePointsMessage(const QString& file_name, const ConsistencyVerdict& rule);
-// The caption of the window with a file open.
-QString CaptionWithFile(const QString& caption, const QString& file_name);
-// The task of an exercise as it is shown on opening.
+// The caption of the window with the file it belongs to and the exercise's
+// title, as far as there are any.
+QString CaptionWithFile(const QString& caption, const QString& file_name, const QString& title);
+// The task of an exercise with its title, as a message shows it.
 QString TaskText(const QString& title, const QString& task);
+// The task's dialogs and the menu's entries for them.
+QString TaskDialogTitle();
+QString EditTaskDialogTitle();
+QString TaskTitleLabel();
+QString TaskTextLabel();
+QString ShowTaskActionText();
+QString EditTaskActionText();
+QString TaskStepText();
 
 QString OpenActionText();
 QString SaveActionText();

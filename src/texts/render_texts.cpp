@@ -160,6 +160,12 @@ std::string FileNotCreatedMessage(std::string_view path, std::string_view reason
       .toStdString();
 }
 
+std::string WorkshopChoicesWithoutOutputMessage() {
+  return Tr("--partial-sum und --workshop-period ändern nur die Ausgaben der Werkstatt: bitte "
+            "--workshop-png, --workshop-svg, --readouts oder --partial-sum-csv dazu angeben.")
+      .toStdString();
+}
+
 std::string FolderNotCreatedMessage(std::string_view path) {
   return Tr("Der Ordner \"%1\" kann nicht angelegt werden.").arg(Q(path)).toStdString();
 }

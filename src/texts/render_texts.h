@@ -43,5 +43,7 @@ std::string FileNotCreatedMessage(std::string_view path, std::string_view reason
 std::string FileNotWrittenMessage(std::string_view path, std::string_view reason);
 // --out-dir names a folder that could not be made, with its parents.
 std::string FolderNotCreatedMessage(std::string_view path);
+// --partial-sum or --workshop-period without a workshop output they change.
+std::string WorkshopChoicesWithoutOutputMessage();
 
 }  // namespace spektralyse

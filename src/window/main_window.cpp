@@ -79,7 +79,7 @@ void MainWindow::StartUp() {
   setFixedSize(kClientWidth, kClientHeight);
   const WindowPosition position = PlaceWindow(screen_size.width(), screen_size.height());
   move(position.left, position.top);
-  ShowCaption();
+  ShowTexts();
   ShowSession(kEverything);
   show();
   repaint();
@@ -93,7 +93,7 @@ void MainWindow::ShowSession(unsigned changes) {
   if (changes & kPointsChanged) ShowPoints();
   if (changes & kSchemeChanged) ApplyWindowColors();
   if (changes & kTableChanged) ShowTable();
-  if (changes & kFileChanged) ShowCaption();
+  if (changes & (kFileChanged | kTextsChanged)) ShowTexts();
   if (changes & kPlotsChanged) {
     // A drag draws once per round of the event loop, after the moves it got.
     if (dragging_) {
@@ -149,11 +149,12 @@ void MainWindow::FrequencyRangeChosen() { session_.ChooseFrequencyRange(CB_fmax_
 
 void MainWindow::ScaleChosen() { session_.ChooseScale(RGlinear_items_->checkedId()); }
 
-void MainWindow::ComputeClicked() {
+bool MainWindow::ComputeClicked() {
   const ConsistencyVerdict verdict = session_.Compute();
-  if (verdict.ok()) return;
+  if (verdict.ok()) return true;
   dialogs_.Show(DialogType::kError, ConsistencyMessage(verdict).toStdString(), DialogButtons::kOk);
   if (verdict.rule == ConsistencyRule::kFirstVoltage) FocusAndSelect(Eu_[1]);
+  return false;
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

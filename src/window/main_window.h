@@ -98,6 +98,7 @@ class MainWindow final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -127,7 +128,8 @@ class MainWindow final : public QWidget {
   void PeriodChosen();
   void FrequencyRangeChosen();
   void ScaleChosen();
-  void ComputeClicked();
+  // Draws the points if they pass the rules, or says why not.
+  bool ComputeClicked();
 
   // The input panel.
   void ResetClicked();
@@ -160,6 +162,9 @@ class MainWindow final : public QWidget {
   // One step of the snap's grid in time (dt) or voltage (du), -1 or +1.
   void MoveSelectedOnGrid(long double step, int dt, int du, Snap snap);
   void RemoveSelected();
+  // A short hint at the drawing's position why a point was not inserted
+  // or removed.
+  void ShowHint(QPoint at, const QString& hint);
   void EditOnDrawing();
   // Ends a drag as one undo step (nothing without a drag); Escape's end
   // puts the point back.
@@ -177,6 +182,11 @@ class MainWindow final : public QWidget {
   // (false) as the user answers the question.
   bool SettleUnsavedPoints(const QString& question);
   void ShowCaption();
+  // The exercise's task: shown again, edited (one undo step), and what
+  // shows it (the caption's title, the menu's entry).
+  void ShowTaskClicked();
+  void EditTaskClicked();
+  void ShowTexts();
 
   // The workshop beside the window.
   void BuildWorkshopAction();
@@ -190,6 +200,8 @@ class MainWindow final : public QWidget {
   QAction* open_action_ = nullptr;
   QAction* save_action_ = nullptr;
   QAction* save_as_action_ = nullptr;
+  QAction* show_task_action_ = nullptr;
+  QAction* edit_task_action_ = nullptr;
 
   SessionHistory history_;
   int subscription_ = 0;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The message dialogs as QMessageBox: caption by type, the explicit buttons
-// "OK" or "&Ja" and "&Nein", plain text.
+// "OK" or "&Ja" and "&Nein", plain text; the task's dialogs of their own
+// (task_dialogs.cpp).
 
 #include <QPointer>
 #include <QWidget>
@@ -19,6 +20,8 @@ class QtMessageDialogs final : public MessageDialogs {
   DialogAnswer Show(DialogType type, const std::string& text, DialogButtons buttons) override;
   DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
                       DialogButtons buttons) override;
+  void ShowTask(const ExerciseTexts& texts) override;
+  std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) override;
 
  private:
   DialogAnswer Run(const QPoint* position, DialogType type, const std::string& text,

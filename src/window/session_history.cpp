@@ -7,15 +7,33 @@
 namespace spektralyse {
 namespace {
 
+using TimePoint = std::chrono::steady_clock::time_point;
+
 class SessionStep final : public QUndoCommand {
  public:
   SessionStep(Session& session, bool& applying, SessionState before, SessionState after,
-              const QString& text)
+              const QString& text, int merge_key, TimePoint done)
       : QUndoCommand(text),
         session_(session),
         applying_(applying),
         before_(std::move(before)),
-        after_(std::move(after)) {}
+        after_(std::move(after)),
+        merge_key_(merge_key),
+        done_(done) {}
+
+  int id() const override { return merge_key_ == 0 ? -1 : kMergingStep; }
+  // The later step of the same key, soon after: this step now leads to its
+  // state. Back where it began, the step is no step at all.
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* next = static_cast<const SessionStep*>(other);
+    if (next->merge_key_ != merge_key_ || next->done_ - done_ >= SessionHistory::kMergePause) {
+      return false;
+    }
+    after_ = next->after_;
+    done_ = next->done_;
+    setObsolete(after_ == before_);
+    return true;
+  }
 
   void undo() override { Apply(after_, before_); }
   void redo() override {
@@ -33,10 +51,15 @@ class SessionStep final : public QUndoCommand {
     session_.Revert(from, to);
   }
 
+  // The one id of steps that may merge; their keys tell them apart.
+  static constexpr int kMergingStep = 1;
+
   Session& session_;
   bool& applying_;
   const SessionState before_;
-  const SessionState after_;
+  SessionState after_;
+  const int merge_key_;
+  TimePoint done_;
   bool first_ = true;
 };
 
@@ -46,9 +69,10 @@ void SessionHistory::Begin() {
   if (!applying_) before_ = session_.State();
 }
 
-void SessionHistory::Commit(const QString& text) {
+void SessionHistory::Commit(const QString& text, int merge_key) {
   if (applying_ || session_.State() == before_) return;
-  stack_.push(new SessionStep(session_, applying_, before_, session_.State(), text));
+  stack_.push(
+      new SessionStep(session_, applying_, before_, session_.State(), text, merge_key, clock_()));
 }
 
 void SessionHistory::Abandon() {

@@ -5,9 +5,13 @@
 // opened files. A step is the state before and after its operation; undoing
 // it reverts exactly the fields the operation changed, so a view chosen
 // since (period, f max, scale, colours), which is no step of its own, stays.
+// Steps of one kind in a row without a pause (a point moved key by key)
+// merge into one, as typing does in an editor.
 
 #include <QString>
 #include <QUndoStack>
+#include <chrono>
+#include <functional>
 #include <type_traits>
 
 #include "session.h"
@@ -16,7 +20,12 @@ namespace spektralyse {
 
 class SessionHistory {
  public:
-  explicit SessionHistory(Session& session) : session_(session) {}
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // A pause this long between two steps keeps them apart.
+  static constexpr std::chrono::milliseconds kMergePause{700};
+
+  explicit SessionHistory(Session& session, Clock clock = std::chrono::steady_clock::now)
+      : session_(session), clock_(std::move(clock)) {}
 
   QUndoStack& Stack() { return stack_; }
 
@@ -27,27 +36,30 @@ class SessionHistory {
 
   // Marks the start of an operation, and records it as a step once it is
   // done (nothing when it changed nothing, or while a step is applied).
+  // A step of a non-zero merge key joins the step before it when that has
+  // the same key and came less than kMergePause before.
   void Begin();
-  void Commit(const QString& text);
+  void Commit(const QString& text, int merge_key = 0);
   // Ends an operation begun without recording it, its changes undone.
   void Abandon();
 
   // Runs the operation between Begin and Commit and returns its result.
   template <typename Operation>
-  auto Record(const QString& text, Operation operation) {
+  auto Record(const QString& text, Operation operation, int merge_key = 0) {
     Begin();
     if constexpr (std::is_void_v<decltype(operation())>) {
       operation();
-      Commit(text);
+      Commit(text, merge_key);
     } else {
       auto result = operation();
-      Commit(text);
+      Commit(text, merge_key);
       return result;
     }
   }
 
  private:
   Session& session_;
+  Clock clock_;
   QUndoStack stack_;
   SessionState before_;
   bool applying_ = false;

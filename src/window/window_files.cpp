@@ -43,6 +43,9 @@ void MainWindow::BuildFileActions() {
       add(SaveActionText(), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &MainWindow::SaveToCurrentFile);
   save_as_action_ = add(SaveAsActionText(), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                         &MainWindow::SaveAsChosenFile);
+  show_task_action_ = add(ShowTaskActionText(), {QKeySequence(Qt::Key_F4)},
+                          &MainWindow::ShowTaskClicked);
+  edit_task_action_ = add(EditTaskActionText(), {}, &MainWindow::EditTaskClicked);
   setAcceptDrops(true);
 }
 
@@ -51,6 +54,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   EndDrag();
   QMenu menu(this);
   menu.addActions({open_action_, save_action_, save_as_action_});
+  menu.addSeparator();
+  menu.addActions({show_task_action_, edit_task_action_});
   menu.addSeparator();
   menu.addActions({undo_action_, redo_action_, edit_action_});
   menu.addSeparator();
@@ -95,13 +100,25 @@ void MainWindow::OpenFileAsked(const QString& path) {
     dialogs_.Show(DialogType::kError, opened.message.toStdString(), DialogButtons::kOk);
     return;
   }
+  if (!session_.State().task.empty()) ShowTaskClicked();
+}
+
+void MainWindow::ShowTaskClicked() {
   const SessionState& state = session_.State();
-  if (!state.task.empty()) {
-    dialogs_.Show(DialogType::kInformation,
-                  TaskText(QString::fromStdString(state.title), QString::fromStdString(state.task))
-                      .toStdString(),
-                  DialogButtons::kOk);
-  }
+  dialogs_.ShowTask({state.title, state.task});
+}
+
+void MainWindow::EditTaskClicked() {
+  const SessionState& state = session_.State();
+  const std::optional<ExerciseTexts> texts = dialogs_.EditTask({state.title, state.task});
+  if (!texts) return;
+  history_.Record(TaskStepText(),
+                  [&] { return session_.SetExerciseTexts(texts->title, texts->task); });
+}
+
+void MainWindow::ShowTexts() {
+  show_task_action_->setEnabled(!session_.State().task.empty());
+  ShowCaption();
 }
 
 bool MainWindow::SaveToCurrentFile() {
@@ -132,9 +149,8 @@ bool MainWindow::SaveTo(const QString& path) {
 
 void MainWindow::ShowCaption() {
   // Without a file the caption stays as the program has always had it.
-  const QString file = CurrentFile();
-  setWindowTitle(file.isEmpty() ? WindowCaption()
-                                : CaptionWithFile(WindowCaption(), QFileInfo(file).fileName()));
+  setWindowTitle(CaptionWithFile(WindowCaption(), QFileInfo(CurrentFile()).fileName(),
+                                 QString::fromStdString(session_.State().title)));
 }
 
 }  // namespace spektralyse

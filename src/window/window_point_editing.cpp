@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 
 #include "editing_texts.h"
@@ -184,11 +185,22 @@ void MainWindow::CancelDrag() {
   unsetCursor();
 }
 
+void MainWindow::focusInEvent(QFocusEvent* event) {
+  // The chosen point's marker shows while the keys move it.
+  update();
+  QWidget::focusInEvent(event);
+}
+
 void MainWindow::focusOutEvent(QFocusEvent* event) {
   // The keyboard went elsewhere (another window, a menu, an edit): the
   // drag stops where it is.
   EndDrag();
+  update();
   QWidget::focusOutEvent(event);
+}
+
+void MainWindow::ShowHint(QPoint at, const QString& hint) {
+  QToolTip::showText(mapToGlobal(at), hint, this);
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -198,6 +210,10 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     selected_point_ = k;
     RemoveSelected();
   } else if (const int segment = SegmentAt(at)) {
+    if (session_.State().points.count >= kMaxSupportPoints) {
+      ShowHint(at, NoMorePointsHint());
+      return;
+    }
     const long double t = SingleShotFrame(view_).TimeAt(at.x());
     if (history_.Record(InsertStepText(), [&] {
           return session_.InsertPoint(segment, t, SnapOf(event->modifiers()));
@@ -276,7 +292,9 @@ void MainWindow::MoveSelectedBy(long double dt, long double du, Snap snap) {
   const SupportPoints& points = session_.State().points;
   const long double t = points.t[k] + dt;
   const long double u = points.u[k] + du;
-  if (history_.Record(MoveStepText(), [&] { return session_.MovePoint(k, t, u, snap); })) {
+  // Steps of one point in a row merge into one undo step, as typing does.
+  if (history_.Record(
+          MoveStepText(), [&] { return session_.MovePoint(k, t, u, snap); }, k)) {
     SelectPoint(k);
   }
 }
@@ -284,19 +302,28 @@ void MainWindow::MoveSelectedBy(long double dt, long double du, Snap snap) {
 void MainWindow::RemoveSelected() {
   const int k = selected_point_;
   if (k == 0) return;
+  if (session_.State().points.count <= kFewestPoints) {
+    const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
+    ShowHint(QPoint(marks[static_cast<std::size_t>(k)].x, marks[static_cast<std::size_t>(k)].y),
+             NoFewerPointsHint());
+    return;
+  }
   if (history_.Record(RemoveStepText(), [&] { return session_.RemovePoint(k); })) {
     SelectPoint(std::min(k, session_.State().points.count));
   }
 }
 
 void MainWindow::EditOnDrawing() {
-  if (!session_.State().plots_shown) return;
+  // Typed points not drawn yet are drawn first, as "Rechnen" draws them.
+  if (!session_.State().plots_shown && !ComputeClicked()) return;
   setFocus(Qt::ShortcutFocusReason);
   if (focusWidget() == this && selected_point_ == 0) SelectPoint(1);
 }
 
 void MainWindow::DrawSelection(QPainter& painter) const {
-  if (selected_point_ == 0 || !view_.plots_shown) return;
+  // Only while the drawing has the keys: otherwise the window looks as it
+  // always has.
+  if (selected_point_ == 0 || !view_.plots_shown || !hasFocus()) return;
   const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
   if (selected_point_ >= static_cast<int>(marks.size())) return;
   const CanvasPoint mark = marks[static_cast<std::size_t>(selected_point_)];

@@ -84,9 +84,27 @@ std::vector<FileCase> Cases() {
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rSie ist keine Textdatei (UTF-8)."},
       {"broken UTF-8", "a.spk", "format = 1\ntitle = \"\xC3\x28\"\n",
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rSie ist keine Textdatei (UTF-8)."},
+      // The reader of TOML's findings in the program's own words.
       {"truncated", "a.spk", "format = 1\n[signal]\npoints = [[-0.5, 0], [-0.5,",
-       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, Spalte 28: Hier ist die Datei kein "
-       "gültiges TOML (Error while parsing array: encountered end-of-file)."},
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, Spalte 28: Die Datei endet mitten "
+       "in einer Liste in eckigen Klammern."},
+      {"a key twice", "a.spk", rectangle + "[view]\nperiod = 2\nperiod = 3\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 6, Spalte 10: »period« ist doppelt "
+       "angegeben."},
+      {"a section twice", "a.spk", rectangle + "[signal]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 4, Spalte 1: »signal« ist doppelt "
+       "angegeben."},
+      {"a text without quotes", "a.spk", rectangle + "[view]\nscale = db\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, Spalte 9: Hier steht kein Wert, den "
+       "die Datei kennt: Texte stehen in Anführungszeichen, Zahlen mit dem Punkt als "
+       "Dezimalzeichen."},
+      {"an unclosed header", "a.spk", "format = 1\n[signal\npoints = [[0, 0], [1, 0]]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 8: Hier steht das "
+       "Zeilenende, wo in einer Abschnittsüberschrift in eckigen Klammern etwas anderes stehen "
+       "muss."},
+      {"an unknown escape", "a.spk", "format = 1\ntitle = \"C:\\Kurs\"\n" + QByteArray(kRectangle),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 12: Die Zeichenfolge »\\K« "
+       "gibt es in einem Text nicht (ein \\ wird als \\\\ geschrieben)."},
       {"no version", "a.spk", kRectangle,
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rEs fehlt die Angabe der Version: format = "
        "1."},
@@ -123,13 +141,18 @@ std::vector<FileCase> Cases() {
        "format = 1\n[signal]\npoints = [[-0.5, 0], [0x1, 1], [0.5, 0]]\n",
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, »signal.points«: Stützstelle 2, "
        "t:\rIhre Eingabe   0x1\renthält unzulässige Zeichen!"},
+      // A rule of the points as a whole names the line of the point that breaks it.
       {"first voltage", "a.spk", "format = 1\n[signal]\npoints = [[-0.5, 0.5], [0.5, 0]]\n",
-       "Die Übung »a.spk« lässt sich nicht öffnen.\r\r»signal.points«:\rDie erste Stützstelle   m "
-       "u s s   die Spannung  u 1 = 0 V   haben !\r\r"},
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, »signal.points«:\rDie erste "
+       "Stützstelle   m u s s   die Spannung  u 1 = 0 V   haben !\r\r"},
+      {"times not ascending", "a.spk",
+       "format = 1\n[signal]\npoints = [\n  [-0.5, 0],\n  [0.5, 1],\n  [0.2, 1],\n  [0.9, 0],\n]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 6, »signal.points«:\rDie Zeiten "
+       "müssen aufsteigend eingegeben werden !\r\rHier ist   t 2 > t 3\r"},
       {"not the preset", "a.spk",
        "format = 1\n[signal]\npreset = 1\npoints = [[-0.5, 0], [0.5, 1], [0.6, 0]]\n",
-       "Die Übung »a.spk« lässt sich nicht öffnen.\r\r»signal.points«: Die Stützstellen sind "
-       "nicht die der Vorgabe 1 (preset)."},
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, »signal.preset«: Die Stützstellen "
+       "sind nicht die der Vorgabe 1."},
       {"measured, more than 20 points", "m.csv",
        QByteArray().fill('\n', 1) +
            [] {
@@ -140,8 +163,8 @@ std::vector<FileCase> Cases() {
        "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rDie Datei enthält 25 Stützstellen; "
        "erlaubt sind 2 bis 20. Es wird keine weggelassen."},
       {"measured, not ascending", "m.csv", "0;0\n0.5;1\n0.2;1\n1;0\n",
-       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rDie Zeiten müssen aufsteigend "
-       "eingegeben werden !\r\rHier ist   t 2 > t 3\r"},
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3:\rDie Zeiten müssen "
+       "aufsteigend eingegeben werden !\r\rHier ist   t 2 > t 3\r"},
       {"measured, out of range", "m.csv", "0;0\n0.5;1.2\n1;0\n",
        "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 2, Stützstelle 2, u:\rIhre "
        "Eingabe   1.2   liegt ausserhalb des zulässigen Wertebereiches!\r                       "
@@ -170,12 +193,13 @@ TEST_F(FileTest, FilesThatCannotBeRead) {
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ordner.spk")));
   EXPECT_EQ(Open(session, folder_.filePath(QStringLiteral("ordner.spk"))),
             "Die Datei »ordner.spk« lässt sich nicht öffnen.\r\rSie ist ein Ordner.");
-  // 50 MB, most of it a comment: refused before it is read.
+  // Ten bytes too many, most of them a comment: refused before it is read,
+  // with its size exactly.
   QByteArray large = QByteArray("format = 1\n") + kRectangle + "# ";
-  large.append(50 * 1024 * 1024, 'x');
+  large.append(kLargestFile + 10 - large.size(), 'x');
   EXPECT_EQ(Open(session, Put("gross.spk", large)),
-            "Die Datei »gross.spk« lässt sich nicht öffnen.\r\rSie ist 50.0 MB groß; eine Übung "
-            "oder eine Messwert-Datei hat höchstens 1 MB.");
+            "Die Datei »gross.spk« lässt sich nicht öffnen.\r\rSie ist zu groß (1 048 586 Bytes; "
+            "höchstens 1 048 576).");
 }
 
 TEST_F(FileTest, AnExerciseSetsTheView) {

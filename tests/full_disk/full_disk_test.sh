@@ -33,7 +33,7 @@ failed=0
 expect_refused() {  # expect_refused ARGUMENTS...
   local status=0
   "$renderer" "$@" 2>"$full.err" || status=$?
-  if [ "$status" -ne 1 ] || ! grep -q "konnte nicht geschrieben werden" "$full.err"; then
+  if [ "$status" -ne 1 ] || ! grep -q "konnte nicht geschrieben werden (der Datenträger ist voll)" "$full.err"; then
     echo "FAILED: $* gave status $status and said: $(cat "$full.err")"
     failed=1
   fi

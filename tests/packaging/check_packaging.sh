@@ -91,6 +91,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 expect "package depends on Qt widgets" grep -q 'libqt6widgets6' <<<"$depends"
 expect "package depends on the font" grep -q 'fonts-liberation' <<<"$depends"
+expect "package depends on Qt's translations" grep -q 'qt6-translations-l10n' <<<"$depends"
 expect "package names the homepage" test "$(dpkg-deb -f "$deb" Homepage)" = "$homepage"
 gunzip -c "$staging/usr/share/doc/spektralyse/changelog.gz" >"$work/changelog"
 expect "changelog's latest entry is the package's version" \

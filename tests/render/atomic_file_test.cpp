@@ -60,9 +60,10 @@ TEST_F(AtomicFileTest, NamedFileIsReplacedAndNothingElse) {
 TEST_F(AtomicFileTest, MissingFolderIsReported) {
   const QString failure =
       QString::fromStdString(WriteFileAtomically(Path("fehlt/bild.png"), QByteArray("x")));
-  EXPECT_TRUE(failure.startsWith(QStringLiteral("Die Datei \"") + Path("fehlt/bild.png") +
-                                 QStringLiteral("\" kann nicht erstellt werden")))
-      << failure.toStdString();
+  // The system's reason in the program's own German.
+  EXPECT_EQ(failure, QStringLiteral("Die Datei \"") + Path("fehlt/bild.png") +
+                         QStringLiteral("\" kann nicht erstellt werden (der Ordner ist nicht "
+                                        "vorhanden)."));
   EXPECT_TRUE(Entries().isEmpty());
 }
 

@@ -73,6 +73,9 @@ TEST_P(WorkshopRenderRefusal, SaysWhyInGerman) {
 
 const std::string kOrders = "\" für --partial-sum: erlaubt sind die ganzen Zahlen 0 bis 200.";
 const std::string kPeriods = "\" für --workshop-period: erlaubt sind 2 bis 200 (Sekunden).";
+const std::string kWorkshopChoicesOnly =
+    "--partial-sum und --workshop-period ändern nur die Ausgaben der Werkstatt: bitte "
+    "--workshop-png, --workshop-svg, --readouts oder --partial-sum-csv dazu angeben.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkshopRenderRefusal,
@@ -112,7 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "--readouts oder --partial-sum-csv angeben."},
         Refusal{"Repeated",
                 {"--readouts", "a", "--readouts", "b"},
-                "Die Option --readouts ist mehrfach angegeben."}),
+                "Die Option --readouts ist mehrfach angegeben."},
+        // Choices of the workshop that no output asked for would change nothing.
+        Refusal{"OrderWithoutWorkshopOutput",
+                {"--preset", "2", "--partial-sum", "25", "--png", "a.png"},
+                kWorkshopChoicesOnly},
+        Refusal{"PeriodWithoutWorkshopOutput",
+                {"--workshop-period", "20", "--csv", "a.csv"},
+                kWorkshopChoicesOnly},
+        Refusal{"OrderInABatch",
+                {"--load", "a.spk", "--out-dir", "f", "--partial-sum", "5"},
+                kWorkshopChoicesOnly}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 struct Finished {

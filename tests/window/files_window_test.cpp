@@ -11,6 +11,7 @@
 
 #include "exercise_fields.h"
 #include "exercise_file.h"
+#include "exercise_files.h"
 #include "window_fixture.h"
 #include "window_texts.h"
 
@@ -289,6 +290,57 @@ TEST_F(FilesWindowTest, OpeningFewerPointsRunsNoExitCheck) {
   EXPECT_TRUE(session_->State().plots_shown);
   EXPECT_FALSE(session_->State().points_edited);
   EXPECT_EQ(form_->UndoStack().count(), 2);
+}
+
+QAction* ActionNamed(const QWidget& form, const QString& text) {
+  for (QAction* action : form.actions()) {
+    if (action->text() == text) return action;
+  }
+  ADD_FAILURE() << "no action " << text.toStdString();
+  return nullptr;
+}
+
+// A teacher writes the title and the task in the program: one undo step,
+// the exercise changed, the title in the caption, the task shown again on
+// F4 and saved with the exercise.
+TEST_F(FilesWindowTest, TheTaskIsWrittenInTheProgram) {
+  files_.names = {Put("stufe.spk", kTask)};
+  Shortcut(Qt::Key_O);
+  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe");
+  dialogs_.task_edits = {ExerciseTexts{"Stufe mit Sprung", "Wo liegt die Nullstelle?\nWarum?"}};
+  ActionNamed(*form_, QStringLiteral("Aufgabe bearbeiten …"))->trigger();
+  ASSERT_EQ(dialogs_.edited.size(), 1u);
+  EXPECT_EQ(dialogs_.edited[0], (ExerciseTexts{"Stufe", "Wo liegt die erste Nullstelle?"}));
+  EXPECT_EQ(session_->State().task, "Wo liegt die Nullstelle?\nWarum?");
+  EXPECT_TRUE(session_->State().points_edited);
+  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe mit Sprung");
+  EXPECT_EQ(form_->UndoStack().count(), 2);
+
+  dialogs_.shown.clear();
+  Shortcut(Qt::Key_F4, Qt::NoModifier);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, "Stufe mit Sprung\r\rWo liegt die Nullstelle?\nWarum?");
+
+  Shortcut(Qt::Key_S);
+  const SessionState edited = form_->session().State();
+  Session reopened;
+  ASSERT_TRUE(spektralyse::OpenFile(reopened, folder_.filePath(QStringLiteral("stufe.spk"))).opened);
+  EXPECT_EQ(reopened.State().title, "Stufe mit Sprung");
+  EXPECT_EQ(reopened.State().task, edited.task);
+
+  // Cancelled: nothing changes. Undone: the old texts and caption.
+  ActionNamed(*form_, QStringLiteral("Aufgabe bearbeiten …"))->trigger();
+  EXPECT_EQ(form_->UndoStack().count(), 2);
+  Shortcut(Qt::Key_Z);
+  EXPECT_EQ(session_->State().title, "Stufe");
+  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe");
+}
+
+// Without a task there is nothing to show: F4 does nothing.
+TEST_F(FilesWindowTest, WithoutATaskThereIsNothingToShow) {
+  EXPECT_FALSE(ActionNamed(*form_, QStringLiteral("Aufgabe anzeigen"))->isEnabled());
+  Shortcut(Qt::Key_F4, Qt::NoModifier);
+  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 }  // namespace

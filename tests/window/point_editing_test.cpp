@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include "entry_rules.h"
 #include "number_text.h"
+#include "session_history.h"
 #include "time_plots.h"
 #include "window_fixture.h"
 
@@ -187,6 +189,75 @@ TEST_F(PointEditingTest, TheViewIsNoStep) {
   EXPECT_EQ(form_->Points().t[2], -0.9995L);
   EXPECT_EQ(Combo("CB_T")->currentIndex(), 0);
   EXPECT_EQ(Combo("CB_fmax")->currentIndex(), 3);
+}
+
+// The chosen point's marker shows while the drawing has the keys, and only
+// then: otherwise the window looks as it always has.
+TEST_F(PointEditingTest, TheMarkerShowsWhileTheDrawingHasTheKeys) {
+  QTest::keyClick(form_.get(), Qt::Key_F3);
+  ASSERT_EQ(form_->SelectedPoint(), 1);
+  const QPoint corner = Mark(1) + QPoint(-8, -8);
+  const Color accent = form_->Scheme().accent_color;
+  const QRgb marker = qRgb(RedOf(accent), GreenOf(accent), BlueOf(accent));
+  EXPECT_EQ(form_->grab().toImage().pixel(corner), marker);
+  Edit("Eu2")->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(form_->grab().toImage().pixel(corner), form_->Canvas().pixel(corner));
+}
+
+// F3 after typing, before "Rechnen": drawn first with its checks, or why not.
+TEST_F(PointEditingTest, F3DrawsTypedPointsFirst) {
+  TypeAndTab("Eu2", QStringLiteral("0.5"));
+  ASSERT_FALSE(session_->State().plots_shown);
+  QTest::keyClick(Focused(), Qt::Key_F3);
+  EXPECT_TRUE(session_->State().plots_shown);
+  EXPECT_EQ(Focused(), form_.get());
+  EXPECT_EQ(form_->SelectedPoint(), 1);
+
+  TypeAndTab("Eu1", QStringLiteral("0.5"));
+  QTest::keyClick(Focused(), Qt::Key_F3);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_TRUE(dialogs_.shown[0].text.starts_with("Die erste Stützstelle")) << dialogs_.shown[0].text;
+  EXPECT_FALSE(session_->State().plots_shown);
+}
+
+// Steps of one point without a pause are one undo step, as typing is.
+TEST_F(PointEditingTest, KeyStepsInARowAreOneUndoStep) {
+  QTest::keyClick(form_.get(), Qt::Key_F3);
+  QTest::keyClick(form_.get(), Qt::Key_Right, Qt::ControlModifier);
+  const SupportPoints start = form_->Points();
+  for (int step = 0; step < 5; ++step) QTest::keyClick(form_.get(), Qt::Key_Right);
+  EXPECT_EQ(form_->UndoStack().count(), 1);
+  const SupportPoints five = form_->Points();
+  QTest::qWait(SessionHistory::kMergePause.count() + 100);
+  QTest::keyClick(form_.get(), Qt::Key_Down);
+  EXPECT_EQ(form_->UndoStack().count(), 2);
+  QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form_->Points(), five);
+  QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form_->Points(), start);
+  // Another point's steps are steps of their own.
+  QTest::keyClick(form_.get(), Qt::Key_Right);
+  QTest::keyClick(form_.get(), Qt::Key_Right, Qt::ControlModifier);
+  QTest::keyClick(form_.get(), Qt::Key_Left);
+  EXPECT_EQ(form_->UndoStack().count(), 2);
+}
+
+// A 21st point or fewer than two: a hint at the pointer says why not.
+TEST_F(PointEditingTest, TheCountsLimitsAreHintedAt) {
+  std::vector<WrittenPoint> twenty;
+  for (int k = 0; k < 20; ++k) {
+    const bool end = k == 0 || k == 19;
+    twenty.push_back({std::to_string(-0.95 + 0.1 * k), end ? "0" : "0.5", 0});
+  }
+  ASSERT_TRUE(session_->OpenPoints(twenty).ok());
+  QTest::mouseDClick(form_.get(), Qt::LeftButton, Qt::NoModifier, (Mark(5) + Mark(6)) / 2);
+  EXPECT_EQ(form_->Points().count, 20);
+  EXPECT_EQ(QToolTip::text(), "Höchstens 20 Stützstellen: Es kann keine weitere eingefügt werden.");
+
+  ASSERT_TRUE(session_->OpenPoints({{"-0.5", "0", 0}, {"0.5", "0", 0}}).ok());
+  QTest::mouseDClick(form_.get(), Qt::LeftButton, Qt::NoModifier, Mark(2));
+  EXPECT_EQ(form_->Points().count, 2);
+  EXPECT_EQ(QToolTip::text(), "Mindestens 2 Stützstellen: Diese kann nicht entfernt werden.");
 }
 
 }  // namespace

@@ -57,6 +57,25 @@ class RandomDialogs final : public MessageDialogs {
                       DialogButtons buttons) override {
     return Answer(type, text, buttons);
   }
+  void ShowTask(const ExerciseTexts&) override { ++figures["Aufgabe angezeigt"]; }
+  // A cancelled edit, no change, a short title and task, or a task long
+  // enough to need wrapping and scrolling.
+  std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) override {
+    switch (random_.Below(4)) {
+      case 0:
+        ++figures["Aufgabe / Abbrechen"];
+        return std::nullopt;
+      case 1:
+        ++figures["Aufgabe / unverändert"];
+        return texts;
+      case 2:
+        ++figures["Aufgabe / kurz"];
+        return ExerciseTexts{"Dreieck", "Wo liegt die erste Nullstelle von |U(f)|?"};
+      default:
+        ++figures["Aufgabe / lang"];
+        return ExerciseTexts{"Rechteck \"breit\" – Ü", std::string(351, 'x') + "\n\tÄnderung"};
+    }
+  }
 
   std::function<void(const std::string& text, DialogAnswer answer)> answered;
   std::map<std::string, long> figures;

@@ -64,6 +64,7 @@
 #include "entry_edit.h"
 #include "exercise_fields.h"
 #include "exercise_files.h"
+#include "file_texts.h"
 #include "main_window.h"
 #include "number_text.h"
 #include "random_files.h"
@@ -122,6 +123,7 @@ enum class Action {
   kWorkshopOrder,
   kWorkshopPeriod,
   kWorkshopWindow,
+  kTask,
 };
 
 constexpr const char* kActionNames[] = {"click into an edit",
@@ -145,9 +147,10 @@ constexpr const char* kActionNames[] = {"click into an edit",
                                         "save",
                                         "workshop: N",
                                         "workshop: T",
-                                        "workshop closed or opened"};
+                                        "workshop closed or opened",
+                                        "the task shown or edited"};
 const std::vector<int> kActionWeights = {12, 20, 6,  3,  10, 3,  8,  16, 10, 5,  4,
-                                         2,  12, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+                                         2,  12, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
 
 class RandomSessionTest : public ::testing::Test {
  protected:
@@ -295,6 +298,8 @@ class RandomSessionTest : public ::testing::Test {
         return WorkshopPeriod();
       case Action::kWorkshopWindow:
         return WorkshopWindowAction();
+      case Action::kTask:
+        return Task();
     }
     return {};
   }
@@ -547,6 +552,19 @@ class RandomSessionTest : public ::testing::Test {
     QTest::keyClick(form_.get(), Qt::Key_S,
                     as ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
     return as ? "Ctrl+Shift+S" : "Ctrl+S";
+  }
+
+  // The task edited from the menu (its dialog answers at random) or shown
+  // with F4.
+  std::string Task() {
+    if (random_.Chance(40)) {
+      QTest::keyClick(form_.get(), Qt::Key_F4);
+      return "F4";
+    }
+    for (QAction* action : form_->actions()) {
+      if (action->text() == EditTaskActionText()) action->trigger();
+    }
+    return "edit the task";
   }
 
   // Every state saved opens again to the same exercise.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file_dialogs.h"
+#include "file_texts.h"
 #include "message_dialogs.h"
 #include "screen_access.h"
 
@@ -36,11 +37,29 @@ class ScriptedDialogs final : public MessageDialogs {
                       DialogButtons buttons) override {
     return Record({type, text, buttons, QPoint(x, y)});
   }
+  // The task is recorded as a message of its own text.
+  void ShowTask(const ExerciseTexts& texts) override {
+    Record({DialogType::kInformation,
+            TaskText(QString::fromStdString(texts.title), QString::fromStdString(texts.task))
+                .toStdString(),
+            DialogButtons::kOk, std::nullopt});
+  }
+  std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) override {
+    edited.push_back(texts);
+    if (task_edits.empty()) return std::nullopt;
+    std::optional<ExerciseTexts> answer = task_edits.front();
+    task_edits.pop_front();
+    return answer;
+  }
 
   // Answers for the next dialogs; when none is left, OK for an OK dialog
   // and a closed dialog for a question.
   std::deque<DialogAnswer> answers;
   std::vector<ShownDialog> shown;
+  // Answers of the task's editing (nullopt: cancelled; none left: cancelled),
+  // and the texts it was given.
+  std::deque<std::optional<ExerciseTexts>> task_edits;
+  std::vector<ExerciseTexts> edited;
   // Runs while a dialog is "open", before it is answered.
   std::function<void(const ShownDialog&)> while_open;
 
