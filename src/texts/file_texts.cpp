@@ -196,9 +196,17 @@ QString MeasuredFileMessage(const QString& file_name, const MeasuredPoints& meas
   return MeasuredIntro(file_name) + detail;
 }
 
+QString MeasuredOrderMessage(const QString& file_name, const MeasuredChanges& changes) {
+  return MeasuredIntro(file_name) +
+         Tr("Zeile %1: Die Zeit ist kleiner als die in Zeile %2. Die Messwerte müssen nach der "
+            "Zeit geordnet sein; sie werden nicht umsortiert.")
+             .arg(LineOfPoint(changes.points, changes.point))
+             .arg(LineOfPoint(changes.points, changes.point - 1));
+}
+
 QString MeasuredRulesMessage(const QString& file_name, const OpenVerdict& verdict,
-                             const MeasuredPoints& measured) {
-  const int line = LineOfPoint(measured.points, verdict.point);
+                             const std::vector<WrittenPoint>& points) {
+  const int line = LineOfPoint(points, verdict.point);
   return MeasuredIntro(file_name) +
          RulesDetail(verdict, {Tr("Zeile %1, ").arg(line), Tr("Die Datei enthält "), {}});
 }
