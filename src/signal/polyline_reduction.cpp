@@ -13,6 +13,17 @@ constexpr std::size_t kUnreached = std::numeric_limits<std::size_t>::max();
 // The bisection's stop, as a share of the spread of u.
 constexpr double kRelativeTolerance = 1e-6;
 
+// The samples a polyline may pass through: every stride-th and the last.
+struct Candidates {
+  std::size_t stride = 1;
+  std::size_t last = 0;
+  bool Has(std::size_t k) const { return k % stride == 0 || k == last; }
+};
+
+Candidates CandidatesOf(std::size_t n) {
+  return {(n - 2) / kMostCandidates + 1, n - 1};
+}
+
 // How far u lies outside the voltages from a to b.
 double DistanceOutside(double u, double a, double b) {
   const double low = std::min(a, b);
@@ -56,8 +67,9 @@ void SweepFrom(std::span<const double> t, std::span<const double> u, std::size_t
     if (!sloped_possible) return;
     const double rise = u[k] - u[i];
     if (rise >= low * dt && rise <= high * dt) reach(k);
-    low = std::max(low, (rise - e) / dt);
-    high = std::min(high, (rise + e) / dt);
+    const double per_time = 1.0 / dt;
+    low = std::max(low, (rise - e) * per_time);
+    high = std::min(high, (rise + e) * per_time);
     if (low > high) return;
   }
 }
@@ -67,15 +79,16 @@ void SweepFrom(std::span<const double> t, std::span<const double> u, std::size_t
 std::vector<std::size_t> FewestKept(std::span<const double> t, std::span<const double> u,
                                     double e, std::size_t most) {
   const std::size_t n = t.size();
+  const Candidates candidates = CandidatesOf(n);
   std::vector<std::size_t> segments(n, kUnreached);
   std::vector<std::size_t> previous(n, 0);
   segments[0] = 0;
-  for (std::size_t i = 0; i + 1 < n; ++i) {
+  for (std::size_t i = 0; i + 1 < n; i += candidates.stride) {
     // Unreached, or no segment left to spend.
     if (segments[i] == kUnreached || segments[i] + 1 >= most) continue;
     const std::size_t next = segments[i] + 1;
     SweepFrom(t, u, i, e, [&](std::size_t k) {
-      if (next < segments[k]) {
+      if (next < segments[k] && candidates.Has(k)) {
         segments[k] = next;
         previous[k] = i;
       }
@@ -110,7 +123,14 @@ ReducedPolyline ReducePolyline(std::span<const double> t, std::span<const double
     for (std::size_t k = 0; k < n; ++k) all.kept.push_back(k);
     return all;
   }
-  ReducedPolyline best{{0, n - 1}, 0.0};
+  // A first choice to start from: candidates evenly apart.
+  const Candidates candidates = CandidatesOf(n);
+  ReducedPolyline best;
+  for (std::size_t j = 0; j + 1 < most; ++j) {
+    const std::size_t k = j * (n - 1) / (most - 1) / candidates.stride * candidates.stride;
+    if (best.kept.empty() || k > best.kept.back()) best.kept.push_back(k);
+  }
+  best.kept.push_back(n - 1);
   best.deviation = PolylineDeviation(t, u, best.kept);
   const auto [lowest, highest] = std::minmax_element(u.begin(), u.end());
   const double tolerance = kRelativeTolerance * (*highest - *lowest);

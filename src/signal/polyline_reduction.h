@@ -19,16 +19,24 @@
 // bisection, which stops once e is known to a millionth of the voltages'
 // spread.
 //
-// Guarantee: the deviation returned is that of the samples kept, computed
-// directly; it exceeds the least deviation possible with at most `most`
-// vertices at samples by less than 1e-6 of the spread of u. Each tolerance
-// tried costs at most n^2/2 steps, usually far fewer.
+// Guarantee: the deviation returned is that of the samples kept, measured
+// against every sample; it exceeds the least deviation possible with at
+// most `most` vertices at samples by less than 1e-6 of the spread of u. With
+// more than kMostCandidates + 1 samples the vertices are chosen among every
+// s-th sample and the last (s the least that leaves at most kMostCandidates
+// + 1 of them), and the least deviation is that of those choices. A
+// tolerance tried costs at most one sweep over the samples per candidate;
+// 2,500 samples take about 50 ms (bench/bench_measured_reduction.cpp).
 
 #include <cstddef>
 #include <span>
 #include <vector>
 
 namespace spektralyse {
+
+// Above this many samples (and the last) the vertices are chosen among
+// every s-th: a sweep per candidate keeps the time near linear in n.
+inline constexpr std::size_t kMostCandidates = 2500;
 
 struct ReducedPolyline {
   std::vector<std::size_t> kept;  // indices of the samples kept, ascending

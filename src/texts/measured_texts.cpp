@@ -55,9 +55,10 @@ QString ChangesList(const MeasuredChanges& changes) {
   if (changes.zero_added_at_start || changes.zero_added_at_end) list += Item(ZeroEndsText(changes));
   if (changes.Reduced()) {
     const long double deviation = changes.deviation;
-    list += Item(Tr("die %1 Messwerte auf %2 Stützstellen verringern (erlaubt sind höchstens 20; "
-                    "die erste und die letzte bleiben); die größte Abweichung von den Messwerten "
-                    "ist %3 V")
+    // Two lines: the message box does not wrap its text.
+    list += Item(Tr("die %1 Messwerte auf %2 Stützstellen verringern (erlaubt sind höchstens 20;\r"
+                    "   die erste und die letzte bleiben), größte Abweichung von den Messwerten: "
+                    "%3 V")
                      .arg(changes.samples)
                      .arg(changes.kept)
                      .arg(NumberText(deviation, deviation >= 0.001L ? 4 : 6)));

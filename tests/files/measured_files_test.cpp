@@ -65,8 +65,8 @@ TEST(MeasuredFixtures, AScopeExportIsReducedAfterOneQuestion) {
   EXPECT_EQ(MeasuredChangesQuestion(QStringLiteral("oszilloskop.csv"), file.changes).toStdString(),
             "Die Messwerte »oszilloskop.csv« lassen sich nur geändert öffnen:\r– die Grundlinie "
             "von 0.1 V abziehen\r– die Spannungen mit 0.2 malnehmen\r– die 2500 Messwerte auf 20 "
-            "Stützstellen verringern (erlaubt sind höchstens 20; die erste und die letzte "
-            "bleiben); die größte Abweichung von den Messwerten ist 0.027 V\r\rSollen sie so "
+            "Stützstellen verringern (erlaubt sind höchstens 20;\r   die erste und die letzte "
+            "bleiben), größte Abweichung von den Messwerten: 0.027 V\r\rSollen sie so "
             "geändert geöffnet werden? Mit »Nein« bleibt alles, wie es war.");
 
   Session session;

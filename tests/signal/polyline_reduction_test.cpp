@@ -87,6 +87,23 @@ TEST(PolylineReduction, KeepsTheCornersOfAnExactPolyline) {
   EXPECT_LT(reduced.deviation, 1e-9);
 }
 
+// More than 2,501 samples: the vertices are every s-th sample or the last,
+// and the deviation still counts every sample.
+TEST(PolylineReduction, ManySamplesOfferEveryStrideThSample) {
+  std::mt19937 random(3);
+  std::normal_distribution<double> noise(0.0, 0.01);
+  Curve curve;
+  for (int k = 0; k < 7001; ++k) {
+    curve.t.push_back(-1.0 + k * (2.0 / 7000));
+    curve.u.push_back(std::exp(-8.0 * curve.t.back() * curve.t.back()) + noise(random));
+  }
+  const ReducedPolyline reduced = ReducePolyline(curve.t, curve.u, 20);
+  ASSERT_LE(reduced.kept.size(), 20u);
+  for (std::size_t k : reduced.kept) EXPECT_TRUE(k % 3 == 0 || k == 7000) << k;
+  EXPECT_EQ(reduced.deviation, PolylineDeviation(curve.t, curve.u, reduced.kept));
+  EXPECT_LT(reduced.deviation, 0.06);
+}
+
 TEST(PolylineReduction, FewSamplesAreAllKept) {
   const std::vector<double> t = {0.0, 0.1, 0.2};
   const std::vector<double> u = {0.0, 1.0, 0.0};
