@@ -21,6 +21,23 @@ QString Fixture(const char* name) {
   return QStringLiteral(SPEKTRALYSE_FILE_DATA "/") + QString::fromLatin1(name);
 }
 
+// The fixture read; a refusal fails the test.
+FileToOpen Read(const char* name) {
+  FileToOpen file = ReadFileToOpen(Fixture(name));
+  EXPECT_TRUE(file.refusal.isEmpty()) << file.refusal.toStdString();
+  return file;
+}
+
+std::string Question(const char* name, const FileToOpen& file) {
+  return MeasuredChangesQuestion(QString::fromLatin1(name), file.changes).toStdString();
+}
+
+// The points the session holds after opening what was read.
+const SupportPoints& Opened(Session& session, const FileToOpen& file) {
+  EXPECT_TRUE(OpenReadFile(session, file).opened);
+  return session.State().points;
+}
+
 struct Sample {
   double t;
   double u;
@@ -59,10 +76,9 @@ double PulseAt(const SupportPoints& points, double t) {
 // are scaled by 0.2, and 20 points are kept. The deviation the question
 // names is checked here against the file's own samples.
 TEST(MeasuredFixtures, AScopeExportIsReducedAfterOneQuestion) {
-  const FileToOpen file = ReadFileToOpen(Fixture("oszilloskop.csv"));
-  ASSERT_TRUE(file.refusal.isEmpty()) << file.refusal.toStdString();
+  const FileToOpen file = Read("oszilloskop.csv");
   ASSERT_TRUE(file.NeedsChanges());
-  EXPECT_EQ(MeasuredChangesQuestion(QStringLiteral("oszilloskop.csv"), file.changes).toStdString(),
+  EXPECT_EQ(Question("oszilloskop.csv", file),
             "Die Messwerte »oszilloskop.csv« lassen sich nur geändert öffnen:\r– die Grundlinie "
             "von 0.1 V abziehen\r– die Spannungen mit 0.2 malnehmen\r– die 2500 Messwerte auf 20 "
             "Stützstellen verringern (erlaubt sind höchstens 20;\r   die erste und die letzte "
@@ -70,8 +86,7 @@ TEST(MeasuredFixtures, AScopeExportIsReducedAfterOneQuestion) {
             "geändert geöffnet werden? Mit »Nein« bleibt alles, wie es war.");
 
   Session session;
-  ASSERT_TRUE(OpenReadFile(session, file).opened);
-  const SupportPoints& points = session.State().points;
+  const SupportPoints& points = Opened(session, file);
   ASSERT_EQ(points.count, 20);
   EXPECT_EQ(points.t[1], -0.5L);
   EXPECT_EQ(points.t[20], 0.4996L);
@@ -89,12 +104,10 @@ TEST(MeasuredFixtures, AScopeExportIsReducedAfterOneQuestion) {
 // Semicolons, decimal commas, a header of four lines and a separator at the
 // end of each: points that fit open without a question, exactly as written.
 TEST(MeasuredFixtures, AGermanSpreadsheetOpensAsItIs) {
-  const FileToOpen file = ReadFileToOpen(Fixture("tabellenkalkulation.csv"));
-  ASSERT_TRUE(file.refusal.isEmpty()) << file.refusal.toStdString();
+  const FileToOpen file = Read("tabellenkalkulation.csv");
   EXPECT_FALSE(file.NeedsChanges());
   Session session;
-  ASSERT_TRUE(OpenReadFile(session, file).opened);
-  const SupportPoints& points = session.State().points;
+  const SupportPoints& points = Opened(session, file);
   ASSERT_EQ(points.count, 8);
   const long double t[] = {-0.8L, -0.5L, -0.5L, 0.25L, 0.25L, 0.5L, 0.5L, 0.8L};
   const long double u[] = {0.0L, 0.0L, 0.75L, 0.75L, -0.25L, -0.25L, 0.0L, 0.0L};
@@ -107,15 +120,13 @@ TEST(MeasuredFixtures, AGermanSpreadsheetOpensAsItIs) {
 // ms and mV named in a comment, as a script writes them: converted exactly;
 // 0 ... 1.5 s is shifted, and the last voltage gets its 0 V point.
 TEST(MeasuredFixtures, MillisecondsAndMillivoltsAreConvertedAndShifted) {
-  const FileToOpen file = ReadFileToOpen(Fixture("millisekunden.txt"));
-  ASSERT_TRUE(file.refusal.isEmpty()) << file.refusal.toStdString();
-  EXPECT_EQ(MeasuredChangesQuestion(QStringLiteral("millisekunden.txt"), file.changes).toStdString(),
+  const FileToOpen file = Read("millisekunden.txt");
+  EXPECT_EQ(Question("millisekunden.txt", file),
             "Die Messwerte »millisekunden.txt« lassen sich nur geändert öffnen:\r– die Zeiten um "
             "-0.75 s verschieben\r– am Ende eine Stützstelle mit 0 V anfügen\r\rSollen sie so "
             "geändert geöffnet werden? Mit »Nein« bleibt alles, wie es war.");
   Session session;
-  ASSERT_TRUE(OpenReadFile(session, file).opened);
-  const SupportPoints& points = session.State().points;
+  const SupportPoints& points = Opened(session, file);
   ASSERT_EQ(points.count, 17);
   EXPECT_EQ(points.t[1], -0.75L);
   EXPECT_EQ(points.t[9], 0.05L);
@@ -149,8 +160,7 @@ TEST(MeasuredFixtures, OneQuestionNamesEveryChange) {
             "ohne Rückfrage so geändert:" +
                 list);
   Session session;
-  ASSERT_TRUE(OpenReadFile(session, file).opened);
-  const SupportPoints& points = session.State().points;
+  const SupportPoints& points = Opened(session, file);
   ASSERT_EQ(points.count, 5);
   EXPECT_EQ(points.t[1], -0.625L);
   EXPECT_EQ(points.u[2], -0.005L);
