@@ -8,6 +8,7 @@
 #include "exercise_file.h"
 #include "exercise_file_update.h"
 #include "file_texts.h"
+#include "measured_changes.h"
 #include "measured_points.h"
 
 namespace spektralyse {
@@ -57,29 +58,54 @@ bool NamedAsExercise(const QString& path) {
 
 }  // namespace
 
-OpenedFile OpenFile(Session& session, const QString& path) {
+FileToOpen ReadFileToOpen(const QString& path) {
+  FileToOpen file;
+  file.path = path;
   const QString name = QFileInfo(path).fileName();
-  const FileBytes file = ReadLimited(path);
-  if (file.problem != ReadProblem::kNone) {
-    return Refused(FileUnreadableMessage(name, file.problem, file.size, kLargestFile));
+  const FileBytes bytes = ReadLimited(path);
+  if (bytes.problem != ReadProblem::kNone) {
+    file.refusal = FileUnreadableMessage(name, bytes.problem, bytes.size, kLargestFile);
+    return file;
   }
   const std::string_view text = WithoutByteOrderMark(
-      std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+      std::string_view(bytes.bytes.constData(), static_cast<std::size_t>(bytes.bytes.size())));
   // Named .spk or not: the content decides, so that an exercise saved under
   // another name opens as one.
   if (NamedAsExercise(path) || LooksLikeExercise(text)) {
-    const ReadExercise read = ParseExerciseText(text);
-    if (!read.verdict.ok()) return Refused(ExerciseFileMessage(name, read.verdict));
-    const OpenVerdict verdict = session.OpenExercise(
-        read.exercise, {path.toStdString(), true, std::make_shared<const std::string>(text)});
-    if (!verdict.ok()) return Refused(ExerciseRulesMessage(name, verdict, read.exercise));
-    return {true, {}};
+    file.exercise = true;
+    ReadExercise read = ParseExerciseText(text);
+    if (!read.verdict.ok()) file.refusal = ExerciseFileMessage(name, read.verdict);
+    file.read_exercise = std::move(read.exercise);
+    file.text = std::make_shared<const std::string>(text);
+    return file;
   }
   const MeasuredPoints measured = ParseMeasuredPoints(text);
-  if (!measured.ok()) return Refused(MeasuredFileMessage(name, measured));
-  const OpenVerdict verdict = session.OpenPoints(measured.points, {path.toStdString(), false, {}});
-  if (!verdict.ok()) return Refused(MeasuredRulesMessage(name, verdict, measured));
+  if (!measured.ok()) {
+    file.refusal = MeasuredFileMessage(name, measured);
+    return file;
+  }
+  file.changes = ProposeMeasuredChanges(measured.points);
+  if (!file.changes.ok()) file.refusal = MeasuredOrderMessage(name, file.changes);
+  return file;
+}
+
+OpenedFile OpenReadFile(Session& session, const FileToOpen& file) {
+  if (!file.refusal.isEmpty()) return Refused(file.refusal);
+  const QString name = QFileInfo(file.path).fileName();
+  if (file.exercise) {
+    const OpenVerdict verdict =
+        session.OpenExercise(file.read_exercise, {file.path.toStdString(), true, file.text});
+    if (!verdict.ok()) return Refused(ExerciseRulesMessage(name, verdict, file.read_exercise));
+    return {true, {}};
+  }
+  const OpenVerdict verdict =
+      session.OpenPoints(file.changes.points, {file.path.toStdString(), false, {}});
+  if (!verdict.ok()) return Refused(MeasuredRulesMessage(name, verdict, file.changes.points));
   return {true, {}};
+}
+
+OpenedFile OpenFile(Session& session, const QString& path) {
+  return OpenReadFile(session, ReadFileToOpen(path));
 }
 
 QString SaveExerciseFile(Session& session, const QString& path) {

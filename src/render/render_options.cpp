@@ -26,6 +26,7 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"--load", true, true},
+    {"--fit", false},
     {"--preset", true},
     {"--points", true},
     {"--period", true},
@@ -189,6 +190,8 @@ std::string Apply(std::string_view name, const std::string& value, RenderRequest
     }
   } else if (name == "--table") {
     request.table = true;
+  } else if (name == "--fit") {
+    request.fit = true;
   } else if (name == "--png") {
     request.png_file = value;
   } else if (name == "--svg") {
@@ -210,6 +213,7 @@ std::string CheckCombination(const RenderRequest& request) {
   if (request.preset_index && request.points) {
     return PresetAndPointsMessage();
   }
+  if (request.fit && request.load_files.empty()) return FitWithoutLoadMessage();
   // With an exercise loaded the period may come from it; the session checks.
   if (request.table && !request.period_index && request.load_files.empty()) {
     return TableWithoutPeriodMessage();

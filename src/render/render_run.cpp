@@ -12,6 +12,7 @@
 #include "atomic_file.h"
 #include "exercise_file_update.h"
 #include "exercise_files.h"
+#include "measured_texts.h"
 #include "render_session.h"
 #include "render_texts.h"
 #include "spectrum_csv.h"
@@ -53,7 +54,13 @@ std::string StateOf(const RenderRequest& request, const std::string& load_file,
                     SessionState& state) {
   Session session;
   if (!load_file.empty()) {
-    const OpenedFile opened = OpenFile(session, QString::fromStdString(load_file));
+    const FileToOpen file = ReadFileToOpen(QString::fromStdString(load_file));
+    // As the window asks before it changes measured points, the renderer
+    // changes them only when told to.
+    if (file.NeedsChanges() && !request.fit) {
+      return MeasuredChangesRefusal(QFileInfo(file.path).fileName(), file.changes).toStdString();
+    }
+    const OpenedFile opened = OpenReadFile(session, file);
     if (!opened.opened) return opened.message.toStdString();
   }
   if (std::string refusal = ApplyRequest(session, request, !load_file.empty()); !refusal.empty()) {

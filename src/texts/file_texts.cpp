@@ -279,13 +279,19 @@ QString MeasuredFileMessage(const QString& file_name, const MeasuredPoints& meas
   return MeasuredIntro(file_name) + detail;
 }
 
-QString MeasuredRulesMessage(const QString& file_name, const OpenVerdict& verdict,
-                             const MeasuredPoints& measured) {
-  const auto where = [&](int point) {
-    return Tr("Zeile %1:\r").arg(LineOfPoint(measured.points, point));
-  };
+QString MeasuredOrderMessage(const QString& file_name, const MeasuredChanges& changes) {
   return MeasuredIntro(file_name) +
-         RulesDetail(verdict, {Tr("Zeile %1, ").arg(LineOfPoint(measured.points, verdict.point)),
+         Tr("Zeile %1: Die Zeit ist kleiner als die in Zeile %2. Die Messwerte müssen nach der "
+            "Zeit geordnet sein; sie werden nicht umsortiert.")
+             .arg(LineOfPoint(changes.points, changes.point))
+             .arg(LineOfPoint(changes.points, changes.point - 1));
+}
+
+QString MeasuredRulesMessage(const QString& file_name, const OpenVerdict& verdict,
+                             const std::vector<WrittenPoint>& points) {
+  const auto where = [&](int point) { return Tr("Zeile %1:\r").arg(LineOfPoint(points, point)); };
+  return MeasuredIntro(file_name) +
+         RulesDetail(verdict, {Tr("Zeile %1, ").arg(LineOfPoint(points, verdict.point)),
                                Tr("Die Datei enthält "), where});
 }
 

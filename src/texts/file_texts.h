@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "exercise_file.h"
+#include "measured_changes.h"
 #include "measured_points.h"
 #include "session.h"
 
@@ -26,9 +27,11 @@ QString ExerciseRulesMessage(const QString& file_name, const OpenVerdict& verdic
                              const Exercise& exercise);
 // A file that holds no measured points of the known form.
 QString MeasuredFileMessage(const QString& file_name, const MeasuredPoints& measured);
-// Measured points that break the session's rules.
+// Measured points whose times go back.
+QString MeasuredOrderMessage(const QString& file_name, const MeasuredChanges& changes);
+// Measured points (as opened, changed or not) that break the session's rules.
 QString MeasuredRulesMessage(const QString& file_name, const OpenVerdict& verdict,
-                             const MeasuredPoints& measured);
+                             const std::vector<WrittenPoint>& points);
 
 // Asked before a file replaces points that were changed and not saved, and
 // before quitting with such points; answered with save, discard or cancel.

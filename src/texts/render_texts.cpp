@@ -25,6 +25,10 @@ std::string RenderHelpText(std::string_view periods, std::string_view frequencie
             "  --load DATEI        Zeitfunktion und Ansicht aus einer Übung (.spk) oder\n"
             "                      Stützstellen aus einer Datei mit Messwerten t, u; die\n"
             "                      übrigen Optionen ändern dann einzelne Einstellungen\n"
+            "  --fit               Messwerte, die nur geändert passen, ohne Rückfrage ändern:\n"
+            "                      auf 20 Stützstellen verringern, in -1 ... +1 s und\n"
+            "                      -1 ... +1 V bringen, 0 V an beiden Enden; ohne --fit\n"
+            "                      werden sie abgelehnt\n"
             "  --preset N          Vorgabe Nummer N der Auswahlliste, 1 ... 16\n"
             "  --points LISTE      2 bis 20 Stützstellen t:u, durch Kommas getrennt, mit dem\n"
             "                      Punkt als Dezimalzeichen, z. B. \"-0.5:0,-0.5:1,0.5:1,0.5:0\";\n"
@@ -132,6 +136,11 @@ std::string NoOutputMessage() {
 std::string OutDirWithoutLoadMessage() {
   return Tr("--out-dir zeichnet die Dateien von --load: bitte mindestens eine Datei mit --load "
             "angeben.")
+      .toStdString();
+}
+
+std::string FitWithoutLoadMessage() {
+  return Tr("--fit passt Messwerte aus --load an: bitte eine Datei mit --load angeben.")
       .toStdString();
 }
 

@@ -32,6 +32,7 @@ std::string PresetAndPointsMessage();
 std::string TableWithoutPeriodMessage();
 std::string NoOutputMessage();
 std::string OutDirWithoutLoadMessage();
+std::string FitWithoutLoadMessage();
 std::string OutDirAndSingleOutputsMessage();
 std::string SeveralLoadsMessage();
 std::string FileTwiceMessage(std::string_view file);

@@ -15,6 +15,7 @@
 #include "exercise_files.h"
 #include "file_texts.h"
 #include "main_window.h"
+#include "measured_texts.h"
 #include "window_texts.h"
 
 namespace spektralyse {
@@ -93,9 +94,19 @@ bool MainWindow::SettleUnsavedPoints(const QString& question) {
 }
 
 void MainWindow::OpenFileAsked(const QString& path) {
-  if (!SettleUnsavedPoints(ReplaceUnsavedPointsQuestion(QFileInfo(path).fileName()))) return;
+  const QString name = QFileInfo(path).fileName();
+  if (!SettleUnsavedPoints(ReplaceUnsavedPointsQuestion(name))) return;
+  // Measured points that open only changed: one question names every
+  // change before anything changes.
+  const FileToOpen file = ReadFileToOpen(path);
+  if (file.NeedsChanges() &&
+      dialogs_.Show(DialogType::kConfirmation,
+                    MeasuredChangesQuestion(name, file.changes).toStdString(),
+                    DialogButtons::kYesNo) != DialogAnswer::kYes) {
+    return;
+  }
   const OpenedFile opened =
-      history_.Record(OpenStepText(), [&] { return OpenFile(session_, path); });
+      history_.Record(OpenStepText(), [&] { return OpenReadFile(session_, file); });
   if (!opened.opened) {
     dialogs_.Show(DialogType::kError, opened.message.toStdString(), DialogButtons::kOk);
     return;

@@ -153,6 +153,7 @@ std::vector<FileCase> Cases() {
        "format = 1\n[signal]\npreset = 1\npoints = [[-0.5, 0], [0.5, 1], [0.6, 0]]\n",
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, »signal.preset«: Die Stützstellen "
        "sind nicht die der Vorgabe 1."},
+      // Opened unasked here; the window asks first (see measured_texts.h).
       {"measured, more than 20 points", "m.csv",
        QByteArray().fill('\n', 1) +
            [] {
@@ -160,15 +161,18 @@ std::vector<FileCase> Cases() {
              for (int k = 0; k < 25; ++k) lines += QByteArray::number(-1.0 + 0.05 * k) + ";0\n";
              return lines;
            }(),
-       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rDie Datei enthält 25 Stützstellen; "
-       "erlaubt sind 2 bis 20. Es wird keine weggelassen."},
-      {"measured, not ascending", "m.csv", "0;0\n0.5;1\n0.2;1\n1;0\n",
-       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3:\rDie Zeiten müssen "
-       "aufsteigend eingegeben werden !\r\rHier ist   t 2 > t 3\r"},
-      {"measured, out of range", "m.csv", "0;0\n0.5;1.2\n1;0\n",
-       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 2, Stützstelle 2, u:\rIhre "
-       "Eingabe   1.2   liegt ausserhalb des zulässigen Wertebereiches!\r                       "
-       "-1.000 <= Zahl <= +1.000"},
+       ""},
+      {"measured, out of range", "m.csv", "0;0\n0.5;1.2\n1;0\n", ""},
+      {"measured, not ascending", "m.csv", "t;u\n0;0\n0.5;1\n# Marke\n0.2;1\n1;0\n",
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 5: Die Zeit ist kleiner als die "
+       "in Zeile 3. Die Messwerte müssen nach der Zeit geordnet sein; sie werden nicht "
+       "umsortiert."},
+      {"measured, identical neighbours", "m.csv", "0;0\n0.5;1\n0,5;1\n1;0\n",
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rStützstellen dürfen nicht identisch "
+       "sein !\r\rHier sind t 2 = t 3  UND  u 2 = u 3\r"},
+      {"measured, a number too large", "m.csv", "t;u\n0;0\n1e99999;1\n1;0\n",
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3, Stützstelle 2, t:\rIhre "
+       "Eingabe   1e99999\rist keine zulässige Zahl!"},
       {"measured, a bad line", "m.csv", "t;u\n0;0\n0.5;x1\n1;0\n",
        "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3 ist kein Paar aus zwei Zahlen t "
        "und u: 0.5;x1"},

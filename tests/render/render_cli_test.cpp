@@ -204,6 +204,30 @@ TEST_F(RenderCliTest, ARefusedFileStopsTheWholeBatch) {
   EXPECT_EQ(Entries(), (QStringList{QStringLiteral("a.spk"), QStringLiteral("b.spk")}));
 }
 
+// Measured points that fit only changed: refused without --fit, naming it
+// and every change; with --fit changed unasked, as the window's "Ja" does.
+TEST_F(RenderCliTest, MeasuredPointsAreChangedOnlyWithFit) {
+  Put("logger.csv", "Zeit [s];U [V]\n0;0,3\n1000;5\n2500;0,35\n");
+  Finished run = Render({QStringLiteral("--load"), QStringLiteral("{}/logger.csv"),
+                         QStringLiteral("--save"), QStringLiteral("{}/logger.spk")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.toStdString(),
+            "Die Messwerte »logger.csv« lassen sich nur geändert öffnen. Mit --fit werden sie "
+            "ohne Rückfrage so geändert:\n– die Zeiten um -1250 s verschieben\n– die Zeiten mit "
+            "0.0005 malnehmen; die Frequenzachse damit mit dem umgekehrten Faktor 2000\n– die "
+            "Grundlinie von 0.325 V abziehen\n– die Spannungen mit 0.2 malnehmen\n– am Anfang "
+            "und am Ende je eine Stützstelle mit 0 V anfügen\n");
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("logger.csv")});
+
+  run = Render({QStringLiteral("--load"), QStringLiteral("{}/logger.csv"), QStringLiteral("--fit"),
+                QStringLiteral("--save"), QStringLiteral("{}/logger.spk")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(Content("logger.spk")
+                  .contains("  [-0.625, 0],\n  [-0.625, -0.005],\n  [-0.125, 0.935],\n  "
+                            "[0.625, 0.005],\n  [0.625, 0],\n]"))
+      << Content("logger.spk").toStdString();
+}
+
 struct RefusalCase {
   const char* name;
   QStringList arguments;
@@ -303,6 +327,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FolderWithoutLoad", With({QStringLiteral("--out-dir"), QStringLiteral("{}")}),
                     "--out-dir zeichnet die Dateien von --load: bitte mindestens eine Datei mit "
                     "--load angeben." +
+                        kHint},
+        RefusalCase{"FitWithoutLoad",
+                    With({QStringLiteral("--preset"), QStringLiteral("2"),
+                          QStringLiteral("--fit")}),
+                    "--fit passt Messwerte aus --load an: bitte eine Datei mit --load angeben." +
                         kHint},
         RefusalCase{"MissingExercise",
                     With({QStringLiteral("--load"), QStringLiteral("{}/fehlt.spk")}),

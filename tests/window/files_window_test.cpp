@@ -253,6 +253,51 @@ TEST_F(FilesWindowTest, ADroppedFileIsOpened) {
   EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – fallen.csv");
 }
 
+// Measured points that open only changed: one question names every change
+// while nothing has changed yet; "Nein" leaves everything as it was, "Ja"
+// opens the changed points as one undo step.
+TEST_F(FilesWindowTest, MeasuredPointsThatNeedChangesAreAskedAboutFirst) {
+  const QString path = Put("logger.csv", "Zeit [s];U [V]\n0;0,3\n1000;5\n2500;0,35\n");
+  const SupportPoints before = form_->Points();
+  const int steps = form_->UndoStack().count();
+  int unchanged_while_asked = 0;
+  dialogs_.while_open = [&](const ShownDialog&) {
+    if (form_->Points() == before && form_->windowTitle() == WindowCaption()) {
+      ++unchanged_while_asked;
+    }
+  };
+  dialogs_.answers = {DialogAnswer::kNo};
+  files_.names = {path};
+  Shortcut(Qt::Key_O);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].type, DialogType::kConfirmation);
+  EXPECT_EQ(dialogs_.shown[0].buttons, DialogButtons::kYesNo);
+  EXPECT_EQ(dialogs_.shown[0].text,
+            "Die Messwerte »logger.csv« lassen sich nur geändert öffnen:\r– die Zeiten um -1250 s "
+            "verschieben\r– die Zeiten mit 0.0005 malnehmen; die Frequenzachse damit mit dem "
+            "umgekehrten Faktor 2000\r– die Grundlinie von 0.325 V abziehen\r– die Spannungen "
+            "mit 0.2 malnehmen\r– am Anfang und am Ende je eine Stützstelle mit 0 V anfügen\r\r"
+            "Sollen sie so geändert geöffnet werden? Mit »Nein« bleibt alles, wie es war.");
+  EXPECT_EQ(form_->Points(), before);
+  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+  EXPECT_EQ(form_->UndoStack().count(), steps);
+
+  dialogs_.answers = {DialogAnswer::kYes};
+  files_.names = {path};
+  Shortcut(Qt::Key_O);
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[1].text, dialogs_.shown[0].text);
+  EXPECT_EQ(unchanged_while_asked, 2);
+  EXPECT_EQ(form_->Points().count, 5);
+  EXPECT_EQ(Edit("Et1")->text(), "-0.6250");
+  EXPECT_EQ(Edit("Eu3")->text(), "+0.9350");
+  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – logger.csv");
+  EXPECT_EQ(form_->UndoStack().count(), steps + 1);
+  Shortcut(Qt::Key_Z);
+  EXPECT_EQ(form_->Points(), before);
+  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+}
+
 // Save without a file asks for a name (the measured points' own, as an
 // exercise); the file reopens to the same points.
 TEST_F(FilesWindowTest, SavingWritesAnExerciseThatReopens) {

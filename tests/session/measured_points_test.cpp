@@ -1,0 +1,98 @@
+// Reading measured points as spreadsheets, Octave, Python and scopes write
+// them: headers of any length, quoted cells, separators at the ends, units
+// named in the header and converted exactly, and the lines refused.
+
+#include "measured_points.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace spektralyse {
+namespace {
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  std::vector<std::pair<std::string, std::string>> points;  // t, u as passed on
+  int time_power = 0;
+  int voltage_power = 0;
+};
+
+std::vector<ReadCase> ReadCases() {
+  return {
+      {"two header lines", "Messung 3\nt;u\n-0,5;0\n0;1\n", {{"-0,5", "0"}, {"0", "1"}}},
+      {"quoted cells", "\"t\",\"u\"\n\"-0.5\",\"0\"\n\"0\",\"1\"\n", {{"-0.5", "0"}, {"0", "1"}}},
+      {"quoted, decimal commas", "\"-0,5\",\"0,25\"\n\"0\",\"1\"\n",
+       {{"-0,5", "0,25"}, {"0", "1"}}},
+      {"trailing separators", "-0,5;0;\n0;1;;\r\n0.5,0,\n", {{"-0,5", "0"}, {"0", "1"}, {"0.5", "0"}}},
+      {"a blank after the comma", "-0.5, 0\n0.25, 1\n", {{"-0.5", "0"}, {"0.25", "1"}}},
+      {"blanks and decimal commas", "-0,5 0\n0\t1,5\n", {{"-0,5", "0"}, {"0", "1,5"}}},
+      {"Octave comments", "# Created by Octave\n# name: x\n# rows: 2\n -0.5 0\n 0 1\n",
+       {{"-0.5", "0"}, {"0", "1"}}},
+      {"comments between the pairs", "t;u\n0;0\n# Marke\n\n% noch eine\n1;0\n",
+       {{"0", "0"}, {"1", "0"}}},
+      // The decimal point moves; an exponent stays as it is.
+      {"ms and mV in brackets", "t (ms);U (mV)\n-500;0\n12,5;1250\n1.5e2;-3\n,5;+.25\n",
+       {{"-0.500", "0.000"}, {"0.0125", "1.250"}, {"0.0015e2", "-0.003"}, {"0.0005", "+0.00025"}},
+       -3, -3},
+      {"quoted scope header", "\"Time (ms)\",\"CH1 (mV)\"\n\"-1\",\"+20\"\n",
+       {{"-0.001", "+0.020"}}, -3, -3},
+      {"Python header", "# t[s] u[V]\n-5.0e-01 0.0e+00\n", {{"-5.0e-01", "0.0e+00"}}},
+      {"Python header in ms", "# t[ms] u[mV]\n-5 7\n", {{"-0.005", "0.007"}}, -3, -3},
+      {"slashes", "Zeit/ms;U / mV\n1;2\n", {{"0.001", "0.002"}}, -3, -3},
+      {"in", "Zeit in ms;Spannung in V\n250;1\n", {{"0.250", "1"}}, -3, 0},
+      {"micro sign", "t [\xC2\xB5s],u [V]\n2,0\n", {{"0.000002", "0"}}, -6, 0},
+      {"Greek mu", "t [\xCE\xBCs],u [V]\n2,0\n", {{"0.000002", "0"}}, -6, 0},
+      {"us and upper case", "TIME (US),CH1 (MV)\n2,3\n", {{"0.000002", "0.003"}}, -6, -3},
+      {"Time(s)", "Time(s),Volt\n0.5,1\n", {{"0.5", "1"}}},
+      {"nanoseconds", "t [ns];u\n5;1\n", {{"0.000000005", "1"}}, -9, 0},
+      {"units as cells of their own",
+       "\"Vertical Units\",\"mV\"\n\"Horizontal Units\",\"s\"\nTIME,CH1\n0.5,400\n",
+       {{"0.5", "0.400"}}, 0, -3},
+      // The header line nearest the data that names a unit counts.
+      {"the nearest unit counts", "\"Sample Interval (us)\",0.4\nTIME (ms),CH1\n1,1\n",
+       {{"0.001", "1"}}, -3, 0},
+      {"words are no units", "MS Excel;Versuch 2\nt;u\n1;1\n", {{"1", "1"}}},
+  };
+}
+
+TEST(MeasuredPoints, ReadsWhatExportsWrite) {
+  for (const ReadCase& c : ReadCases()) {
+    SCOPED_TRACE(c.name);
+    const MeasuredPoints read = ParseMeasuredPoints(c.text);
+    ASSERT_TRUE(read.ok()) << read.line << ": " << read.text;
+    ASSERT_EQ(read.points.size(), c.points.size());
+    for (std::size_t k = 0; k < c.points.size(); ++k) {
+      EXPECT_EQ(read.points[k].t, c.points[k].first) << k;
+      EXPECT_EQ(read.points[k].u, c.points[k].second) << k;
+    }
+    EXPECT_EQ(read.time_power, c.time_power);
+    EXPECT_EQ(read.voltage_power, c.voltage_power);
+  }
+}
+
+TEST(MeasuredPoints, EachPointKeepsItsLine) {
+  const MeasuredPoints read = ParseMeasuredPoints("a\nb\nc\n\n0;0\n# x\n1;0\n");
+  ASSERT_EQ(read.points.size(), 2u);
+  EXPECT_EQ(read.points[0].line, 5);
+  EXPECT_EQ(read.points[1].line, 7);
+}
+
+TEST(MeasuredPoints, Refusals) {
+  MeasuredPoints read = ParseMeasuredPoints("Kopf\nt;u\n0;0\n0.5;x1\n1;0\n");
+  EXPECT_EQ(read.problem, MeasuredProblem::kBadLine);
+  EXPECT_EQ(read.line, 4);
+  EXPECT_EQ(read.text, "0.5;x1");
+  // Three columns are no pair.
+  read = ParseMeasuredPoints("0;0\n1;2;3\n");
+  EXPECT_EQ(read.problem, MeasuredProblem::kBadLine);
+  EXPECT_EQ(read.line, 2);
+  EXPECT_EQ(ParseMeasuredPoints("nur;Text\n\n").problem, MeasuredProblem::kNoPoints);
+  EXPECT_EQ(ParseMeasuredPoints("").problem, MeasuredProblem::kNoPoints);
+  EXPECT_EQ(ParseMeasuredPoints(std::string("0;0\0\n", 5)).problem, MeasuredProblem::kNotText);
+}
+
+}  // namespace
+}  // namespace spektralyse
