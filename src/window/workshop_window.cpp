@@ -25,8 +25,6 @@ namespace {
 
 constexpr int kWindowWidth = 1040;
 constexpr int kWindowHeight = 720;
-constexpr int kSmallestWidth = 560;
-constexpr int kSmallestHeight = 440;
 
 int IndexOf(WorkshopPage page) { return static_cast<int>(page); }
 
@@ -43,7 +41,9 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
   setObjectName(QStringLiteral("Werkstatt"));
   setWindowTitle(WorkshopWindowTitle());
-  setMinimumSize(kSmallestWidth, kSmallestHeight);
+  // No minimum of its own: the layout's, each page's canvas at its smallest
+  // with the controls under it at their size, is the smallest at which
+  // everything fits.
   resize(kWindowWidth, kWindowHeight);
 
   pages_ = new QTabWidget(this);
@@ -56,9 +56,19 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
   layout->addWidget(pages_);
   NameControls();
 
-  // Escape closes the workshop as it closes a dialog.
+  // F11 shows the workshop full screen for a presentation and back again.
+  // Escape leaves full screen, and otherwise closes the workshop as it
+  // closes a dialog.
+  auto* full_screen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+  connect(full_screen, &QShortcut::activated, this, &WorkshopWindow::ToggleFullScreen);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(close, &QShortcut::activated, this, &QWidget::close);
+  connect(close, &QShortcut::activated, this, [this] {
+    if (isFullScreen()) {
+      showNormal();
+    } else {
+      this->close();
+    }
+  });
 
   subscription_ = session_.Subscribe([this](unsigned) { session_redraw_.Schedule(); });
   ShowLinePeriod();
@@ -190,6 +200,14 @@ WorkshopView WorkshopWindow::ComputePage(WorkshopPage page, const WorkshopCanvas
   WorkshopChoices shown = choices_;
   if (hovered_harmonic_) shown.harmonic = *hovered_harmonic_;
   return computer_.Compute(session_.State(), shown, page, canvas);
+}
+
+void WorkshopWindow::ToggleFullScreen() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
 }
 
 void WorkshopWindow::hideEvent(QHideEvent* event) {

@@ -50,6 +50,8 @@ class WorkshopWindow final : public QWidget {
   const WorkshopCanvasWidget& Canvas(WorkshopPage page) const;
   // Whether T is being played.
   bool Playing() const;
+  // Full screen (F11) or back to the window it was.
+  void ToggleFullScreen();
 
  protected:
   void hideEvent(QHideEvent* event) override;
