@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kWindowWidth = 1040;
 constexpr int kWindowHeight = 720;
+// A slider narrower than this could hardly be moved step by step.
+constexpr int kSmallestSliderWidth = 160;
 
 int IndexOf(WorkshopPage page) { return static_cast<int>(page); }
 
@@ -64,7 +67,7 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, [this] {
     if (isFullScreen()) {
-      showNormal();
+      ToggleFullScreen();
     } else {
       this->close();
     }
@@ -94,6 +97,7 @@ QWidget* WorkshopWindow::BuildPartialSumPage() {
   order_slider_->setObjectName(QStringLiteral("Werkstatt_N_Regler"));
   order_slider_->setRange(0, kMaxSeriesOrder);
   order_slider_->setPageStep(10);
+  order_slider_->setMinimumWidth(kSmallestSliderWidth);
   order_slider_->setValue(choices_.order);
   order_box_ = new QSpinBox;
   order_box_->setObjectName(QStringLiteral("Werkstatt_N_Feld"));
@@ -133,6 +137,7 @@ QWidget* WorkshopWindow::BuildLinePage() {
   period_slider_->setObjectName(QStringLiteral("Werkstatt_T_Regler"));
   period_slider_->setRange(0, kPeriodSliderSteps);
   period_slider_->setPageStep(kPeriodSliderSteps / 20);
+  period_slider_->setMinimumWidth(kSmallestSliderWidth);
   period_value_ = new QLabel;
   period_value_->setObjectName(QStringLiteral("Werkstatt_T_Wert"));
   period_value_->setMinimumWidth(70);
@@ -154,17 +159,22 @@ QWidget* WorkshopWindow::BuildLinePage() {
   connect(play_timer_, &QTimer::timeout, this, &WorkshopWindow::PlayStep);
   connect(times_period, &QRadioButton::toggled, this, &WorkshopWindow::ChooseLineMode);
 
+  // T and the lines' mode in two rows, so that a narrow window leaves the
+  // slider its room.
   auto* controls = new QHBoxLayout;
   controls->addWidget(LabelFor(LinePeriodLabel(), period_slider_));
   controls->addWidget(period_slider_, 1);
   controls->addWidget(period_value_);
   controls->addWidget(play_button_);
-  controls->addSpacing(24);
-  controls->addWidget(times_period);
-  controls->addWidget(alone);
+  auto* modes = new QHBoxLayout;
+  modes->addWidget(times_period);
+  modes->addSpacing(24);
+  modes->addWidget(alone);
+  modes->addStretch(1);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(canvas, 1);
   layout->addLayout(controls);
+  layout->addLayout(modes);
   return page;
 }
 
@@ -203,9 +213,16 @@ WorkshopView WorkshopWindow::ComputePage(WorkshopPage page, const WorkshopCanvas
 }
 
 void WorkshopWindow::ToggleFullScreen() {
+  // The geometry is set as well: on a display without a window manager
+  // (a bare X server driving a projector) nothing else would fill the
+  // screen, or give the window its place back. Set after the state, it
+  // would end the full screen state again.
   if (isFullScreen()) {
     showNormal();
+    setGeometry(normal_geometry_);
   } else {
+    normal_geometry_ = geometry();
+    setGeometry(screen()->geometry());
     showFullScreen();
   }
 }

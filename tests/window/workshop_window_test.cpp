@@ -189,6 +189,8 @@ TEST_F(WorkshopWindowTest, EverythingFitsAtTheSmallestSize) {
       }
       const QRect place(control->mapTo(workshop_, QPoint(0, 0)), control->size());
       EXPECT_TRUE(workshop_->rect().contains(place)) << control->objectName().toStdString();
+      EXPECT_GE(control->width(), control->minimumSizeHint().width())
+          << control->objectName().toStdString();
       EXPECT_FALSE(place.intersects(drawing)) << control->objectName().toStdString();
       for (const QRect& text : texts) EXPECT_FALSE(place.intersects(text));
     }
