@@ -26,7 +26,8 @@ void ReachExtremes(std::vector<ColumnSpan>& spans, std::span<const double> sampl
                    double maximum, double minimum) {
   if (samples.empty()) return;
   const auto column = [&](auto sample) {
-    return static_cast<std::size_t>(sample - samples.begin()) / static_cast<std::size_t>(per_column);
+    return static_cast<std::size_t>(sample - samples.begin()) /
+           static_cast<std::size_t>(per_column);
   };
   ColumnSpan& top = spans[column(std::max_element(samples.begin(), samples.end()))];
   top.high = std::max(top.high, maximum);

@@ -134,8 +134,8 @@ std::string OrderReadout(int order, std::string_view period) {
   return Utf8(Tr("N = %1      T = %2 s").arg(order).arg(Q(period)));
 }
 
-std::string PowerReadout(std::string_view power, std::string_view share,
-                         std::string_view overshoot, OvershootSide side) {
+std::string PowerReadout(std::string_view power, std::string_view share, std::string_view overshoot,
+                         OvershootSide side) {
   QString overshoot_text;
   switch (side) {
     case OvershootSide::kAbove:

@@ -44,8 +44,8 @@ std::string OrderReadout(int order, std::string_view period);
 // it: beyond its top, beyond its bottom, as far both ways (to the digits
 // shown), or not at all.
 enum class OvershootSide { kNone, kAbove, kBelow, kBoth };
-std::string PowerReadout(std::string_view power, std::string_view share,
-                         std::string_view overshoot, OvershootSide side);
+std::string PowerReadout(std::string_view power, std::string_view share, std::string_view overshoot,
+                         OvershootSide side);
 std::string HarmonicReadout(int n, std::string_view coefficient, std::string_view magnitude);
 std::string HarmonicLegend(int n);
 std::string StripCaption();

@@ -44,8 +44,8 @@ void WorkshopCanvasWidget::Redraw() {
   if (!isVisible() || size().isEmpty()) return;
   FitImage();
   const double scale = Scale();
-  const WorkshopCanvas canvas{static_cast<int>(width() / scale),
-                              static_cast<int>(height() / scale), devicePixelRatioF() * scale};
+  const WorkshopCanvas canvas{static_cast<int>(width() / scale), static_cast<int>(height() / scale),
+                              devicePixelRatioF() * scale};
   view_ = ComputeFittedView(*surface_, canvas, compute_);
   DrawWorkshopView(*surface_, view_);
   update();

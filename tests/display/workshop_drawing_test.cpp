@@ -207,9 +207,9 @@ TEST(WorkshopHeaderTest, WrapsAtGapsThenWordsAndCutsWhatStillDoesNotFit) {
       {10, 3, "EEEE"}, {40, 3, "FFFF"}, {10, 4, "GGGG"},   {10, 5, "HHHHHHHHH\u2026"}};
   ASSERT_EQ(placed.size(), expected.size());
   for (std::size_t k = 0; k < placed.size(); ++k) {
-    EXPECT_EQ(std::tie(placed[k].x, placed[k].row, placed[k].text),
-              std::tie(std::get<0>(expected[k]), std::get<1>(expected[k]),
-                       std::get<2>(expected[k])))
+    EXPECT_EQ(
+        std::tie(placed[k].x, placed[k].row, placed[k].text),
+        std::tie(std::get<0>(expected[k]), std::get<1>(expected[k]), std::get<2>(expected[k])))
         << k;
   }
 }
@@ -224,9 +224,8 @@ TEST_F(WorkshopDrawingTest, HeaderWrapsOnNarrowPagesAndPushesThePlotsDown) {
   for (const int width : {480, 640, 1000}) {
     for (const WorkshopPage page : kWorkshopPages) {
       const WorkshopView view =
-          ComputeFittedView(measure, {width, 600, 1.0}, [&](const WorkshopCanvas& canvas) {
-            return View(page, canvas);
-          });
+          ComputeFittedView(measure, {width, 600, 1.0},
+                            [&](const WorkshopCanvas& canvas) { return View(page, canvas); });
       const int rows = view.canvas.header_rows;
       if (width == 1000) {
         EXPECT_EQ(rows, kWorkshopHeaderRows) << static_cast<int>(page);
@@ -263,9 +262,9 @@ TEST_F(WorkshopDrawingTest, OvershootReadoutNamesItsSide) {
   EXPECT_EQ(page.overshoot.above, 0.0L);
   EXPECT_NEAR(static_cast<double>(page.overshoot.below), 2.18, 0.005);
   const std::string readout = PartialSumReadouts(page).front();
-  EXPECT_NE(readout.find("Überschwingen: " + ReadoutNumber(page.overshoot.below, 4) +
-                         " % nach unten"),
-            std::string::npos)
+  EXPECT_NE(
+      readout.find("Überschwingen: " + ReadoutNumber(page.overshoot.below, 4) + " % nach unten"),
+      std::string::npos)
       << readout;
 }
 

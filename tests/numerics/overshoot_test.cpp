@@ -111,11 +111,13 @@ TEST(OvershootTest, RandomPulsesAgreeWithTheReference) {
     if (range.max == range.min) continue;
     const std::vector<QuadComplex> coefficients = QuadCoefficients(signal, period, order);
     const Quad span = Quad(range.max) - Quad(range.min);
-    const Quad above = 100 * Positive(ReferenceMaximum(coefficients, period) - Quad(range.max)) / span;
-    const Quad below = 100 * Positive(Quad(range.min) - ReferenceMinimum(coefficients, period)) / span;
+    const Quad above =
+        100 * Positive(ReferenceMaximum(coefficients, period) - Quad(range.max)) / span;
+    const Quad below =
+        100 * Positive(Quad(range.min) - ReferenceMinimum(coefficients, period)) / span;
     const Overshoot overshoot = PartialSumOvershoot(series, PeriodicPulseRange(signal, period));
-    for (const auto& [side, value, expected] :
-         {std::tuple{"above", overshoot.above, above}, std::tuple{"below", overshoot.below, below}}) {
+    for (const auto& [side, value, expected] : {std::tuple{"above", overshoot.above, above},
+                                                std::tuple{"below", overshoot.below, below}}) {
       const long double error = std::fabs(static_cast<long double>(value - expected));
       worst = std::max(worst, error);
       EXPECT_LE(error, kOvershootTolerance) << side << ", round " << round << ", N = " << order;
@@ -154,7 +156,8 @@ TEST(OvershootTest, GibbsPhenomenonOfASquareWave) {
   const ValueRange range = PeriodicPulseRange(square, 2.0L);
   long double last_distance = 1.0L;
   for (int order : {25, 50, 100, 200}) {
-    const Overshoot overshoot = PartialSumOvershoot(ComputeFourierSeries(square, 2.0L, order), range);
+    const Overshoot overshoot =
+        PartialSumOvershoot(ComputeFourierSeries(square, 2.0L, order), range);
     EXPECT_NEAR(overshoot.below, overshoot.above, kOvershootTolerance) << order;
     const long double distance = overshoot.Larger() - gibbs;
     EXPECT_GT(distance, 0.0L) << order;
@@ -191,8 +194,8 @@ TEST(OvershootTest, DipsBelowTheRangeCount) {
 TEST(OvershootTest, DegenerateCases) {
   // A constant Up has no overshoot: the rectangle filling its period, and no pulse at all.
   const PreparedSignal filling = PrepareSignal(PresetPoints(12));
-  const Overshoot flat =
-      PartialSumOvershoot(ComputeFourierSeries(filling, 1.0L, 30), PeriodicPulseRange(filling, 1.0L));
+  const Overshoot flat = PartialSumOvershoot(ComputeFourierSeries(filling, 1.0L, 30),
+                                             PeriodicPulseRange(filling, 1.0L));
   EXPECT_EQ(flat.above, 0.0L);
   EXPECT_EQ(flat.below, 0.0L);
   const PreparedSignal none = PrepareSignal(SupportPoints{});

@@ -116,8 +116,8 @@ TEST_F(WorkshopViewTest, WithoutAPeriodEveryPresetShowsItsPulseWithAGap) {
 }
 
 // The columns cover one period centred on the pulse; the greatest column
-// reaches the exact maximum, the least the exact minimum, and each column's span holds s_N at its four
-// samples (or more on a denser screen).
+// reaches the exact maximum, the least the exact minimum, and each column's span holds s_N at its
+// four samples (or more on a denser screen).
 TEST_F(WorkshopViewTest, ColumnsHoldTheSumAndItsExactExtremes) {
   TypeTwentyPoints(session_);
   session_.ChoosePeriod(kPeriod3s);

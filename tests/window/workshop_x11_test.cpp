@@ -11,7 +11,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
-
 #include <cstdio>
 
 #include "arial_font.h"
