@@ -58,7 +58,7 @@ void BM_Overshoot(benchmark::State& state) {
   const PreparedSignal signal = TwentyPointsWithJumps();
   const FourierSeries series = ComputeFourierSeries(signal, kPeriod, kOrder);
   const ValueRange range = PeriodicPulseRange(signal, kPeriod);
-  for (auto _ : state) benchmark::DoNotOptimize(Overshoot(series, range));
+  for (auto _ : state) benchmark::DoNotOptimize(PartialSumOvershoot(series, range));
 }
 BENCHMARK(BM_Overshoot)->Unit(benchmark::kMicrosecond);
 

@@ -38,6 +38,13 @@ class DrawingSurface {
     (void)right_limit;
     TextOut(x, y, text);
   }
+  // The width in pixels that TextOut gives the text. A surface that cannot
+  // measure text counts 6 pixels a character, about the font's average.
+  virtual int TextWidth(std::string_view text) {
+    int characters = 0;
+    for (const char byte : text) characters += (byte & 0xC0) != 0x80;  // UTF-8 lead bytes
+    return 6 * characters;
+  }
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
 };

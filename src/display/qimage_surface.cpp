@@ -193,6 +193,11 @@ void QImageSurface::TextOutWithin(int x, int y, std::string_view text, int right
   position_ = QPoint(right_limit, y);
 }
 
+int QImageSurface::TextWidth(std::string_view text) {
+  return metrics_.horizontalAdvance(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 const QImageSurface::ShapedText& QImageSurface::Shaped(const QString& text) {
   auto found = shaped_texts_.constFind(text);
   if (found != shaped_texts_.constEnd()) return *found;

@@ -70,6 +70,7 @@ class QImageSurface final : public DrawingSurface {
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view text) override;
   void TextOutWithin(int x, int y, std::string_view text, int right_limit) override;
+  int TextWidth(std::string_view text) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
 

@@ -12,6 +12,9 @@ namespace {
 constexpr int kColumnsPerTick = 90;
 constexpr int kRowsPerTick = 45;
 constexpr int kTickLength = 4;
+// The legend's names: their distance and how far above the plot they stand.
+constexpr int kLegendSpacing = 75;
+constexpr int kLegendAbove = 16;
 // The text is 11 pixels high and about 6 wide per character.
 constexpr int kCharacterWidth = 6;
 constexpr int kTextHeight = 12;
@@ -129,6 +132,20 @@ void DrawColumnCurve(DrawingSurface& surface, const PlotBox& box, const Axis& ve
     before = row;
   }
   surface.SetPenWidth(1);
+}
+
+void DrawLegend(DrawingSurface& surface, const PlotBox& box, std::span<const LegendEntry> entries,
+                Color text_color) {
+  if (entries.empty()) return;
+  const int last_start = kLegendSpacing * static_cast<int>(entries.size() - 1);
+  const int x = std::min(box.left + box.width / 2,
+                         box.Right() - last_start - surface.TextWidth(entries.back().name));
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    surface.SetFontColor(entries[k].color);
+    surface.TextOut(x + kLegendSpacing * static_cast<int>(k), box.top - kLegendAbove,
+                    entries[k].name);
+  }
+  surface.SetFontColor(text_color);
 }
 
 long double TickStep(long double span, int count) {

@@ -35,6 +35,16 @@ void DrawColumnSpans(DrawingSurface& surface, const PlotBox& box, const Axis& ve
 void DrawColumnCurve(DrawingSurface& surface, const PlotBox& box, const Axis& vertical,
                      std::span<const double> values, Color color, int width);
 
+// A plot's legend: its curves' names in their colours, 75 pixels apart,
+// over the plot from its middle, or further left so that the last name
+// still ends at the plot's right edge.
+struct LegendEntry {
+  std::string_view name;
+  Color color;
+};
+void DrawLegend(DrawingSurface& surface, const PlotBox& box, std::span<const LegendEntry> entries,
+                Color text_color);
+
 // The distance between round tick values for about `count` ticks over span:
 // 1, 2 or 5 times a power of ten.
 long double TickStep(long double span, int count);

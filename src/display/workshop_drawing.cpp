@@ -1,20 +1,16 @@
 #include "workshop_drawing.h"
 
 #include "workshop_axes.h"
+#include "workshop_header.h"
 #include "workshop_pages.h"
 #include "workshop_shifted_surface.h"
-#include "workshop_texts.h"
 
 namespace spektralyse {
 
 void DrawWorkshopView(DrawingSurface& surface, const WorkshopView& view) {
   ClearWorkshopPage(surface, view.scheme, view.canvas);
-  const int right = view.canvas.width - kWorkshopTextLeft;
-  surface.TextOutWithin(kWorkshopTextLeft, HeaderRow(0), WorkshopPageTitle(view.page), right);
-  if (!view.pulse_ready) {
-    surface.TextOutWithin(kWorkshopTextLeft, HeaderRow(2), PulseNotReadyText(), right);
-    return;
-  }
+  DrawWorkshopHeader(surface, view);
+  if (!view.pulse_ready) return;
   switch (view.page) {
     case WorkshopPage::kPartialSums:
       DrawPartialSumPage(surface, view.partial_sums, view.scheme);

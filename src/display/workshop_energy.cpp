@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "workshop_axes.h"
 #include "workshop_pages.h"
@@ -51,21 +52,20 @@ void DrawBands(DrawingSurface& surface, const EnergyPage& page, const ColorSchem
 
 }  // namespace
 
+std::vector<std::string> EnergyReadouts(const EnergyPage& page) {
+  return {EnergyReadout(ReadoutNumber(page.energy), ReadoutNumber(page.duration),
+                        ReadoutNumber(page.duration * page.bandwidth_99)),
+          BandwidthReadout(ReadoutNumber(page.bandwidth_90), ReadoutNumber(page.bandwidth_99))};
+}
+
 void DrawEnergyPage(DrawingSurface& surface, const EnergyPage& page, const ColorScheme& scheme) {
-  DrawHeaderLine(surface, page.plot, kWorkshopTextLeft, 1,
-                 EnergyReadout(ReadoutNumber(page.energy), ReadoutNumber(page.duration),
-                               ReadoutNumber(page.duration * page.bandwidth_99)));
-  DrawHeaderLine(
-      surface, page.plot, kWorkshopTextLeft, 2,
-      BandwidthReadout(ReadoutNumber(page.bandwidth_90), ReadoutNumber(page.bandwidth_99)));
   DrawPlotAxes(surface, page.plot, page.frequency, page.density, scheme, "f / Hz",
                "|U(f)|² / V²s²");
   DrawBands(surface, page, scheme);
   DrawColumnCurve(surface, page.plot, page.density, page.energy_density, scheme.curve_color,
                   kCurveWidth);
-  surface.SetFontColor(scheme.curve_color);
-  surface.TextOut(page.plot.left + page.plot.width / 2, page.plot.top - 16, "|U(f)|²");
-  surface.SetFontColor(scheme.axis_color);
+  const LegendEntry legend[] = {{"|U(f)|²", scheme.curve_color}};
+  DrawLegend(surface, page.plot, legend, scheme.axis_color);
 }
 
 }  // namespace spektralyse

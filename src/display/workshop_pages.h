@@ -1,9 +1,10 @@
 #pragma once
 
 // The plots and readouts of each workshop page, drawn onto a cleared page
-// under its title (DrawWorkshopView draws those and picks the page).
+// under its header (DrawWorkshopView draws that and picks the page).
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "drawing_surface.h"
 #include "workshop_view.h"
@@ -15,14 +16,10 @@ void DrawPartialSumPage(DrawingSurface& surface, const PartialSumPage& page,
 void DrawLinePage(DrawingSurface& surface, const LinePage& page, const ColorScheme& scheme);
 void DrawEnergyPage(DrawingSurface& surface, const EnergyPage& page, const ColorScheme& scheme);
 
-// The row of the header's line (0 the title, 1 and 2 the readouts).
-inline constexpr int HeaderRow(int line) { return kWorkshopTextTop + line * kWorkshopTextLine; }
-
-// A readout in line 1 or 2 from column x, condensed where it would run
-// past the plot's right edge (a narrow window).
-inline void DrawHeaderLine(DrawingSurface& surface, const PlotBox& plot, int x, int line,
-                           std::string_view text) {
-  surface.TextOutWithin(x, HeaderRow(line), text, plot.Right());
-}
+// The readouts of each page for its header, a line each (UTF-8); runs of
+// two or more spaces separate the readouts within a line.
+std::vector<std::string> PartialSumReadouts(const PartialSumPage& page);
+std::vector<std::string> LineReadouts(const LinePage& page);
+std::vector<std::string> EnergyReadouts(const EnergyPage& page);
 
 }  // namespace spektralyse

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <vector>
 
 #include "shown_spectrum.h"
 #include "workshop_axes.h"
@@ -16,8 +17,10 @@ namespace spektralyse {
 namespace {
 
 constexpr int kPulseWidth = 3;
-constexpr int kLegendSpacing = 150;
-constexpr int kPowerReadoutLeft = 220;
+// Between N and T and the power's readouts, as wide as between those.
+constexpr const char* kReadoutGap = "      ";
+// The overshoot's digits; its side is named where the two sides differ in them.
+constexpr int kOvershootDigits = 4;
 
 // C_n as the main window's table shows it, "0.318310 - j 0.100000", with
 // its display rules: parts below 1e-6 V*s of U(n / T) read 0.
@@ -25,6 +28,13 @@ std::string CoefficientText(std::complex<long double> c, long double period) {
   const ShownSample shown = ShowSpectrum(c * period, true);
   const std::string sign = shown.im < 0.0L ? " - j " : " + j ";
   return ReadoutNumber(shown.re / period) + sign + ReadoutNumber(std::fabs(shown.im) / period);
+}
+
+OvershootSide SideOf(const Overshoot& overshoot) {
+  const std::string above = ReadoutNumber(overshoot.above, kOvershootDigits);
+  const std::string below = ReadoutNumber(overshoot.below, kOvershootDigits);
+  if (above == below) return above == "0" ? OvershootSide::kNone : OvershootSide::kBoth;
+  return overshoot.above > overshoot.below ? OvershootSide::kAbove : OvershootSide::kBelow;
 }
 
 void DrawPulse(DrawingSurface& surface, const PartialSumPage& page, Color color) {
@@ -72,23 +82,23 @@ void DrawStrip(DrawingSurface& surface, const PartialSumPage& page, const ColorS
 
 }  // namespace
 
+std::vector<std::string> PartialSumReadouts(const PartialSumPage& page) {
+  std::vector<std::string> lines = {
+      OrderReadout(page.order, ReadoutNumber(page.period, 4)) + kReadoutGap +
+      PowerReadout(ReadoutNumber(page.power), ReadoutNumber(100.0L * page.power_share),
+                   ReadoutNumber(page.overshoot.Larger(), kOvershootDigits),
+                   SideOf(page.overshoot))};
+  if (page.harmonic != kNoHarmonic) {
+    lines.push_back(HarmonicReadout(
+        page.harmonic, CoefficientText(page.harmonic_coefficient, page.period),
+        ReadoutNumber(ShowSpectrum(page.harmonic_coefficient * page.period, true).linear_magnitude /
+                      page.period)));
+  }
+  return lines;
+}
+
 void DrawPartialSumPage(DrawingSurface& surface, const PartialSumPage& page,
                         const ColorScheme& scheme) {
-  DrawHeaderLine(surface, page.plot, kWorkshopTextLeft, 1,
-                 OrderReadout(page.order, ReadoutNumber(page.period, 4)));
-  DrawHeaderLine(surface, page.plot, kPowerReadoutLeft, 1,
-                 PowerReadout(ReadoutNumber(page.power), ReadoutNumber(100.0L * page.power_share),
-                              ReadoutNumber(page.overshoot, 4)));
-  if (page.harmonic != kNoHarmonic) {
-    DrawHeaderLine(
-        surface, page.plot, kWorkshopTextLeft, 2,
-        HarmonicReadout(
-            page.harmonic, CoefficientText(page.harmonic_coefficient, page.period),
-            ReadoutNumber(
-                ShowSpectrum(page.harmonic_coefficient * page.period, true).linear_magnitude /
-                page.period)));
-  }
-
   DrawPlotAxes(surface, page.plot, page.time, page.voltage, scheme, "t / s", "U / V");
   DrawPulse(surface, page, scheme.accent_color);
   DrawColumnSpans(surface, page.plot, page.voltage, page.sum, scheme.curve_color);
@@ -96,18 +106,11 @@ void DrawPartialSumPage(DrawingSurface& surface, const PartialSumPage& page,
     DrawColumnSpans(surface, page.plot, page.voltage, page.term, scheme.axis_color);
   }
 
-  // The legend over the plot's right half, each name in its curve's colour.
-  int x = page.plot.left + page.plot.width / 2;
-  const int y = page.plot.top - 16;
-  surface.SetFontColor(scheme.accent_color);
-  surface.TextOut(x, y, "Up(t)");
-  surface.SetFontColor(scheme.curve_color);
-  surface.TextOut(x += kLegendSpacing / 2, y, "s_N(t)");
-  if (page.harmonic != kNoHarmonic) {
-    surface.SetFontColor(scheme.axis_color);
-    surface.TextOut(x + kLegendSpacing / 2, y, HarmonicLegend(page.harmonic));
-  }
-  surface.SetFontColor(scheme.axis_color);
+  const std::string harmonic = HarmonicLegend(page.harmonic);
+  std::vector<LegendEntry> legend = {{"Up(t)", scheme.accent_color},
+                                     {"s_N(t)", scheme.curve_color}};
+  if (page.harmonic != kNoHarmonic) legend.push_back({harmonic, scheme.axis_color});
+  DrawLegend(surface, page.plot, legend, scheme.axis_color);
   DrawStrip(surface, page, scheme);
 }
 

@@ -27,6 +27,7 @@ class WorkshopShiftedSurface final : public DrawingSurface {
   void TextOutWithin(int x, int y, std::string_view text, int right_limit) override {
     target_.TextOutWithin(x, y + rows_, text, right_limit);
   }
+  int TextWidth(std::string_view text) override { return target_.TextWidth(text); }
   void Rectangle(int x1, int y1, int x2, int y2) override {
     target_.Rectangle(x1, y1 + rows_, x2, y2 + rows_);
   }

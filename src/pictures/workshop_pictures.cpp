@@ -7,6 +7,7 @@
 #include "qimage_surface.h"
 #include "workshop_computer.h"
 #include "workshop_drawing.h"
+#include "workshop_header.h"
 
 namespace spektralyse {
 
@@ -17,11 +18,13 @@ QSize WorkshopPictureSize() {
 void PaintWorkshop(const SessionState& state, const WorkshopChoices& choices,
                    QPaintDevice& device) {
   WorkshopComputer computer;
+  QImageSurface surface(device);
   std::vector<WorkshopView> views;
   for (const WorkshopPage page : kWorkshopPages) {
-    views.push_back(computer.Compute(state, choices, page, kWorkshopPicturePage));
+    views.push_back(ComputeFittedView(surface, kWorkshopPicturePage, [&](const WorkshopCanvas& c) {
+      return computer.Compute(state, choices, page, c);
+    }));
   }
-  QImageSurface surface(device);
   DrawWorkshopPicture(surface, views);
 }
 

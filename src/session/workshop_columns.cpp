@@ -22,13 +22,17 @@ std::vector<ColumnSpan> ColumnSpans(std::span<const double> samples, int per_col
   return spans;
 }
 
-void RaiseToMaximum(std::vector<ColumnSpan>& spans, std::span<const double> samples, int per_column,
-                    double maximum) {
+void ReachExtremes(std::vector<ColumnSpan>& spans, std::span<const double> samples, int per_column,
+                   double maximum, double minimum) {
   if (samples.empty()) return;
-  const std::size_t greatest =
-      static_cast<std::size_t>(std::max_element(samples.begin(), samples.end()) - samples.begin());
-  ColumnSpan& span = spans[greatest / static_cast<std::size_t>(per_column)];
-  span.high = std::max(span.high, maximum);
+  const auto column = [&](auto sample) {
+    return static_cast<std::size_t>(sample - samples.begin()) /
+           static_cast<std::size_t>(per_column);
+  };
+  ColumnSpan& top = spans[column(std::max_element(samples.begin(), samples.end()))];
+  top.high = std::max(top.high, maximum);
+  ColumnSpan& bottom = spans[column(std::min_element(samples.begin(), samples.end()))];
+  bottom.low = std::min(bottom.low, minimum);
 }
 
 }  // namespace spektralyse

@@ -17,11 +17,12 @@ namespace spektralyse {
 // runs join. samples.size() is a multiple of per_column.
 std::vector<ColumnSpan> ColumnSpans(std::span<const double> samples, int per_column);
 
-// Raises the column of the greatest sample to `maximum`, the curve's true
-// greatest value found apart from the samples: that value lies within a
-// sample's distance of the greatest sample (or ties with it to far below a
-// pixel), so the column shows the peak at its exact height.
-void RaiseToMaximum(std::vector<ColumnSpan>& spans, std::span<const double> samples, int per_column,
-                    double maximum);
+// Stretches the column of the greatest sample up to `maximum` and the column
+// of the least one down to `minimum`, the curve's true extremes found apart
+// from the samples: each lies within a sample's distance of its extreme
+// sample (or ties with it to far below a pixel), so the columns show the
+// peak and the dip at their exact heights.
+void ReachExtremes(std::vector<ColumnSpan>& spans, std::span<const double> samples, int per_column,
+                   double maximum, double minimum);
 
 }  // namespace spektralyse

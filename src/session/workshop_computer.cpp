@@ -112,7 +112,7 @@ WorkshopView WorkshopComputer::Compute(const SessionState& state, const Workshop
 void WorkshopComputer::ComputePartialSums(const SessionState& state, const PreparedSignal& signal,
                                           const WorkshopChoices& choices,
                                           const WorkshopCanvas& canvas, PartialSumPage& page) {
-  const long double period = SeriesPeriod(signal, PartialSumPeriod(state));
+  const long double period = SeriesPeriod(signal, PartialSumPeriod(state, signal));
   const SeriesKey key{state.points, period};
   const FourierSeries& full =
       series_.Get(key, [&] { return ComputeFourierSeries(signal, period, kMaxSeriesOrder); });
@@ -131,8 +131,13 @@ void WorkshopComputer::ComputePartialSums(const SessionState& state, const Prepa
   const long double first = page.time.low + step / 2.0L;
   sampler_.Sample(series, first, step, samples_);
   page.sum = ColumnSpans(samples_, per_column);
-  page.sum_maximum = maximum_.Get({key, page.order}, [&] { return PartialSumMaximum(series); });
-  RaiseToMaximum(page.sum, samples_, per_column, static_cast<double>(page.sum_maximum));
+  const Extremes& extremes = extremes_.Get({key, page.order}, [&] {
+    return Extremes{PartialSumMaximum(series), PartialSumMinimum(series)};
+  });
+  page.sum_maximum = extremes.maximum;
+  page.sum_minimum = extremes.minimum;
+  ReachExtremes(page.sum, samples_, per_column, static_cast<double>(page.sum_maximum),
+                static_cast<double>(page.sum_minimum));
 
   page.harmonic = choices.harmonic >= 0 ? std::min(choices.harmonic, kMaxSeriesOrder) : kNoHarmonic;
   if (page.harmonic != kNoHarmonic) {
@@ -155,10 +160,8 @@ void WorkshopComputer::ComputePartialSums(const SessionState& state, const Prepa
   const long double energy = PulseEnergy(signal);
   page.power = MeanPower(signal, period);
   page.power_share = PartialPowerShare(series, energy);
-  // As Overshoot computes it, from the maximum found once for both.
-  const ValueRange range = PeriodicPulseRange(signal, period);
-  const long double span = range.max - range.min;
-  page.overshoot = span > 0.0L ? 100.0L * (page.sum_maximum - range.max) / span : 0.0L;
+  page.overshoot =
+      OvershootOf(page.sum_maximum, page.sum_minimum, PeriodicPulseRange(signal, period));
 }
 
 void WorkshopComputer::ComputeLines(const SessionState& state, const PreparedSignal& signal,

@@ -31,10 +31,10 @@ class WorkshopComputer {
     long double period = 0.0L;
     bool operator==(const SeriesKey&) const = default;
   };
-  struct MaximumKey {
+  struct ExtremesKey {
     SeriesKey series;
     int order = 0;
-    bool operator==(const MaximumKey&) const = default;
+    bool operator==(const ExtremesKey&) const = default;
   };
   struct CurveKey {
     SupportPoints points;
@@ -61,7 +61,11 @@ class WorkshopComputer {
   std::vector<double> samples_;
   // C_0 ... C_200 for the pulse and page 1's period.
   WorkshopLastResult<SeriesKey, FourierSeries> series_;
-  WorkshopLastResult<MaximumKey, long double> maximum_;
+  struct Extremes {
+    long double maximum = 0.0L;
+    long double minimum = 0.0L;
+  };
+  WorkshopLastResult<ExtremesKey, Extremes> extremes_;
   WorkshopLastResult<SupportPoints, EnergyFigures> energy_;
   WorkshopLastResult<CurveKey, std::vector<double>> line_density_;
   WorkshopLastResult<CurveKey, std::vector<double>> energy_density_;

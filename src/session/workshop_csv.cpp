@@ -45,6 +45,8 @@ std::string ReadoutsCsv(const WorkshopReadouts& readouts) {
     AppendReadout(csv, "power", readouts.power, "V^2");
     AppendReadout(csv, "partial_power_fraction", readouts.partial_power_fraction, "1");
     AppendReadout(csv, "overshoot_percent", readouts.overshoot_percent, "%");
+    AppendReadout(csv, "overshoot_above_percent", readouts.overshoot_above_percent, "%");
+    AppendReadout(csv, "overshoot_below_percent", readouts.overshoot_below_percent, "%");
   }
   return csv;
 }

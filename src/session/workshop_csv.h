@@ -13,7 +13,9 @@
 // and, when the readouts were computed with a period,
 //   power,P,V^2
 //   partial_power_fraction,share,1
-//   overshoot_percent,overshoot,%
+//   overshoot_percent,overshoot,%        the larger of the two below
+//   overshoot_above_percent,above,%      s_N above the range of Up
+//   overshoot_below_percent,below,%      s_N below the range of Up
 //
 // Partial sum, for the session's period T and order N:
 //   t_s,up_v,partial_v

@@ -8,9 +8,10 @@
 namespace spektralyse {
 namespace {
 
-// Room for the header texts and the axis's arrow above a plot, for the
-// value labels left of it, the tick labels under it, and a margin right.
-constexpr int kPlotTop = 80;
+// Room under the header for the legend and the axis's name above a plot,
+// for the value labels left of it, the tick labels under it, and a margin
+// right.
+constexpr int kLegendRoom = 26;
 constexpr int kPlotLeft = 70;
 constexpr int kRightMargin = 40;
 constexpr int kBottomMargin = 36;
@@ -21,14 +22,22 @@ constexpr long double kStripShare = 0.28L;
 constexpr int kSmallest = 20;
 constexpr int kHarmonicCount = kMaxSeriesOrder + 1;
 
+// The canvas a widget of the default window's size has, about; larger
+// widgets scale the drawing by the quarter steps they exceed it by.
+constexpr double kScaleWidth = 900.0;
+constexpr double kScaleHeight = 480.0;
+constexpr double kScaleSteps = 4.0;
+
 int Rounded(long double value) { return static_cast<int>(std::floor(value + 0.5L)); }
+
+int PlotTop(const WorkshopCanvas& canvas) { return HeaderRow(canvas.header_rows) + kLegendRoom; }
 
 int PlotWidth(const WorkshopCanvas& canvas) {
   return std::max(kSmallest, canvas.width - kPlotLeft - kRightMargin);
 }
 
 int PlotsHeight(const WorkshopCanvas& canvas) {
-  return std::max(3 * kSmallest, canvas.height - kPlotTop - kBottomMargin);
+  return std::max(3 * kSmallest, canvas.height - PlotTop(canvas) - kBottomMargin);
 }
 
 int StripHeight(const WorkshopCanvas& canvas) {
@@ -37,9 +46,14 @@ int StripHeight(const WorkshopCanvas& canvas) {
 
 }  // namespace
 
+double WorkshopDrawingScale(int width, int height) {
+  const double fit = std::min(width / kScaleWidth, height / kScaleHeight);
+  return std::max(1.0, std::floor(fit * kScaleSteps) / kScaleSteps);
+}
+
 PlotBox PartialSumPlot(const WorkshopCanvas& canvas) {
   const int height = std::max(kSmallest, PlotsHeight(canvas) - kStripGap - StripHeight(canvas));
-  return {kPlotLeft, kPlotTop, PlotWidth(canvas), height};
+  return {kPlotLeft, PlotTop(canvas), PlotWidth(canvas), height};
 }
 
 PlotBox CoefficientStrip(const WorkshopCanvas& canvas) {
@@ -48,7 +62,7 @@ PlotBox CoefficientStrip(const WorkshopCanvas& canvas) {
 }
 
 PlotBox SpectrumPlot(const WorkshopCanvas& canvas) {
-  return {kPlotLeft, kPlotTop, PlotWidth(canvas), PlotsHeight(canvas)};
+  return {kPlotLeft, PlotTop(canvas), PlotWidth(canvas), PlotsHeight(canvas)};
 }
 
 int SamplesPerColumn(const WorkshopCanvas& canvas) {

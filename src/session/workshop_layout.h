@@ -5,20 +5,40 @@
 // on a high-density screen has pixel_ratio device pixels per logical one,
 // and the sampling counts those.
 //
-// Every page has three lines of text at the top (its title and readouts),
-// then its plots; page 1 has the strip of |C_n| under its time plot.
+// Every page has rows of text at the top (its title and readouts: three
+// rows, or more where a narrow page wraps them), then its plots; page 1 has
+// the strip of |C_n| under its time plot.
 
 #include <optional>
 
 namespace spektralyse {
 
+// The rows of the header texts.
+inline constexpr int kWorkshopTextLeft = 10;
+inline constexpr int kWorkshopTextTop = 6;
+inline constexpr int kWorkshopTextLine = 16;
+// The title and two rows of readouts, which a page of the renderer's width
+// holds.
+inline constexpr int kWorkshopHeaderRows = 3;
+
+// The top of header row `row` (0 the title).
+inline constexpr int HeaderRow(int row) { return kWorkshopTextTop + row * kWorkshopTextLine; }
+
 struct WorkshopCanvas {
   int width = 1000;  // logical pixels
   int height = 560;
   double pixel_ratio = 1.0;  // device pixels per logical pixel
+  int header_rows = kWorkshopHeaderRows;  // the rows above the plots
 
   bool operator==(const WorkshopCanvas&) const = default;
 };
+
+// The page's drawing scale for a canvas widget of width x height pixels:
+// everything is drawn that much larger (the canvas has width / scale
+// logical pixels), so that fonts and lines grow with the window, as for a
+// presentation; 1 up to about the default window's size, never less, so
+// the text never falls below the window's own font. Steps of a quarter.
+double WorkshopDrawingScale(int width, int height);
 
 // A plot's area: columns left ... left + width - 1, rows top ... top + height
 // (the bottom row is the value axis's low end).
@@ -40,11 +60,6 @@ struct Axis {
 
   bool operator==(const Axis&) const = default;
 };
-
-// The rows of the header texts.
-inline constexpr int kWorkshopTextLeft = 10;
-inline constexpr int kWorkshopTextTop = 6;
-inline constexpr int kWorkshopTextLine = 16;
 
 // The plots of each page on a canvas.
 PlotBox PartialSumPlot(const WorkshopCanvas& canvas);

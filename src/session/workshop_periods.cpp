@@ -10,8 +10,13 @@ namespace spektralyse {
 
 bool PulseReady(const SessionState& state) { return CheckSupportPoints(state.points).ok(); }
 
-long double PartialSumPeriod(const SessionState& state) {
-  return state.period == kNoPeriod ? kPartialSumDefaultPeriod : PeriodOf(state.period);
+long double PartialSumPeriod(const SessionState& state, const PreparedSignal& signal) {
+  if (state.period != kNoPeriod) return PeriodOf(state.period);
+  // The list runs from the shortest period to the longest.
+  for (int choice = 0; choice < kPeriodChoiceCount; ++choice) {
+    if (PeriodOf(choice) >= 2.0L * PulseLength(signal)) return PeriodOf(choice);
+  }
+  return PeriodOf(kPeriodChoiceCount - 1);
 }
 
 long double ShortestLinePeriod(const PreparedSignal& signal) {

@@ -15,8 +15,11 @@ namespace spektralyse {
 // while they do not.
 bool PulseReady(const SessionState& state);
 
-// Page 1's T (s): the main window's period, or 2 s while none is chosen.
-long double PartialSumPeriod(const SessionState& state);
+// Page 1's T (s): the main window's period; while none is chosen, the
+// smallest period of the main window's list (2 ... 10 s) that is at least
+// twice the pulse's length, so that each period shows the pulse and as long
+// a gap after it, or the longest (10 s) for a pulse longer than 5 s.
+long double PartialSumPeriod(const SessionState& state, const PreparedSignal& signal);
 
 // Page 2's range of T (s): from the pulse's length, at least 2 s, to 200 s.
 long double ShortestLinePeriod(const PreparedSignal& signal);

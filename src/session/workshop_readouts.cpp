@@ -22,7 +22,10 @@ WorkshopReadouts ComputeWorkshopReadouts(const SessionState& state, int order) {
   readouts.periodic = true;
   readouts.power = MeanPower(signal, period);
   readouts.partial_power_fraction = PartialPowerShare(series, readouts.energy);
-  readouts.overshoot_percent = Overshoot(series, PeriodicPulseRange(signal, period));
+  const Overshoot overshoot = PartialSumOvershoot(series, PeriodicPulseRange(signal, period));
+  readouts.overshoot_percent = overshoot.Larger();
+  readouts.overshoot_above_percent = overshoot.above;
+  readouts.overshoot_below_percent = overshoot.below;
   return readouts;
 }
 

@@ -21,6 +21,7 @@
 
 #include "color_scheme.h"
 #include "fourier_series.h"
+#include "overshoot.h"
 #include "workshop_layout.h"
 
 namespace spektralyse {
@@ -31,8 +32,6 @@ inline constexpr int kNoHarmonic = -1;
 // N when the workshop opens, and the renderer's default.
 inline constexpr int kDefaultPartialSumOrder = 10;
 
-// Page 1's period while the main window has none chosen (s).
-inline constexpr long double kPartialSumDefaultPeriod = 2.0L;
 // Page 2's period: from the pulse's length (at least the shortest) up to the
 // longest; while the user has not set it, the main window's period or the
 // default.
@@ -85,7 +84,8 @@ struct PartialSumPage {
   long double power = 0.0L;                        // P = E / T (V^2)
   long double power_share = 0.0L;                  // sum over |n| <= N of |C_n|^2 / P
   long double sum_maximum = 0.0L;                  // max over t of s_N (V)
-  long double overshoot = 0.0L;                    // percent of the range of Up
+  long double sum_minimum = 0.0L;                  // min over t of s_N (V)
+  Overshoot overshoot;                             // percent of the range of Up
 };
 
 struct SpectrumLine {

@@ -105,10 +105,23 @@ long double PartialSumMaximum(const FourierSeries& series) {
   return best;
 }
 
-long double Overshoot(const FourierSeries& series, ValueRange pulse_range) {
+long double PartialSumMinimum(const FourierSeries& series) {
+  // Negation is exact, and every step of the search rounds symmetrically
+  // about zero: the minimum is the negated maximum to the last bit.
+  FourierSeries negated = series;
+  for (int n = 0; n <= series.order; ++n) negated.coefficients[n] = -series.coefficients[n];
+  return -PartialSumMaximum(negated);
+}
+
+Overshoot OvershootOf(long double sum_maximum, long double sum_minimum, ValueRange pulse_range) {
   const long double span = pulse_range.max - pulse_range.min;
-  if (!(span > 0.0L)) return 0.0L;
-  return 100.0L * (PartialSumMaximum(series) - pulse_range.max) / span;
+  if (!(span > 0.0L)) return {};
+  return {100.0L * std::max(0.0L, sum_maximum - pulse_range.max) / span,
+          100.0L * std::max(0.0L, pulse_range.min - sum_minimum) / span};
+}
+
+Overshoot PartialSumOvershoot(const FourierSeries& series, ValueRange pulse_range) {
+  return OvershootOf(PartialSumMaximum(series), PartialSumMinimum(series), pulse_range);
 }
 
 }  // namespace spektralyse

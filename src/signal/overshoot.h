@@ -17,9 +17,26 @@ namespace spektralyse {
 // derivative series, safeguarded by bisection of the bracket.
 long double PartialSumMaximum(const FourierSeries& series);
 
-// 100 (max s_N - max Up) / (max Up - min Up) in percent, with the range of Up
-// over a period from PeriodicPulseRange; 0 for a constant Up, whose partial
-// sums are that constant.
-long double Overshoot(const FourierSeries& series, ValueRange pulse_range);
+// The least value of s_N over a period (V): the greatest of -s_N, whose
+// coefficients are those of s_N negated, so it is found by the same steps
+// and to the same precision.
+long double PartialSumMinimum(const FourierSeries& series);
+
+// How far s_N reaches beyond the range of Up over a period (from
+// PeriodicPulseRange), in percent of that range, on each side:
+//   above = 100 max(0, max s_N - max Up) / (max Up - min Up),
+//   below = 100 max(0, min Up - min s_N) / (max Up - min Up).
+// Both are 0 for a constant Up, whose partial sums are that constant.
+struct Overshoot {
+  long double above = 0.0L;  // percent
+  long double below = 0.0L;  // percent
+
+  // The overshoot the workshop reads out: the larger excursion.
+  long double Larger() const { return above > below ? above : below; }
+};
+
+// From the extremes of s_N, where they were found already.
+Overshoot OvershootOf(long double sum_maximum, long double sum_minimum, ValueRange pulse_range);
+Overshoot PartialSumOvershoot(const FourierSeries& series, ValueRange pulse_range);
 
 }  // namespace spektralyse

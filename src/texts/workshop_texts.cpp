@@ -134,10 +134,25 @@ std::string OrderReadout(int order, std::string_view period) {
   return Utf8(Tr("N = %1      T = %2 s").arg(order).arg(Q(period)));
 }
 
-std::string PowerReadout(std::string_view power, std::string_view share,
-                         std::string_view overshoot) {
-  return Utf8(Tr("Leistung P = E / T = %1 V²      Anteil in s_N: %2 %      Überschwingen: %3 %")
-                  .arg(Q(power), Q(share), Q(overshoot)));
+std::string PowerReadout(std::string_view power, std::string_view share, std::string_view overshoot,
+                         OvershootSide side) {
+  QString overshoot_text;
+  switch (side) {
+    case OvershootSide::kAbove:
+      overshoot_text = Tr("Überschwingen: %1 % nach oben");
+      break;
+    case OvershootSide::kBelow:
+      overshoot_text = Tr("Überschwingen: %1 % nach unten");
+      break;
+    case OvershootSide::kBoth:
+      overshoot_text = Tr("Überschwingen: %1 % nach oben und unten");
+      break;
+    case OvershootSide::kNone:
+      overshoot_text = Tr("Überschwingen: %1 %");
+      break;
+  }
+  return Utf8(Tr("Leistung P = E / T = %1 V²      Anteil in s_N: %2 %      %3")
+                  .arg(Q(power), Q(share), overshoot_text.arg(Q(overshoot))));
 }
 
 std::string HarmonicReadout(int n, std::string_view coefficient, std::string_view magnitude) {
@@ -189,7 +204,8 @@ std::string WorkshopHelpText() {
          "                      Periode, sonst 10)\n"
          "  --readouts DATEI    ihre Zahlen als CSV (name,value,unit): Energie, Dauer,\n"
          "                      B90, B99 und, mit einer Periode, Leistung, ihr Anteil in der\n"
-         "                      Teilsumme und das Überschwingen\n"
+         "                      Teilsumme und das Überschwingen (das größere und das über\n"
+         "                      und unter dem Bereich von Up)\n"
          "  --partial-sum-csv DATEI\n"
          "                      Up(t) und s_N(t) an 4001 Stellen einer Periode, als CSV\n"
          "                      (t_s,up_v,partial_v); nur mit einer Periode\n"));

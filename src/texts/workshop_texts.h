@@ -40,8 +40,12 @@ QStringList WorkshopSpokenControlNames();
 std::string WorkshopPageTitle(WorkshopPage page);
 std::string PulseNotReadyText();  // while the points break a rule
 std::string OrderReadout(int order, std::string_view period);
-std::string PowerReadout(std::string_view power, std::string_view share,
-                         std::string_view overshoot);
+// Where s_N reaches furthest beyond the range of Up, as the readout says
+// it: beyond its top, beyond its bottom, as far both ways (to the digits
+// shown), or not at all.
+enum class OvershootSide { kNone, kAbove, kBelow, kBoth };
+std::string PowerReadout(std::string_view power, std::string_view share, std::string_view overshoot,
+                         OvershootSide side);
 std::string HarmonicReadout(int n, std::string_view coefficient, std::string_view magnitude);
 std::string HarmonicLegend(int n);
 std::string StripCaption();

@@ -5,20 +5,31 @@
 #include <QPainter>
 
 #include "workshop_drawing.h"
+#include "workshop_header.h"
 
 namespace spektralyse {
+namespace {
+
+// The smallest page, in logical pixels at scale 1: room for the header
+// wrapped into its rows at the window's font, and plots still to be read.
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 380;
+
+}  // namespace
 
 WorkshopCanvasWidget::WorkshopCanvasWidget(Compute compute, QWidget* parent)
     : QWidget(parent), compute_(std::move(compute)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setMinimumSize(480, 300);
+  setMinimumSize(kSmallestWidth, kSmallestHeight);
 }
 
+double WorkshopCanvasWidget::Scale() const { return WorkshopDrawingScale(width(), height()); }
+
 void WorkshopCanvasWidget::FitImage() {
-  const qreal ratio = devicePixelRatioF();
-  const QSize device_size = size() * ratio;
+  const qreal ratio = devicePixelRatioF() * Scale();
+  const QSize device_size = size() * devicePixelRatioF();
   if (!image_.isNull() && image_.size() == device_size && image_.devicePixelRatio() == ratio) {
     return;
   }
@@ -32,7 +43,10 @@ void WorkshopCanvasWidget::FitImage() {
 void WorkshopCanvasWidget::Redraw() {
   if (!isVisible() || size().isEmpty()) return;
   FitImage();
-  view_ = compute_({width(), height(), devicePixelRatioF()});
+  const double scale = Scale();
+  const WorkshopCanvas canvas{static_cast<int>(width() / scale), static_cast<int>(height() / scale),
+                              devicePixelRatioF() * scale};
+  view_ = ComputeFittedView(*surface_, canvas, compute_);
   DrawWorkshopView(*surface_, view_);
   update();
 }
@@ -40,23 +54,25 @@ void WorkshopCanvasWidget::Redraw() {
 void WorkshopCanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect exposed = event->rect();
+  const qreal ratio = devicePixelRatioF();
   painter.drawImage(exposed, image_,
-                    QRectF(QPointF(exposed.topLeft()) * image_.devicePixelRatio(),
-                           QSizeF(exposed.size()) * image_.devicePixelRatio()));
+                    QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
 }
+
+QPoint WorkshopCanvasWidget::ViewPoint(QPointF at) const { return (at / Scale()).toPoint(); }
 
 void WorkshopCanvasWidget::resizeEvent(QResizeEvent*) { Redraw(); }
 
 void WorkshopCanvasWidget::showEvent(QShowEvent*) { Redraw(); }
 
 void WorkshopCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = ViewPoint(event->position());
   emit Hovered(at.x(), at.y());
 }
 
 void WorkshopCanvasWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = ViewPoint(event->position());
   emit Clicked(at.x(), at.y());
 }
 

@@ -6,6 +6,12 @@
 // It draws again when it is shown or resized and when the workshop asks,
 // and reports where the mouse is, so the workshop can pick a harmonic
 // from the strip under it.
+//
+// A widget larger than the default window's page draws the page scaled up
+// (WorkshopDrawingScale): the view is computed for a canvas of the widget's
+// size divided by the scale, at the screen's density times the scale, so
+// fonts and lines grow with the window (full screen for a presentation)
+// and the layout stays that of the default size.
 
 #include <QImage>
 #include <QWidget>
@@ -32,9 +38,11 @@ class WorkshopCanvasWidget final : public QWidget {
   // The view of the last drawing and its image.
   const WorkshopView& View() const { return view_; }
   const QImage& Image() const { return image_; }
+  // The drawing's scale at the widget's present size.
+  double Scale() const;
 
  signals:
-  // The mouse over the page, in logical pixels, and leaving it.
+  // The mouse over the page, in the view's logical pixels, and leaving it.
   void Hovered(int x, int y);
   void Clicked(int x, int y);
   void Left();
@@ -49,8 +57,10 @@ class WorkshopCanvasWidget final : public QWidget {
 
  private:
   // The image at the widget's size and the screen's density, made anew
-  // when either changed.
+  // when either or the scale changed.
   void FitImage();
+  // A point of the widget in the view's logical pixels.
+  QPoint ViewPoint(QPointF at) const;
 
   Compute compute_;
   WorkshopView view_;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
@@ -25,8 +26,8 @@ namespace {
 
 constexpr int kWindowWidth = 1040;
 constexpr int kWindowHeight = 720;
-constexpr int kSmallestWidth = 560;
-constexpr int kSmallestHeight = 440;
+// A slider narrower than this could hardly be moved step by step.
+constexpr int kSmallestSliderWidth = 160;
 
 int IndexOf(WorkshopPage page) { return static_cast<int>(page); }
 
@@ -43,7 +44,9 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
   setObjectName(QStringLiteral("Werkstatt"));
   setWindowTitle(WorkshopWindowTitle());
-  setMinimumSize(kSmallestWidth, kSmallestHeight);
+  // No minimum of its own: the layout's, each page's canvas at its smallest
+  // with the controls under it at their size, is the smallest at which
+  // everything fits.
   resize(kWindowWidth, kWindowHeight);
 
   pages_ = new QTabWidget(this);
@@ -56,9 +59,19 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
   layout->addWidget(pages_);
   NameControls();
 
-  // Escape closes the workshop as it closes a dialog.
+  // F11 shows the workshop full screen for a presentation and back again.
+  // Escape leaves full screen, and otherwise closes the workshop as it
+  // closes a dialog.
+  auto* full_screen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+  connect(full_screen, &QShortcut::activated, this, &WorkshopWindow::ToggleFullScreen);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(close, &QShortcut::activated, this, &QWidget::close);
+  connect(close, &QShortcut::activated, this, [this] {
+    if (isFullScreen()) {
+      ToggleFullScreen();
+    } else {
+      this->close();
+    }
+  });
 
   subscription_ = session_.Subscribe([this](unsigned) { session_redraw_.Schedule(); });
   ShowLinePeriod();
@@ -84,6 +97,7 @@ QWidget* WorkshopWindow::BuildPartialSumPage() {
   order_slider_->setObjectName(QStringLiteral("Werkstatt_N_Regler"));
   order_slider_->setRange(0, kMaxSeriesOrder);
   order_slider_->setPageStep(10);
+  order_slider_->setMinimumWidth(kSmallestSliderWidth);
   order_slider_->setValue(choices_.order);
   order_box_ = new QSpinBox;
   order_box_->setObjectName(QStringLiteral("Werkstatt_N_Feld"));
@@ -123,6 +137,7 @@ QWidget* WorkshopWindow::BuildLinePage() {
   period_slider_->setObjectName(QStringLiteral("Werkstatt_T_Regler"));
   period_slider_->setRange(0, kPeriodSliderSteps);
   period_slider_->setPageStep(kPeriodSliderSteps / 20);
+  period_slider_->setMinimumWidth(kSmallestSliderWidth);
   period_value_ = new QLabel;
   period_value_->setObjectName(QStringLiteral("Werkstatt_T_Wert"));
   period_value_->setMinimumWidth(70);
@@ -144,17 +159,22 @@ QWidget* WorkshopWindow::BuildLinePage() {
   connect(play_timer_, &QTimer::timeout, this, &WorkshopWindow::PlayStep);
   connect(times_period, &QRadioButton::toggled, this, &WorkshopWindow::ChooseLineMode);
 
+  // T and the lines' mode in two rows, so that a narrow window leaves the
+  // slider its room.
   auto* controls = new QHBoxLayout;
   controls->addWidget(LabelFor(LinePeriodLabel(), period_slider_));
   controls->addWidget(period_slider_, 1);
   controls->addWidget(period_value_);
   controls->addWidget(play_button_);
-  controls->addSpacing(24);
-  controls->addWidget(times_period);
-  controls->addWidget(alone);
+  auto* modes = new QHBoxLayout;
+  modes->addWidget(times_period);
+  modes->addSpacing(24);
+  modes->addWidget(alone);
+  modes->addStretch(1);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(canvas, 1);
   layout->addLayout(controls);
+  layout->addLayout(modes);
   return page;
 }
 
@@ -190,6 +210,21 @@ WorkshopView WorkshopWindow::ComputePage(WorkshopPage page, const WorkshopCanvas
   WorkshopChoices shown = choices_;
   if (hovered_harmonic_) shown.harmonic = *hovered_harmonic_;
   return computer_.Compute(session_.State(), shown, page, canvas);
+}
+
+void WorkshopWindow::ToggleFullScreen() {
+  // The geometry is set as well: on a display without a window manager
+  // (a bare X server driving a projector) nothing else would fill the
+  // screen, or give the window its place back. Set after the state, it
+  // would end the full screen state again.
+  if (isFullScreen()) {
+    showNormal();
+    setGeometry(normal_geometry_);
+  } else {
+    normal_geometry_ = geometry();
+    setGeometry(screen()->geometry());
+    showFullScreen();
+  }
 }
 
 void WorkshopWindow::hideEvent(QHideEvent* event) {

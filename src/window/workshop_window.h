@@ -14,6 +14,7 @@
 // workshop_controls.cpp (the controls of pages 1 and 2 and the animation
 // of T).
 
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -50,6 +51,8 @@ class WorkshopWindow final : public QWidget {
   const WorkshopCanvasWidget& Canvas(WorkshopPage page) const;
   // Whether T is being played.
   bool Playing() const;
+  // Full screen (F11) or back to the window it was.
+  void ToggleFullScreen();
 
  protected:
   void hideEvent(QHideEvent* event) override;
@@ -96,6 +99,8 @@ class WorkshopWindow final : public QWidget {
   // The harmonic under the mouse on the strip; it is shown alone instead
   // of the chosen one while the mouse is there.
   std::optional<int> hovered_harmonic_;
+  // Where the window was before it went full screen.
+  QRect normal_geometry_;
 
   QTabWidget* pages_ = nullptr;
   std::array<WorkshopCanvasWidget*, 3> canvases_{};

@@ -12,18 +12,24 @@
 #include <QImage>
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "presets.h"
 #include "qimage_surface.h"
 #include "recording_surface.h"
 #include "session.h"
+#include "workshop_axes.h"
 #include "workshop_computer.h"
+#include "workshop_header.h"
+#include "workshop_pages.h"
+#include "workshop_texts.h"
 
 namespace spektralyse {
 namespace {
 
 constexpr int kRectangleOneSecond = 1;  // preset 2
+constexpr int kTriangle = 9;            // preset 10
 constexpr int kPeriod4s = 4;
 constexpr WorkshopCanvas kCanvas{1000, 600, 1.0};
 
@@ -182,9 +188,84 @@ TEST_F(WorkshopDrawingTest, BrokenPointsShowTheHintOnly) {
     const WorkshopView view = View(page);
     ASSERT_FALSE(view.pulse_ready);
     const RecordingSurface surface = Record(view);
-    EXPECT_EQ(surface.Texts().size(), 2u);
+    EXPECT_NE(surface.FindText(PulseNotReadyText()), nullptr);
+    for (const DrawCall& text : surface.Texts()) EXPECT_LE(text.y1, HeaderRow(1));
     EXPECT_TRUE(surface.Lines().empty());
   }
+}
+
+// The header's rows on a surface of 6 pixels a character, 10 characters
+// wide: a line wraps at its wide gaps, then between words, and a word too
+// long for a row is cut with an ellipsis; each line starts a row.
+TEST(WorkshopHeaderTest, WrapsAtGapsThenWordsAndCutsWhatStillDoesNotFit) {
+  RecordingSurface measure;
+  const std::vector<std::string> lines = {"AAAA  BBBB", "CCCCCC      DD", "EEEE FFFF GGGG",
+                                          "HHHHHHHHHHHHHHHHHHHH"};
+  const std::vector<HeaderText> placed = FlowHeader(measure, lines, 10, 70);
+  const std::vector<std::tuple<int, int, std::string>> expected = {
+      {10, 0, "AAAA"}, {46, 0, "BBBB"}, {10, 1, "CCCCCC"}, {10, 2, "DD"},
+      {10, 3, "EEEE"}, {40, 3, "FFFF"}, {10, 4, "GGGG"},   {10, 5, "HHHHHHHHH\u2026"}};
+  ASSERT_EQ(placed.size(), expected.size());
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    EXPECT_EQ(
+        std::tie(placed[k].x, placed[k].row, placed[k].text),
+        std::tie(std::get<0>(expected[k]), std::get<1>(expected[k]), std::get<2>(expected[k])))
+        << k;
+  }
+}
+
+// At every width, at the font's own size: the header's texts end inside the
+// page, the plots start under its last row, nothing is condensed, and the
+// renderer's width keeps the three rows it always had.
+TEST_F(WorkshopDrawingTest, HeaderWrapsOnNarrowPagesAndPushesThePlotsDown) {
+  choices_.harmonic = 7;
+  QImage scratch(8, 8, QImage::Format_RGB32);
+  QImageSurface measure(scratch);
+  for (const int width : {480, 640, 1000}) {
+    for (const WorkshopPage page : kWorkshopPages) {
+      const WorkshopView view =
+          ComputeFittedView(measure, {width, 600, 1.0},
+                            [&](const WorkshopCanvas& canvas) { return View(page, canvas); });
+      const int rows = view.canvas.header_rows;
+      if (width == 1000) {
+        EXPECT_EQ(rows, kWorkshopHeaderRows) << static_cast<int>(page);
+      } else if (width == 480 && page == WorkshopPage::kPartialSums) {
+        EXPECT_GT(rows, kWorkshopHeaderRows);  // its longest readouts, the harmonic's among them
+        Save(Render(view), "workshop_page1_narrow.png");
+      }
+      const std::vector<std::string> lines = WorkshopHeaderLines(view);
+      const std::vector<HeaderText> placed =
+          FlowHeader(measure, lines, kWorkshopTextLeft, width - kWorkshopTextLeft);
+      ASSERT_FALSE(placed.empty());
+      EXPECT_EQ(placed.back().row + 1, rows);
+      for (const HeaderText& text : placed) {
+        EXPECT_LE(text.x + measure.TextWidth(text.text), width - kWorkshopTextLeft) << text.text;
+      }
+      const PlotBox plot = page == WorkshopPage::kPartialSums        ? view.partial_sums.plot
+                           : page == WorkshopPage::kSeriesToIntegral ? view.lines.plot
+                                                                     : view.energy.plot;
+      // The legend's row lies between the header and the plot.
+      EXPECT_GE(plot.top - 16, HeaderRow(rows)) << width;
+      for (const DrawCall& text : Record(view).Texts()) EXPECT_EQ(text.right_limit, 0);
+    }
+  }
+}
+
+// The overshoot read out is the larger excursion, never negative, with its
+// side: the triangle's partial sum at T = 4 s, N = 5 dips 2.18 % below 0 V
+// and stays under its top.
+TEST_F(WorkshopDrawingTest, OvershootReadoutNamesItsSide) {
+  session_.LoadPreset(kTriangle);
+  session_.ChoosePeriod(kPeriod4s);
+  choices_.order = 5;
+  const PartialSumPage page = View(WorkshopPage::kPartialSums).partial_sums;
+  EXPECT_EQ(page.overshoot.above, 0.0L);
+  EXPECT_NEAR(static_cast<double>(page.overshoot.below), 2.18, 0.005);
+  const std::string readout = PartialSumReadouts(page).front();
+  EXPECT_NE(
+      readout.find("Überschwingen: " + ReadoutNumber(page.overshoot.below, 4) + " % nach unten"),
+      std::string::npos)
+      << readout;
 }
 
 // Each page in each colour state, at one and at two device pixels per

@@ -1,7 +1,8 @@
-// The greatest value of the partial sums and their overshoot, against a
-// reference that samples s_N eight times as densely as the code under test
-// and refines its best grid points in quadruple precision; the Gibbs
-// phenomenon of a square wave.
+// The greatest and the least value of the partial sums and their overshoot
+// above and below the range of Up, against a reference that samples s_N
+// eight times as densely as the code under test and refines its best grid
+// points in quadruple precision (the least value as the greatest of -s_N);
+// the Gibbs phenomenon of a square wave; pulses that dip below their range.
 
 #include "overshoot.h"
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "periodic_pulse.h"
@@ -73,6 +75,13 @@ Quad ReferenceMaximum(const std::vector<QuadComplex>& coefficients, Quad period)
   return best;
 }
 
+Quad ReferenceMinimum(std::vector<QuadComplex> coefficients, Quad period) {
+  for (QuadComplex& c : coefficients) c = {-c.re, -c.im};
+  return -ReferenceMaximum(coefficients, period);
+}
+
+Quad Positive(Quad x) { return x > 0 ? x : Quad(0); }
+
 // The range of Up from the definition: the values at the ends of segments
 // of positive length, and 0 V where copies leave a gap.
 ValueRange ReferenceRange(const PreparedSignal& signal, long double period) {
@@ -100,12 +109,20 @@ TEST(OvershootTest, RandomPulsesAgreeWithTheReference) {
     const FourierSeries series = ComputeFourierSeries(signal, period, order);
     const ValueRange range = ReferenceRange(signal, period);
     if (range.max == range.min) continue;
-    const Quad maximum = ReferenceMaximum(QuadCoefficients(signal, period, order), period);
-    const Quad expected = 100 * (maximum - Quad(range.max)) / (Quad(range.max) - Quad(range.min));
-    const long double error = std::fabs(
-        static_cast<long double>(Overshoot(series, PeriodicPulseRange(signal, period)) - expected));
-    worst = std::max(worst, error);
-    EXPECT_LE(error, kOvershootTolerance) << "round " << round << ", N = " << order;
+    const std::vector<QuadComplex> coefficients = QuadCoefficients(signal, period, order);
+    const Quad span = Quad(range.max) - Quad(range.min);
+    const Quad above =
+        100 * Positive(ReferenceMaximum(coefficients, period) - Quad(range.max)) / span;
+    const Quad below =
+        100 * Positive(Quad(range.min) - ReferenceMinimum(coefficients, period)) / span;
+    const Overshoot overshoot = PartialSumOvershoot(series, PeriodicPulseRange(signal, period));
+    for (const auto& [side, value, expected] : {std::tuple{"above", overshoot.above, above},
+                                                std::tuple{"below", overshoot.below, below}}) {
+      const long double error = std::fabs(static_cast<long double>(value - expected));
+      worst = std::max(worst, error);
+      EXPECT_LE(error, kOvershootTolerance) << side << ", round " << round << ", N = " << order;
+    }
+    EXPECT_EQ(overshoot.Larger(), std::max(overshoot.above, overshoot.below));
   }
   std::printf("worst overshoot error: %.3Lg percentage points\n", worst);
 }
@@ -134,12 +151,15 @@ TEST(OvershootTest, GibbsPhenomenonOfASquareWave) {
   const long double gibbs = static_cast<long double>((si / pi - Quad(0.5)) * 100);
   EXPECT_NEAR(gibbs, 8.949L, 5e-4L);
 
+  // The square wave is odd about its mean: it overshoots as far below as above.
   const PreparedSignal square = PrepareSignal(PresetPoints(1));
   const ValueRange range = PeriodicPulseRange(square, 2.0L);
   long double last_distance = 1.0L;
   for (int order : {25, 50, 100, 200}) {
-    const long double distance =
-        Overshoot(ComputeFourierSeries(square, 2.0L, order), range) - gibbs;
+    const Overshoot overshoot =
+        PartialSumOvershoot(ComputeFourierSeries(square, 2.0L, order), range);
+    EXPECT_NEAR(overshoot.below, overshoot.above, kOvershootTolerance) << order;
+    const long double distance = overshoot.Larger() - gibbs;
     EXPECT_GT(distance, 0.0L) << order;
     EXPECT_LT(distance, last_distance / 3.0L) << order;
     last_distance = distance;
@@ -147,19 +167,52 @@ TEST(OvershootTest, GibbsPhenomenonOfASquareWave) {
   EXPECT_LT(last_distance, 5e-4L);
 }
 
+// Pulses whose partial sums reach further below their range than above it:
+// the triangle (0 ... 1 V, no jumps) at T = 4 s and N = 5, whose s_N dips
+// below 0 V between the copies, and preset 15 at T = 10 s and N = 200. The
+// overshoot read out is the dip.
+TEST(OvershootTest, DipsBelowTheRangeCount) {
+  struct Case {
+    int preset;
+    long double period;
+    int order;
+    long double below;  // percent, to the two decimals known
+  };
+  for (const Case& c : {Case{9, 4.0L, 5, 2.18L}, Case{14, 10.0L, 200, 5.14L}}) {
+    const PreparedSignal signal = PrepareSignal(PresetPoints(c.preset));
+    const ValueRange range = PeriodicPulseRange(signal, c.period);
+    const FourierSeries series = ComputeFourierSeries(signal, c.period, c.order);
+    const Overshoot overshoot = PartialSumOvershoot(series, range);
+    EXPECT_NEAR(overshoot.below, c.below, 0.005L) << "preset " << c.preset + 1;
+    EXPECT_LT(overshoot.above, overshoot.below) << "preset " << c.preset + 1;
+    EXPECT_EQ(overshoot.Larger(), overshoot.below);
+    EXPECT_EQ(overshoot.below,
+              100.0L * (range.min - PartialSumMinimum(series)) / (range.max - range.min));
+  }
+}
+
 TEST(OvershootTest, DegenerateCases) {
   // A constant Up has no overshoot: the rectangle filling its period, and no pulse at all.
   const PreparedSignal filling = PrepareSignal(PresetPoints(12));
-  EXPECT_EQ(Overshoot(ComputeFourierSeries(filling, 1.0L, 30), PeriodicPulseRange(filling, 1.0L)),
-            0.0L);
+  const Overshoot flat = PartialSumOvershoot(ComputeFourierSeries(filling, 1.0L, 30),
+                                             PeriodicPulseRange(filling, 1.0L));
+  EXPECT_EQ(flat.above, 0.0L);
+  EXPECT_EQ(flat.below, 0.0L);
   const PreparedSignal none = PrepareSignal(SupportPoints{});
-  EXPECT_EQ(Overshoot(ComputeFourierSeries(none, 2.0L, 30), PeriodicPulseRange(none, 2.0L)), 0.0L);
+  EXPECT_EQ(
+      PartialSumOvershoot(ComputeFourierSeries(none, 2.0L, 30), PeriodicPulseRange(none, 2.0L))
+          .Larger(),
+      0.0L);
 
-  // N = 0: s_0 is the mean, 1/4 V for the rectangle at T = 4 s, 3/4 of the range below its top.
+  // N = 0: s_0 is the mean, 1/4 V for the rectangle at T = 4 s, inside the
+  // range 0 ... 1 V: no overshoot either way, never a negative one.
   const PreparedSignal rectangle = PrepareSignal(PresetPoints(1));
   const FourierSeries mean = ComputeFourierSeries(rectangle, 4.0L, 0);
   EXPECT_EQ(PartialSumMaximum(mean), 0.25L);
-  EXPECT_EQ(Overshoot(mean, PeriodicPulseRange(rectangle, 4.0L)), -75.0L);
+  EXPECT_EQ(PartialSumMinimum(mean), 0.25L);
+  const Overshoot inside = PartialSumOvershoot(mean, PeriodicPulseRange(rectangle, 4.0L));
+  EXPECT_EQ(inside.above, 0.0L);
+  EXPECT_EQ(inside.below, 0.0L);
 }
 
 }  // namespace

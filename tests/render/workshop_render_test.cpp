@@ -170,7 +170,7 @@ TEST_F(WorkshopRenderCli, ReadoutsAndPartialSumAreTheSessionsNumbers) {
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const SessionState state = RectangleEvery4s();
   EXPECT_EQ(Content("r.csv").toStdString(), ReadoutsCsv(ComputeWorkshopReadouts(state, 25)));
-  EXPECT_EQ(Content("r.csv").count('\n'), 8);
+  EXPECT_EQ(Content("r.csv").count('\n'), 10);
   const PreparedSignal signal = PrepareSignal(state.points);
   EXPECT_EQ(Content("p.csv").toStdString(),
             PartialSumCsv(signal, ComputeFourierSeries(signal, 4.0L, 25)));

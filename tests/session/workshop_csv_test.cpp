@@ -57,15 +57,23 @@ TEST(WorkshopCsvTest, ReadoutsByNameWithUnitsAndAllDigits) {
   readouts.power = 0.25L;
   readouts.partial_power_fraction = 0.98765432109876543210L;
   readouts.overshoot_percent = 8.9489872236083L;
+  readouts.overshoot_above_percent = 1.25L;
+  readouts.overshoot_below_percent = readouts.overshoot_percent;
   lines = Lines(ReadoutsCsv(readouts));
-  ASSERT_EQ(lines.size(), 8u);
+  ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(Fields(lines[5])[0], "power");
   EXPECT_EQ(Fields(lines[5])[2], "V^2");
   EXPECT_EQ(Fields(lines[6])[0], "partial_power_fraction");
   EXPECT_EQ(Fields(lines[6])[2], "1");
   EXPECT_EQ(Read(Fields(lines[6])[1]), readouts.partial_power_fraction);
-  EXPECT_EQ(Fields(lines[7])[0], "overshoot_percent");
-  EXPECT_EQ(Fields(lines[7])[2], "%");
+  const char* overshoot_rows[] = {"overshoot_percent", "overshoot_above_percent",
+                                  "overshoot_below_percent"};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(Fields(lines[7 + k])[0], overshoot_rows[k]);
+    EXPECT_EQ(Fields(lines[7 + k])[2], "%");
+  }
+  EXPECT_EQ(Read(Fields(lines[8])[1]), readouts.overshoot_above_percent);
+  EXPECT_EQ(Read(Fields(lines[9])[1]), readouts.overshoot_below_percent);
 }
 
 TEST(WorkshopCsvTest, PartialSumOverOnePeriod) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "fourier_series.h"
 #include "overshoot.h"
 #include "periodic_pulse.h"
+#include "presets.h"
 #include "pulse_energy.h"
 #include "session.h"
 #include "spectral_density.h"
@@ -58,12 +60,13 @@ class WorkshopViewTest : public ::testing::Test {
 };
 
 // Power, its share in s_N and the overshoot are the core's, for the main
-// window's period or 2 s while none is chosen.
+// window's period or, while none is chosen, 4 s: the smallest listed period
+// at least twice the pulse's length (1.85 s).
 TEST_F(WorkshopViewTest, PartialSumReadoutsAreTheCoresNumbers) {
   TypeTwentyPoints(session_);
   for (const int period : {kNoPeriod, kPeriod3s, kPeriod10s}) {
     if (period != kNoPeriod) session_.ChoosePeriod(period);
-    const long double t = period == kNoPeriod ? 2.0L : PeriodOf(period);
+    const long double t = period == kNoPeriod ? 4.0L : PeriodOf(period);
     for (const int order : {0, 1, 17, 200}) {
       choices_.order = order;
       const PartialSumPage page = Compute(WorkshopPage::kPartialSums).partial_sums;
@@ -73,7 +76,10 @@ TEST_F(WorkshopViewTest, PartialSumReadoutsAreTheCoresNumbers) {
       EXPECT_EQ(page.power, MeanPower(signal, t));
       EXPECT_EQ(page.power_share, PartialPowerShare(series, PulseEnergy(signal)));
       EXPECT_EQ(page.sum_maximum, PartialSumMaximum(series));
-      EXPECT_EQ(page.overshoot, Overshoot(series, PeriodicPulseRange(signal, t)));
+      EXPECT_EQ(page.sum_minimum, PartialSumMinimum(series));
+      const Overshoot overshoot = PartialSumOvershoot(series, PeriodicPulseRange(signal, t));
+      EXPECT_EQ(page.overshoot.above, overshoot.above);
+      EXPECT_EQ(page.overshoot.below, overshoot.below);
       for (int n = 0; n <= kMaxSeriesOrder; ++n) {
         EXPECT_EQ(page.magnitudes[n], std::abs(ComputeFourierSeries(signal, t, n).coefficients[n]));
       }
@@ -81,10 +87,38 @@ TEST_F(WorkshopViewTest, PartialSumReadoutsAreTheCoresNumbers) {
   }
 }
 
+// Without a chosen period, page 1 takes the smallest listed period at least
+// twice the pulse's length (10 s, the longest, for a pulse longer than 5 s),
+// so every preset shows its pulse with a gap after it: s_N is no flat line.
+TEST_F(WorkshopViewTest, WithoutAPeriodEveryPresetShowsItsPulseWithAGap) {
+  for (int preset = 0; preset < kPresetCount; ++preset) {
+    session_.LoadPreset(preset);
+    ASSERT_EQ(session_.State().period, kNoPeriod);
+    const PartialSumPage page = Compute(WorkshopPage::kPartialSums).partial_sums;
+    const long double length = PulseLength(Signal());
+    long double expected = PeriodOf(kPeriodChoiceCount - 1);
+    for (int choice = kPeriodChoiceCount - 1; choice >= 0; --choice) {
+      if (PeriodOf(choice) >= 2.0L * length) expected = PeriodOf(choice);
+    }
+    EXPECT_EQ(page.period, expected) << "preset " << preset + 1;
+    EXPECT_GE(page.period, std::min(2.0L * length, 10.0L)) << "preset " << preset + 1;
+    // With the gap at 0 V, s_N swings over most of the way from 0 V to the
+    // pulse's extremes (a gapless rectangle would be a flat line).
+    const PreparedSignal signal = Signal();
+    long double low = 0.0L;
+    long double high = 0.0L;
+    for (int i = 1; i <= signal.count; ++i) {
+      low = std::min(low, signal.u[i]);
+      high = std::max(high, signal.u[i]);
+    }
+    EXPECT_GT(page.sum_maximum - page.sum_minimum, 0.5L * (high - low)) << "preset " << preset + 1;
+  }
+}
+
 // The columns cover one period centred on the pulse; the greatest column
-// reaches the exact maximum, and each column's span holds s_N at its four
-// samples (or more on a denser screen).
-TEST_F(WorkshopViewTest, ColumnsHoldTheSumAndItsExactMaximum) {
+// reaches the exact maximum, the least the exact minimum, and each column's span holds s_N at its
+// four samples (or more on a denser screen).
+TEST_F(WorkshopViewTest, ColumnsHoldTheSumAndItsExactExtremes) {
   TypeTwentyPoints(session_);
   session_.ChoosePeriod(kPeriod3s);
   for (const double ratio : {1.0, 2.0}) {
@@ -97,8 +131,13 @@ TEST_F(WorkshopViewTest, ColumnsHoldTheSumAndItsExactMaximum) {
       EXPECT_NEAR(static_cast<double>(page.time.high - page.time.low), 3.0, 1e-15);
 
       double highest = -1e300;
-      for (const ColumnSpan& span : page.sum) highest = std::max(highest, span.high);
+      double lowest = 1e300;
+      for (const ColumnSpan& span : page.sum) {
+        highest = std::max(highest, span.high);
+        lowest = std::min(lowest, span.low);
+      }
       EXPECT_EQ(highest, static_cast<double>(page.sum_maximum));
+      EXPECT_EQ(lowest, static_cast<double>(page.sum_minimum));
 
       const FourierSeries series = ComputeFourierSeries(Signal(), 3.0L, order);
       const int per_column = SamplesPerColumn(canvas);
@@ -275,7 +314,7 @@ TEST(WorkshopLayoutTest, EachBarOfTheStripNamesItsHarmonic) {
   EXPECT_FALSE(HarmonicAt(strip, strip.Right(), strip.top + 1));
 }
 
-TEST(WorkshopColumnsTest, NeighboursJoinAndTheMaximumIsRaised) {
+TEST(WorkshopColumnsTest, NeighboursJoinAndTheExtremesAreReached) {
   const std::vector<double> samples = {0, 1, 2, 3, 10, 2, 9, 8};
   std::vector<ColumnSpan> spans = ColumnSpans(samples, 2);
   ASSERT_EQ(spans.size(), 4u);
@@ -284,9 +323,11 @@ TEST(WorkshopColumnsTest, NeighboursJoinAndTheMaximumIsRaised) {
   EXPECT_EQ(spans[1].low, 1);  // joined to the last sample before
   EXPECT_EQ(spans[2].high, 10);
   EXPECT_EQ(spans[3].low, 2);
-  RaiseToMaximum(spans, samples, 2, 10.25);
+  ReachExtremes(spans, samples, 2, 10.25, -0.5);
   EXPECT_EQ(spans[2].high, 10.25);
   EXPECT_EQ(spans[3].high, 9);
+  EXPECT_EQ(spans[0].low, -0.5);
+  EXPECT_EQ(spans[1].low, 1);
 }
 
 }  // namespace

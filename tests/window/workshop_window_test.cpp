@@ -8,7 +8,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,8 +20,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "arial_font.h"
+#include "qimage_surface.h"
+#include "recording_surface.h"
 #include "window_fixture.h"
 #include "workshop_canvas.h"
+#include "workshop_drawing.h"
 #include "workshop_texts.h"
 
 namespace spektralyse {
@@ -84,14 +91,110 @@ TEST_F(WorkshopWindowTest, OpensOnceAsAResizableWindowOfThreePages) {
   EXPECT_TRUE(workshop_->isVisible());
   EXPECT_EQ(form_->findChildren<WorkshopWindow*>().size(), 1);
 
-  // A larger window draws a larger page.
+  // A larger window draws a larger page, scaled up by a quarter.
   workshop_->resize(1300, 900);
   QCoreApplication::processEvents();
   const WorkshopView& view = ViewOf(WorkshopPage::kPartialSums);
-  EXPECT_EQ(view.canvas.width, PartialSumCanvas()->width());
+  const WorkshopCanvasWidget& canvas = workshop_->Canvas(WorkshopPage::kPartialSums);
+  EXPECT_EQ(canvas.Scale(), 1.25);
+  EXPECT_EQ(view.canvas.width, static_cast<int>(PartialSumCanvas()->width() / 1.25));
   EXPECT_EQ(view.partial_sums.sum.size(), static_cast<std::size_t>(view.partial_sums.plot.width));
-  EXPECT_EQ(workshop_->Canvas(WorkshopPage::kPartialSums).Image().deviceIndependentSize(),
-            QSizeF(PartialSumCanvas()->size()));
+  EXPECT_EQ(canvas.Image().size(), PartialSumCanvas()->size() * workshop_->devicePixelRatioF());
+}
+
+// Fonts and lines grow with the window: the default window draws at the
+// window's own font, a full-HD one twice as large, and the mouse still
+// finds the strip's bars where they are drawn.
+TEST_F(WorkshopWindowTest, DrawingScalesWithTheWindow) {
+  const WorkshopCanvasWidget& canvas = workshop_->Canvas(WorkshopPage::kPartialSums);
+  EXPECT_EQ(canvas.Scale(), 1.0);
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).canvas.width, PartialSumCanvas()->width());
+
+  workshop_->resize(1920, 1080);
+  QCoreApplication::processEvents();
+  const double scale = canvas.Scale();
+  EXPECT_EQ(scale, 2.0);
+  EXPECT_GE(kWindowFontPixels * scale, 18.0);
+  const WorkshopView& view = ViewOf(WorkshopPage::kPartialSums);
+  EXPECT_EQ(view.canvas.pixel_ratio, workshop_->devicePixelRatioF() * scale);
+  EXPECT_EQ(view.canvas.width, static_cast<int>(PartialSumCanvas()->width() / scale));
+  EXPECT_EQ(canvas.Image().devicePixelRatio(), workshop_->devicePixelRatioF() * scale);
+
+  QTest::mouseMove(PartialSumCanvas(), OnTheStrip(7) * scale);
+  EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.harmonic, 7);
+}
+
+// F11 shows the workshop full screen and back; Escape leaves full screen
+// first and closes the workshop only then.
+TEST_F(WorkshopWindowTest, F11ShowsItFullScreen) {
+  const QSize normal = workshop_->size();
+  QTest::keyClick(workshop_, Qt::Key_F11);
+  EXPECT_TRUE(workshop_->isFullScreen());
+  QTest::keyClick(workshop_, Qt::Key_F11);
+  EXPECT_FALSE(workshop_->isFullScreen());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(workshop_->size(), normal);
+
+  QTest::keyClick(workshop_, Qt::Key_F11);
+  ASSERT_TRUE(workshop_->isFullScreen());
+  QTest::keyClick(workshop_, Qt::Key_Escape);
+  EXPECT_FALSE(workshop_->isFullScreen());
+  EXPECT_TRUE(workshop_->isVisible());
+  QTest::keyClick(workshop_, Qt::Key_Escape);
+  EXPECT_FALSE(workshop_->isVisible());
+}
+
+// At the window's smallest size everything fits, on every page: no control
+// lies over the drawing, every text the page draws (its header and the
+// axes' labels and names) lies within the drawing, and the text is at least
+// the window's own font size.
+TEST_F(WorkshopWindowTest, EverythingFitsAtTheSmallestSize) {
+  session_->LoadPreset(kTriangle);
+  session_->ChoosePeriod(kPeriod4s);
+  Control<QSpinBox>("Werkstatt_Harmonische")->setValue(17);
+  ASSERT_GT(workshop_->minimumWidth(), 0);
+  ASSERT_GT(workshop_->minimumHeight(), 0);
+  workshop_->resize(workshop_->minimumSize());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(workshop_->size(), workshop_->minimumSize());
+
+  QImage scratch(8, 8, QImage::Format_RGB32);
+  QImageSurface measure(scratch);
+  const int text_height = QFontMetrics(ArialFont(kWindowFontPixels)).height();
+  for (const WorkshopPage page : kWorkshopPages) {
+    SCOPED_TRACE(static_cast<int>(page));
+    ShowPage(page);
+    const WorkshopView& view = ViewOf(page);
+    const WorkshopCanvasWidget& canvas = workshop_->Canvas(page);
+    const double scale = canvas.Scale();
+    EXPECT_GE(kWindowFontPixels * scale, QApplication::font().pixelSize());
+    const QRect drawing(canvas.mapTo(workshop_, QPoint(0, 0)), canvas.size());
+
+    RecordingSurface recorded;
+    DrawWorkshopView(recorded, view);
+    std::vector<QRect> texts;
+    for (const DrawCall& text : recorded.Texts()) {
+      EXPECT_EQ(text.right_limit, 0) << text.text;  // never condensed
+      const QRectF logical(text.x1, text.y1, measure.TextWidth(text.text), text_height);
+      const QRect on_window = QRectF(logical.topLeft() * scale, logical.size() * scale)
+                                  .toAlignedRect()
+                                  .translated(drawing.topLeft());
+      EXPECT_TRUE(drawing.contains(on_window)) << text.text;
+      texts.push_back(on_window);
+    }
+    for (QWidget* control : workshop_->findChildren<QWidget*>()) {
+      if (!control->isVisible() || control->isAncestorOf(&canvas) || control == &canvas ||
+          control->findChildren<QWidget*>().size() > 0) {
+        continue;  // the canvas, the pages and the layouts' containers
+      }
+      const QRect place(control->mapTo(workshop_, QPoint(0, 0)), control->size());
+      EXPECT_TRUE(workshop_->rect().contains(place)) << control->objectName().toStdString();
+      EXPECT_GE(control->width(), control->minimumSizeHint().width())
+          << control->objectName().toStdString();
+      EXPECT_FALSE(place.intersects(drawing)) << control->objectName().toStdString();
+      for (const QRect& text : texts) EXPECT_FALSE(place.intersects(text));
+    }
+  }
 }
 
 // The pages draw at the screen's density (this test and two others run
