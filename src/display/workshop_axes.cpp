@@ -20,11 +20,16 @@ constexpr int kCharacterWidth = 6;
 constexpr int kTextHeight = 12;
 
 // The label of a tick value with the decimals its step needs.
+// Steps below 1e-4 (a pulse of microvolts) are written as powers of ten,
+// which stay short where fixed notation would run across the page.
 std::string TickLabel(long double value, long double step) {
-  const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9L)));
+  const int step_exponent = static_cast<int>(std::floor(std::log10(step) + 1e-9L));
   // No "-0" for the tick at zero.
   if (std::fabs(value) < step / 2.0L) value = 0.0L;
-  return FormatFixed(value, 0, decimals);
+  if (step >= 1e-4L) return FormatFixed(value, 0, std::max(0, -step_exponent));
+  if (value == 0.0L) return "0";
+  const int value_exponent = static_cast<int>(std::floor(std::log10(std::fabs(value)) + 1e-9L));
+  return FormatScientific(value, std::max(1, value_exponent - step_exponent + 1));
 }
 
 // The tick values of the axis, k * step within it.

@@ -25,26 +25,16 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--load", true, true},
-    {"--fit", false},
-    {"--preset", true},
-    {"--points", true},
-    {"--period", true},
-    {"--fmax", true},
-    {"--scale", true},
-    {"--scheme", true},
-    {"--table", false},
-    {"--png", true},
-    {"--svg", true},
-    {"--csv", true},
-    {"--save", true},
-    {"--out-dir", true},
-    {"--workshop-png", true},
-    {"--workshop-svg", true},
-    {"--partial-sum", true},
-    {"--workshop-period", true},
-    {"--readouts", true},
-    {"--partial-sum-csv", true},
+    {"--load", true, true},   {"--fit", false},
+    {"--preset", true},       {"--points", true},
+    {"--period", true},       {"--fmax", true},
+    {"--scale", true},        {"--scheme", true},
+    {"--table", false},       {"--png", true},
+    {"--svg", true},          {"--csv", true},
+    {"--save", true},         {"--out-dir", true},
+    {"--workshop-png", true}, {"--workshop-svg", true},
+    {"--partial-sum", true},  {"--workshop-period", true},
+    {"--readouts", true},     {"--partial-sum-csv", true},
 };
 
 // "2, 2.5, 3" for the help and the messages.

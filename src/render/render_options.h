@@ -24,9 +24,9 @@ struct TypedPoint {
 // What a request leaves out stays as the start of the program has it, or as
 // the exercise file it loads has it.
 struct RenderRequest {
-  std::vector<std::string> load_files;            // exercises or measured points
-  bool fit = false;  // measured points that open only changed: changed unasked
-  std::optional<int> preset_index;                // 0 ... 15 (--preset 1 ... 16)
+  std::vector<std::string> load_files;  // exercises or measured points
+  bool fit = false;                     // measured points that open only changed: changed unasked
+  std::optional<int> preset_index;      // 0 ... 15 (--preset 1 ... 16)
   std::optional<std::vector<TypedPoint>> points;  // 2 ... 20 points
   std::optional<int> period_index;                // item of the period list
   std::optional<int> frequency_index;             // item of the f_max list

@@ -83,8 +83,7 @@ std::vector<WrittenPoint> FittedPoints(const std::vector<WrittenPoint>& measured
           DecimalText(std::clamp(changes.time_factor * (t[k] + changes.shift), -1.0L, 1.0L));
     }
     if (voltages) {
-      const long double scaled =
-          2 * changes.voltage_factor * (u[k] / 2 - changes.baseline / 2);
+      const long double scaled = 2 * changes.voltage_factor * (u[k] / 2 - changes.baseline / 2);
       fitted[k].u = DecimalText(std::clamp(scaled, -1.0L, 1.0L));
     }
   }
@@ -98,7 +97,8 @@ void AddZeroEnds(std::vector<WrittenPoint>& points, MeasuredChanges& changes) {
   if (changes.zero_added_at_start) {
     points.insert(points.begin(), WrittenPoint{points.front().t, "0", points.front().line});
   }
-  if (changes.zero_added_at_end) points.push_back(WrittenPoint{points.back().t, "0", points.back().line});
+  if (changes.zero_added_at_end)
+    points.push_back(WrittenPoint{points.back().t, "0", points.back().line});
 }
 
 // At most 20 of the points, the first and the last among them; neighbours

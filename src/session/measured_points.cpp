@@ -25,8 +25,7 @@ std::string_view Unquoted(std::string_view cell) {
 // trimmed and unquoted. With runs, separators in a row count as one;
 // otherwise those at the end of the line only end the last cell (a
 // spreadsheet writes them for its empty columns).
-std::vector<std::string_view> Cells(std::string_view line, std::string_view separators,
-                                    bool runs) {
+std::vector<std::string_view> Cells(std::string_view line, std::string_view separators, bool runs) {
   std::vector<std::string_view> cells;
   bool quoted = false;
   std::size_t start = 0;
@@ -50,7 +49,8 @@ bool IsNumber(std::string_view cell) {
 // The pair of a line, if it is one: apart by a semicolon, else by blanks or
 // tabs, else by a comma.
 std::optional<WrittenPoint> PairOf(std::string_view line, int number) {
-  constexpr std::pair<std::string_view, bool> kSplits[] = {{";", false}, {" \t", true}, {",", false}};
+  constexpr std::pair<std::string_view, bool> kSplits[] = {
+      {";", false}, {" \t", true}, {",", false}};
   for (const auto& [separators, runs] : kSplits) {
     const std::vector<std::string_view> cells = Cells(line, separators, runs);
     if (cells.size() == 2 && IsNumber(cells[0]) && IsNumber(cells[1])) {
@@ -82,10 +82,10 @@ void OfferUnit(std::string_view word, LineUnits& units) {
   std::string normal;
   for (std::size_t i = 0; i < word.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(word[i]);
-    const bool micro_sign = c == 0xC2 && i + 1 < word.size() &&
-                            static_cast<unsigned char>(word[i + 1]) == 0xB5;
-    const bool greek_mu = c == 0xCE && i + 1 < word.size() &&
-                          static_cast<unsigned char>(word[i + 1]) == 0xBC;
+    const bool micro_sign =
+        c == 0xC2 && i + 1 < word.size() && static_cast<unsigned char>(word[i + 1]) == 0xB5;
+    const bool greek_mu =
+        c == 0xCE && i + 1 < word.size() && static_cast<unsigned char>(word[i + 1]) == 0xBC;
     if (micro_sign || greek_mu) {
       normal += 'u';
       ++i;
@@ -100,8 +100,8 @@ void OfferUnit(std::string_view word, LineUnits& units) {
     bool time;
     int power;
   };
-  constexpr Named kUnits[] = {{"s", true, 0},    {"ms", true, -3}, {"us", true, -6},
-                              {"ns", true, -9},  {"v", false, 0},  {"mv", false, -3}};
+  constexpr Named kUnits[] = {{"s", true, 0},   {"ms", true, -3}, {"us", true, -6},
+                              {"ns", true, -9}, {"v", false, 0},  {"mv", false, -3}};
   for (const Named& unit : kUnits) {
     if (normal != unit.name) continue;
     std::optional<int>& slot = unit.time ? units.time : units.voltage;

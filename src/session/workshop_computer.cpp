@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -82,7 +83,13 @@ std::vector<long double> MagnitudesAtColumns(const PreparedSignal& signal, const
 }
 
 // The largest value, or 1 where all are 0, so an axis always has a span.
-long double AxisTop(long double largest) { return largest > 0.0L ? largest : 1.0L; }
+// A pulse of a few 1e-4930 V has a top so small that its ticks' powers of
+// ten would underflow to 0; it gets the smallest top whose ticks do not.
+long double AxisTop(long double largest) {
+  constexpr long double kSmallestTop = std::numeric_limits<long double>::min() * 1e30L;
+  if (!(largest > 0.0L)) return 1.0L;
+  return std::max(largest, kSmallestTop);
+}
 
 }  // namespace
 

@@ -27,7 +27,7 @@ inline constexpr int HeaderRow(int row) { return kWorkshopTextTop + row * kWorks
 struct WorkshopCanvas {
   int width = 1000;  // logical pixels
   int height = 560;
-  double pixel_ratio = 1.0;  // device pixels per logical pixel
+  double pixel_ratio = 1.0;               // device pixels per logical pixel
   int header_rows = kWorkshopHeaderRows;  // the rows above the plots
 
   bool operator==(const WorkshopCanvas&) const = default;

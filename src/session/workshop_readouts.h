@@ -13,14 +13,14 @@
 namespace spektralyse {
 
 struct WorkshopReadouts {
-  long double energy = 0.0L;                  // E (V^2 s)
-  long double duration = 0.0L;                // D (s)
-  long double bandwidth_90 = 0.0L;            // B_90 (Hz)
-  long double bandwidth_99 = 0.0L;            // B_99 (Hz)
-  bool periodic = false;                      // whether the numbers below were computed
-  long double power = 0.0L;                   // P = E / T (V^2)
-  long double partial_power_fraction = 0.0L;  // sum over |n| <= N of |C_n|^2 / P
-  long double overshoot_percent = 0.0L;       // the larger of the two below
+  long double energy = 0.0L;                   // E (V^2 s)
+  long double duration = 0.0L;                 // D (s)
+  long double bandwidth_90 = 0.0L;             // B_90 (Hz)
+  long double bandwidth_99 = 0.0L;             // B_99 (Hz)
+  bool periodic = false;                       // whether the numbers below were computed
+  long double power = 0.0L;                    // P = E / T (V^2)
+  long double partial_power_fraction = 0.0L;   // sum over |n| <= N of |C_n|^2 / P
+  long double overshoot_percent = 0.0L;        // the larger of the two below
   long double overshoot_above_percent = 0.0L;  // s_N above max Up, in percent of the range
   long double overshoot_below_percent = 0.0L;  // s_N below min Up, in percent of the range
 };

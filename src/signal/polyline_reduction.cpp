@@ -20,9 +20,7 @@ struct Candidates {
   bool Has(std::size_t k) const { return k % stride == 0 || k == last; }
 };
 
-Candidates CandidatesOf(std::size_t n) {
-  return {(n - 2) / kMostCandidates + 1, n - 1};
-}
+Candidates CandidatesOf(std::size_t n) { return {(n - 2) / kMostCandidates + 1, n - 1}; }
 
 // How far u lies outside the voltages from a to b.
 double DistanceOutside(double u, double a, double b) {
@@ -76,8 +74,8 @@ void SweepFrom(std::span<const double> t, std::span<const double> u, std::size_t
 
 // The fewest samples to keep for a deviation within e, or none when that
 // takes more than `most`.
-std::vector<std::size_t> FewestKept(std::span<const double> t, std::span<const double> u,
-                                    double e, std::size_t most) {
+std::vector<std::size_t> FewestKept(std::span<const double> t, std::span<const double> u, double e,
+                                    std::size_t most) {
   const std::size_t n = t.size();
   const Candidates candidates = CandidatesOf(n);
   std::vector<std::size_t> segments(n, kUnreached);

@@ -43,9 +43,10 @@ QString PointAnnouncement(int k, long double t, long double u) {
 }
 
 QString DrawingDescription() {
-  return Tr("Zeichnung: Strg+Pfeil links und rechts wählen eine Stützstelle, die Pfeiltasten "
-            "verschieben sie um 0.001 (mit Umschalt um 0.0001), Bild auf und ab die Spannung "
-            "um 0.1, Entf entfernt sie.");
+  return Tr(
+      "Zeichnung: Strg+Pfeil links und rechts wählen eine Stützstelle, die Pfeiltasten "
+      "verschieben sie um 0.001 (mit Umschalt um 0.0001), Bild auf und ab die Spannung "
+      "um 0.1, Entf entfernt sie.");
 }
 
 }  // namespace spektralyse

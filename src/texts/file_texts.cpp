@@ -74,8 +74,9 @@ QString SyntaxText(const SyntaxError& error) {
                 "geschrieben).")
           .arg(Q(error.detail));
     case SyntaxProblem::kNoValue:
-      return Tr("Hier steht kein Wert, den die Datei kennt: Texte stehen in Anführungszeichen, "
-                "Zahlen mit dem Punkt als Dezimalzeichen.");
+      return Tr(
+          "Hier steht kein Wert, den die Datei kennt: Texte stehen in Anführungszeichen, "
+          "Zahlen mit dem Punkt als Dezimalzeichen.");
     case SyntaxProblem::kBadNumber:
       return Tr("Diese Zahl ist hier so nicht erlaubt.");
     case SyntaxProblem::kOther:

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "coalesced_call.h"
 #include "file_dialogs.h"
@@ -170,6 +171,9 @@ class MainWindow final : public QWidget {
   // puts the point back.
   void EndDrag();
   void CancelDrag();
+  // Where the chosen point is drawn; nothing where no point is chosen or
+  // the pulse has no drawn points.
+  std::optional<QPoint> SelectedMark() const;
   void DrawSelection(QPainter& painter) const;
 
   // Files. The saves return whether the exercise was saved.

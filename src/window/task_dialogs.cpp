@@ -16,22 +16,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "qt_message_dialogs.h"
 #include "file_texts.h"
+#include "qt_message_dialogs.h"
 #include "window_texts.h"
 
 namespace spektralyse {
 namespace {
 
 // About sixty-five characters a line, as a printed page has.
-int ReadableWidth(const QWidget& widget) {
-  return widget.fontMetrics().averageCharWidth() * 65;
-}
+int ReadableWidth(const QWidget& widget) { return widget.fontMetrics().averageCharWidth() * 65; }
 
 // The tallest a dialog's text may grow before it scrolls: what leaves room
 // for the title and the buttons on the screen.
 int TallestText(const QWidget& widget) {
-  const QScreen* screen = widget.screen() != nullptr ? widget.screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen =
+      widget.screen() != nullptr ? widget.screen() : QGuiApplication::primaryScreen();
   const int available = screen != nullptr ? screen->availableGeometry().height() : 600;
   return std::max(120, available * 3 / 5);
 }
@@ -67,9 +66,10 @@ void QtMessageDialogs::ShowTask(const ExerciseTexts& texts) {
   task->setLineWrapMode(QTextEdit::WidgetWidth);
   const int width = ReadableWidth(dialog);
   task->document()->setTextWidth(width);
-  const int text_height = static_cast<int>(task->document()->size().height()) +
-                          2 * task->frameWidth() + 8;
-  task->setFixedWidth(width + 2 * task->frameWidth() + task->verticalScrollBar()->sizeHint().width());
+  const int text_height =
+      static_cast<int>(task->document()->size().height()) + 2 * task->frameWidth() + 8;
+  task->setFixedWidth(width + 2 * task->frameWidth() +
+                      task->verticalScrollBar()->sizeHint().width());
   task->setFixedHeight(std::min(text_height, TallestText(dialog)));
   layout->addWidget(task);
   layout->addWidget(OkButton(dialog));
@@ -104,7 +104,8 @@ std::optional<ExerciseTexts> QtMessageDialogs::EditTask(const ExerciseTexts& tex
   if (!accepted) return std::nullopt;
   // The title is one line, whatever was pasted into it.
   QString one_line = title->text();
-  one_line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  one_line.replace(QLatin1Char('\n'), QLatin1Char(' '))
+      .replace(QLatin1Char('\r'), QLatin1Char(' '));
   return ExerciseTexts{one_line.trimmed().toStdString(), task->toPlainText().toStdString()};
 }
 

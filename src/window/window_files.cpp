@@ -44,8 +44,8 @@ void MainWindow::BuildFileActions() {
       add(SaveActionText(), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &MainWindow::SaveToCurrentFile);
   save_as_action_ = add(SaveAsActionText(), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                         &MainWindow::SaveAsChosenFile);
-  show_task_action_ = add(ShowTaskActionText(), {QKeySequence(Qt::Key_F4)},
-                          &MainWindow::ShowTaskClicked);
+  show_task_action_ =
+      add(ShowTaskActionText(), {QKeySequence(Qt::Key_F4)}, &MainWindow::ShowTaskClicked);
   edit_task_action_ = add(EditTaskActionText(), {}, &MainWindow::EditTaskClicked);
   setAcceptDrops(true);
 }

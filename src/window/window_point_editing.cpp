@@ -4,11 +4,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <cmath>
+#include <optional>
 
 #include "editing_texts.h"
 #include "main_window.h"
@@ -303,9 +305,10 @@ void MainWindow::RemoveSelected() {
   const int k = selected_point_;
   if (k == 0) return;
   if (session_.State().points.count <= kFewestPoints) {
-    const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
-    ShowHint(QPoint(marks[static_cast<std::size_t>(k)].x, marks[static_cast<std::size_t>(k)].y),
-             NoFewerPointsHint());
+    // At the point where it is drawn; a pulse drawn in closed form has no
+    // marks, and the hint shows at the pointer.
+    const std::optional<QPoint> mark = SelectedMark();
+    ShowHint(mark ? *mark : mapFromGlobal(QCursor::pos()), NoFewerPointsHint());
     return;
   }
   if (history_.Record(RemoveStepText(), [&] { return session_.RemovePoint(k); })) {
@@ -314,23 +317,37 @@ void MainWindow::RemoveSelected() {
 }
 
 void MainWindow::EditOnDrawing() {
-  // Typed points not drawn yet are drawn first, as "Rechnen" draws them.
-  if (!session_.State().plots_shown && !ComputeClicked()) return;
+  // Leaving an edit runs its check first, which takes (or refuses) what was
+  // typed; a refused entry keeps the focus.
+  QWidget* from = focusWidget();
   setFocus(Qt::ShortcutFocusReason);
+  if (focusWidget() != this) return;
+  // Typed points not drawn yet are drawn first, as "Rechnen" draws them;
+  // where they cannot be, the message says why and the focus goes back.
+  if (!session_.State().plots_shown && !ComputeClicked()) {
+    if (focusWidget() == this && from != nullptr) from->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (focusWidget() == this && selected_point_ == 0) SelectPoint(1);
+}
+
+std::optional<QPoint> MainWindow::SelectedMark() const {
+  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
+  if (selected_point_ <= 0 || selected_point_ >= static_cast<int>(marks.size())) return {};
+  const CanvasPoint mark = marks[static_cast<std::size_t>(selected_point_)];
+  return QPoint(mark.x, mark.y);
 }
 
 void MainWindow::DrawSelection(QPainter& painter) const {
   // Only while the drawing has the keys: otherwise the window looks as it
   // always has.
-  if (selected_point_ == 0 || !view_.plots_shown || !hasFocus()) return;
-  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
-  if (selected_point_ >= static_cast<int>(marks.size())) return;
-  const CanvasPoint mark = marks[static_cast<std::size_t>(selected_point_)];
+  if (!view_.plots_shown || !hasFocus()) return;
+  const std::optional<QPoint> mark = SelectedMark();
+  if (!mark) return;
   const Color accent = view_.scheme.accent_color;
   painter.setPen(QPen(QColor(RedOf(accent), GreenOf(accent), BlueOf(accent)), 2));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(mark.x - 8, mark.y - 8, 16, 16));
+  painter.drawRect(QRect(*mark - QPoint(8, 8), QSize(16, 16)));
 }
 
 }  // namespace spektralyse

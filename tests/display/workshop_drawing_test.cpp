@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -197,6 +198,34 @@ TEST_F(WorkshopDrawingTest, BrokenPointsShowTheHintOnly) {
 // The header's rows on a surface of 6 pixels a character, 10 characters
 // wide: a line wraps at its wide gaps, then between words, and a word too
 // long for a row is cut with an ellipsis; each line starts a row.
+// A pulse 1e-4949 V high still gets an axis with ticks (their powers of
+// ten once underflowed to a step of 0 and a tick number of NaN), labelled
+// in a form that stays on the page.
+TEST_F(WorkshopDrawingTest, AVanishingPulseStillHasTicks) {
+  ASSERT_TRUE(session_.SetCountFromText("3").accepted());
+  const char* const points[][2] = {{"-0.5", "0"}, {"0", "1e-4949"}, {"0.5", "0"}};
+  for (int k = 1; k <= 3; ++k) {
+    ASSERT_TRUE(session_.SetTimeFromText(k, points[k - 1][0]).accepted());
+    ASSERT_TRUE(session_.SetVoltageFromText(k, points[k - 1][1]).accepted());
+  }
+  ASSERT_TRUE(session_.Compute().ok());
+  const WorkshopView lines = View(WorkshopPage::kSeriesToIntegral);
+  const WorkshopView energy = View(WorkshopPage::kEnergy);
+  for (const Axis& axis : {lines.lines.magnitude, energy.energy.density}) {
+    const long double step = TickStep(axis.high - axis.low, 10);
+    EXPECT_GT(step, 0.0L);
+    EXPECT_TRUE(std::isfinite(axis.high / step));
+  }
+  for (const WorkshopView& view : {lines, energy}) {
+    const RecordingSurface surface = Record(view);
+    EXPECT_FALSE(surface.Lines().empty());
+    for (const DrawCall& text : surface.Texts()) {
+      EXPECT_GE(text.x1, 0) << text.text;
+      EXPECT_LE(text.x1 + 6 * static_cast<int>(text.text.size()), view.canvas.width) << text.text;
+    }
+  }
+}
+
 TEST(WorkshopHeaderTest, WrapsAtGapsThenWordsAndCutsWhatStillDoesNotFit) {
   RecordingSurface measure;
   const std::vector<std::string> lines = {"AAAA  BBBB", "CCCCCC      DD", "EEEE FFFF GGGG",

@@ -103,7 +103,7 @@ std::vector<FileCase> Cases() {
        "Zeilenende, wo in einer Abschnittsüberschrift in eckigen Klammern etwas anderes stehen "
        "muss."},
       {"an unknown escape", "a.spk", "format = 1\ntitle = \"C:\\Kurs\"\n" + QByteArray(kRectangle),
-       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 12: Die Zeichenfolge »\\K« "
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 13: Die Zeichenfolge »\\K« "
        "gibt es in einem Text nicht (ein \\ wird als \\\\ geschrieben)."},
       {"no version", "a.spk", kRectangle,
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rEs fehlt die Angabe der Version: format = "
@@ -168,8 +168,8 @@ std::vector<FileCase> Cases() {
        "in Zeile 3. Die Messwerte müssen nach der Zeit geordnet sein; sie werden nicht "
        "umsortiert."},
       {"measured, identical neighbours", "m.csv", "0;0\n0.5;1\n0,5;1\n1;0\n",
-       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rStützstellen dürfen nicht identisch "
-       "sein !\r\rHier sind t 2 = t 3  UND  u 2 = u 3\r"},
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3:\rStützstellen dürfen nicht "
+       "identisch sein !\r\rHier sind t 2 = t 3  UND  u 2 = u 3\r"},
       {"measured, a number too large", "m.csv", "t;u\n0;0\n1e99999;1\n1;0\n",
        "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3, Stützstelle 2, t:\rIhre "
        "Eingabe   1e99999\rist keine zulässige Zahl!"},

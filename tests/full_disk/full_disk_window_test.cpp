@@ -36,8 +36,9 @@ TEST(FullDiskTest, SaveAsReportsTheFailureAndKeepsTheOldFile) {
 
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].type, DialogType::kError);
-  EXPECT_NE(dialogs.shown[0].text.find("konnte nicht geschrieben werden (der Datenträger ist voll)"),
-            std::string::npos)
+  EXPECT_NE(
+      dialogs.shown[0].text.find("konnte nicht geschrieben werden (der Datenträger ist voll)"),
+      std::string::npos)
       << dialogs.shown[0].text;
   EXPECT_EQ(form.windowTitle(), caption);
   EXPECT_TRUE(session.State().file.path.empty());

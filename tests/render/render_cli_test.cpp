@@ -328,11 +328,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "--out-dir zeichnet die Dateien von --load: bitte mindestens eine Datei mit "
                     "--load angeben." +
                         kHint},
-        RefusalCase{"FitWithoutLoad",
-                    With({QStringLiteral("--preset"), QStringLiteral("2"),
-                          QStringLiteral("--fit")}),
-                    "--fit passt Messwerte aus --load an: bitte eine Datei mit --load angeben." +
-                        kHint},
+        RefusalCase{
+            "FitWithoutLoad",
+            With({QStringLiteral("--preset"), QStringLiteral("2"), QStringLiteral("--fit")}),
+            "--fit passt Messwerte aus --load an: bitte eine Datei mit --load angeben." + kHint},
         RefusalCase{"MissingExercise",
                     With({QStringLiteral("--load"), QStringLiteral("{}/fehlt.spk")}),
                     "Die Datei »fehlt.spk« lässt sich nicht öffnen.\n\nSie ist nicht "

@@ -52,29 +52,92 @@ struct FitCase {
 std::vector<FitCase> FitCases() {
   return {
       // Within 2 s: centred, not scaled.
-      {"shifted", {{"0.5", "0"}, {"1", "1"}, {"2", "0"}}, -1.25L, 1, 0, 1, false, false,
+      {"shifted",
+       {{"0.5", "0"}, {"1", "1"}, {"2", "0"}},
+       -1.25L,
+       1,
+       0,
+       1,
+       false,
+       false,
        {{"-0.75", "0"}, {"-0.25", "1"}, {"0.75", "0"}}},
       // 5 s: 0.2 brings them to 0 ... 1 s, which fits without a shift.
-      {"scaled", {{"0", "0"}, {"2.5", "1"}, {"5", "0"}}, 0, 0.2L, 0, 1, false, false,
+      {"scaled",
+       {{"0", "0"}, {"2.5", "1"}, {"5", "0"}},
+       0,
+       0.2L,
+       0,
+       1,
+       false,
+       false,
        {{"0", "0"}, {"0.5", "1"}, {"1", "0"}}},
       // 2500 s: 0.0005 gives 1.25 s, centred.
-      {"scaled and shifted", {{"0", "0"}, {"1000", "1"}, {"2500", "0"}}, -1250, 0.0005L, 0, 1,
-       false, false, {{"-0.625", "0"}, {"-0.125", "1"}, {"0.625", "0"}}},
-      {"baseline", {{"-1", "0.2"}, {"0", "0.9"}, {"1", "0.2"}}, 0, 1, 0.2L, 1, false, false,
+      {"scaled and shifted",
+       {{"0", "0"}, {"1000", "1"}, {"2500", "0"}},
+       -1250,
+       0.0005L,
+       0,
+       1,
+       false,
+       false,
+       {{"-0.625", "0"}, {"-0.125", "1"}, {"0.625", "0"}}},
+      {"baseline",
+       {{"-1", "0.2"}, {"0", "0.9"}, {"1", "0.2"}},
+       0,
+       1,
+       0.2L,
+       1,
+       false,
+       false,
        {{"-1", "0"}, {"0", "0.7"}, {"1", "0"}}},
       // Ends at about one level: their mean goes, and each end gets its 0 V.
-      {"baseline between two ends", {{"-1", "0.21"}, {"0", "-0.8"}, {"1", "0.19"}}, 0, 1, 0.2L, 1,
-       true, true, {{"-1", "0"}, {"-1", "0.01"}, {"0", "-1"}, {"1", "-0.01"}, {"1", "0"}}},
+      {"baseline between two ends",
+       {{"-1", "0.21"}, {"0", "-0.8"}, {"1", "0.19"}},
+       0,
+       1,
+       0.2L,
+       1,
+       true,
+       true,
+       {{"-1", "0"}, {"-1", "0.01"}, {"0", "-1"}, {"1", "-0.01"}, {"1", "0"}}},
       // A step is no offset: the ends are too far apart.
-      {"a step ends with a 0 V point", {{"-1", "0"}, {"0", "0.5"}, {"1", "0.5"}}, 0, 1, 0, 1,
-       false, true, {{"-1", "0"}, {"0", "0.5"}, {"1", "0.5"}, {"1", "0"}}},
-      {"ends on both sides of 0 V", {{"-1", "0.1"}, {"0", "0.9"}, {"1", "-0.1"}}, 0, 1, 0, 1, true,
-       true, {{"-1", "0"}, {"-1", "0.1"}, {"0", "0.9"}, {"1", "-0.1"}, {"1", "0"}}},
+      {"a step ends with a 0 V point",
+       {{"-1", "0"}, {"0", "0.5"}, {"1", "0.5"}},
+       0,
+       1,
+       0,
+       1,
+       false,
+       true,
+       {{"-1", "0"}, {"0", "0.5"}, {"1", "0.5"}, {"1", "0"}}},
+      {"ends on both sides of 0 V",
+       {{"-1", "0.1"}, {"0", "0.9"}, {"1", "-0.1"}},
+       0,
+       1,
+       0,
+       1,
+       true,
+       true,
+       {{"-1", "0"}, {"-1", "0.1"}, {"0", "0.9"}, {"1", "-0.1"}, {"1", "0"}}},
       // 3.3 V: 0.5 would leave 1.65 V, 0.2 leaves 0.66 V.
-      {"voltages scaled", {{"-1", "0"}, {"0", "3.3"}, {"0.5", "-1.2"}, {"1", "0"}}, 0, 1, 0, 0.2L,
-       false, false, {{"-1", "0"}, {"0", "0.66"}, {"0.5", "-0.24"}, {"1", "0"}}},
+      {"voltages scaled",
+       {{"-1", "0"}, {"0", "3.3"}, {"0.5", "-1.2"}, {"1", "0"}},
+       0,
+       1,
+       0,
+       0.2L,
+       false,
+       false,
+       {{"-1", "0"}, {"0", "0.66"}, {"0.5", "-0.24"}, {"1", "0"}}},
       // Exactly 2 s and 1 V fit as they are.
-      {"at the edges", {{"-1", "0"}, {"0", "-1"}, {"1", "0"}}, 0, 1, 0, 1, false, false,
+      {"at the edges",
+       {{"-1", "0"}, {"0", "-1"}, {"1", "0"}},
+       0,
+       1,
+       0,
+       1,
+       false,
+       false,
        {{"-1", "0"}, {"0", "-1"}, {"1", "0"}}},
   };
 }
@@ -123,8 +186,8 @@ TEST(MeasuredChanges, ManySamplesAreReduced) {
   std::vector<double> u;
   for (int k = 0; k <= 400; ++k) {
     t.push_back(-1.0 + k / 200.0);
-    u.push_back(std::round(1000.0 * std::sin(k * 3.14159265358979 / 400) *
-                           std::cos(k / 40.0)) / 1000.0);
+    u.push_back(std::round(1000.0 * std::sin(k * 3.14159265358979 / 400) * std::cos(k / 40.0)) /
+                1000.0);
     pairs.emplace_back(std::to_string(t.back()), std::to_string(u.back()));
   }
   const MeasuredChanges changes = ProposeMeasuredChanges(Written(pairs));
@@ -194,9 +257,8 @@ TEST(MeasuredChanges, TheResultPassesTheSessionsRules) {
     EXPECT_LE(changes.points.size(), 20u);
     Session session;
     const OpenVerdict verdict = session.OpenPoints(changes.points);
-    EXPECT_TRUE(verdict.ok()) << static_cast<int>(verdict.problem) << " at point "
-                              << verdict.point << ", rule "
-                              << static_cast<int>(verdict.rule.rule);
+    EXPECT_TRUE(verdict.ok()) << static_cast<int>(verdict.problem) << " at point " << verdict.point
+                              << ", rule " << static_cast<int>(verdict.rule.rule);
   }
 }
 

@@ -67,7 +67,7 @@ TEST_F(FilesWindowTest, OpeningShowsTheExerciseAndItsTaskOnce) {
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].type, DialogType::kInformation);
   EXPECT_EQ(dialogs_.shown[0].text, "Stufe\r\rWo liegt die erste Nullstelle?");
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk");
+  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe");
   EXPECT_EQ(Edit("Enstuetz")->text(), "  6");
   EXPECT_EQ(Edit("Eu4")->text(), "+0.5000");
   EXPECT_EQ(Combo("CB_T")->currentText(), "   4 s");
@@ -88,8 +88,8 @@ TEST_F(FilesWindowTest, ChangedPointsAreKeptSavedOrDiscardedAsAnswered) {
   Shortcut(Qt::Key_O);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text,
-            "Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie gespeichert "
-            "werden, bevor die Datei »stufe.spk« sie ersetzt?");
+            "Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.\r\rSollen "
+            "sie gespeichert werden, bevor die Datei »stufe.spk« sie ersetzt?");
   EXPECT_EQ(dialogs_.shown[0].buttons, DialogButtons::kSaveDiscardCancel);
   EXPECT_EQ(form_->Points().u[2], 0.7L);
 
@@ -125,7 +125,7 @@ TEST_F(FilesWindowTest, UndoOfAnOpeningGoesBackToTheFileBefore) {
   EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – andere.spk");
 
   Shortcut(Qt::Key_Z);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk");
+  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe");
   Shortcut(Qt::Key_S);
   EXPECT_TRUE(files_.suggestions.isEmpty());
   QFile untouched(second);
@@ -202,8 +202,8 @@ TEST_F(FilesWindowTest, QuittingWithUnsavedPointsAsksFirst) {
   Click("Bende");
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text,
-            "Die Stützstellen wurden geändert und nicht gespeichert.\r\rSollen sie vor dem "
-            "Beenden gespeichert werden?");
+            "Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.\r\rSollen "
+            "sie vor dem Beenden gespeichert werden?");
   EXPECT_EQ(dialogs_.shown[0].buttons, DialogButtons::kSaveDiscardCancel);
   EXPECT_TRUE(form_->isVisible());
 
@@ -369,7 +369,8 @@ TEST_F(FilesWindowTest, TheTaskIsWrittenInTheProgram) {
   Shortcut(Qt::Key_S);
   const SessionState edited = form_->session().State();
   Session reopened;
-  ASSERT_TRUE(spektralyse::OpenFile(reopened, folder_.filePath(QStringLiteral("stufe.spk"))).opened);
+  ASSERT_TRUE(
+      spektralyse::OpenFile(reopened, folder_.filePath(QStringLiteral("stufe.spk"))).opened);
   EXPECT_EQ(reopened.State().title, "Stufe mit Sprung");
   EXPECT_EQ(reopened.State().task, edited.task);
 

@@ -195,8 +195,9 @@ TEST_F(PointEditingTest, TheViewIsNoStep) {
 // then: otherwise the window looks as it always has.
 TEST_F(PointEditingTest, TheMarkerShowsWhileTheDrawingHasTheKeys) {
   QTest::keyClick(form_.get(), Qt::Key_F3);
-  ASSERT_EQ(form_->SelectedPoint(), 1);
-  const QPoint corner = Mark(1) + QPoint(-8, -8);
+  for (int k = 1; k < 3; ++k) QTest::keyClick(form_.get(), Qt::Key_Right, Qt::ControlModifier);
+  ASSERT_EQ(form_->SelectedPoint(), 3);
+  const QPoint corner = Mark(3) + QPoint(-8, -8);
   const Color accent = form_->Scheme().accent_color;
   const QRgb marker = qRgb(RedOf(accent), GreenOf(accent), BlueOf(accent));
   EXPECT_EQ(form_->grab().toImage().pixel(corner), marker);
@@ -216,7 +217,8 @@ TEST_F(PointEditingTest, F3DrawsTypedPointsFirst) {
   TypeAndTab("Eu1", QStringLiteral("0.5"));
   QTest::keyClick(Focused(), Qt::Key_F3);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_TRUE(dialogs_.shown[0].text.starts_with("Die erste Stützstelle")) << dialogs_.shown[0].text;
+  EXPECT_TRUE(dialogs_.shown[0].text.starts_with("Die erste Stützstelle"))
+      << dialogs_.shown[0].text;
   EXPECT_FALSE(session_->State().plots_shown);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The files of the random session: exercises (the program's own and a
-// teacher's with comments), measured points, broken files of every kind,
-// and what the session saved; the file dialogs pick among them at random,
+// teacher's with comments), measured points (among them more samples than
+// points, which are offered reduced), broken files of every kind, and what
+// the session saved; the file dialogs pick among them at random,
 // and now and then are cancelled.
 
 #include <QDir>

@@ -149,8 +149,8 @@ constexpr const char* kActionNames[] = {"click into an edit",
                                         "workshop: T",
                                         "workshop closed or opened",
                                         "the task shown or edited"};
-const std::vector<int> kActionWeights = {12, 20, 6,  3,  10, 3,  8,  16, 10, 5,  4,
-                                         2,  12, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+const std::vector<int> kActionWeights = {12, 20, 6,  3,  10, 3,  8,  16, 10, 5,  4, 2,
+                                         12, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
 
 class RandomSessionTest : public ::testing::Test {
  protected:
@@ -712,15 +712,17 @@ class RandomSessionTest : public ::testing::Test {
     return pulse;
   }
 
-  // Every step undone leads back to the start's pulse, every step redone
-  // to the end's.
+  // Every step undone leads back to the start's pulse, the steps redone up
+  // to where the session ended (it may have ended with an undo) to the
+  // end's.
   void UndoAndRedoEverything() {
     BackToTheWindow();
     const Pulse end = PulseOf(session_.State());
     QUndoStack& stack = form_->UndoStack();
+    const int end_index = stack.index();
     while (stack.canUndo()) stack.undo();
     EXPECT_EQ(PulseOf(session_.State()), start_pulse_) << "undoing everything";
-    while (stack.canRedo()) stack.redo();
+    while (stack.index() < end_index) stack.redo();
     EXPECT_EQ(PulseOf(session_.State()), end) << "redoing everything";
   }
 

@@ -162,9 +162,9 @@ TEST(WindowStartUp, HintForAnUnsuitableScreenComesFirst) {
 // The toolkit's own dialogs (the file dialog, its question before a file is
 // replaced, their buttons) speak the program's German.
 TEST(ApplicationTest, QtsOwnTextsAreGerman) {
-  EXPECT_EQ(QCoreApplication::translate("QFileDialog",
-                                        "%1 already exists.\nDo you want to replace it?"),
-            "Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?");
+  EXPECT_EQ(
+      QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+      "Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?");
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
 }
 

@@ -36,10 +36,11 @@ TEST_F(TaskDialogsTest, ALongTaskWrapsAndScrollsWithItsButtonOnTheScreen) {
   QtMessageDialogs dialogs(form_.get());
   const std::string line(351, 'x');
   for (const std::string& task : {line, [&] {
-         std::string many;
-         for (int k = 0; k < 200; ++k) many += "Zeile " + std::to_string(k) + "\n";
-         return many;
-       }()}) {
+                                    std::string many;
+                                    for (int k = 0; k < 200; ++k)
+                                      many += "Zeile " + std::to_string(k) + "\n";
+                                    return many;
+                                  }()}) {
     WhileOpen([&](QDialog& dialog) {
       const QRect screen = dialog.screen()->availableGeometry();
       EXPECT_LE(dialog.width(), 700);
