@@ -13,8 +13,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "file_texts.h"
 #include "qt_message_dialogs.h"
@@ -65,9 +67,11 @@ void QtMessageDialogs::ShowTask(const ExerciseTexts& texts) {
   task->setPlainText(QString::fromStdString(texts.task));
   task->setLineWrapMode(QTextEdit::WidgetWidth);
   const int width = ReadableWidth(dialog);
-  task->document()->setTextWidth(width);
-  const int text_height =
-      static_cast<int>(task->document()->size().height()) + 2 * task->frameWidth() + 8;
+  // Measured on a copy: the browser lays its own document out again at the
+  // width it has before the dialog is shown.
+  const std::unique_ptr<QTextDocument> measured(task->document()->clone());
+  measured->setTextWidth(width);
+  const int text_height = static_cast<int>(measured->size().height()) + 2 * task->frameWidth() + 8;
   task->setFixedWidth(width + 2 * task->frameWidth() +
                       task->verticalScrollBar()->sizeHint().width());
   task->setFixedHeight(std::min(text_height, TallestText(dialog)));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,7 +35,13 @@ using TaskDialogsTest = WindowTest;
 
 TEST_F(TaskDialogsTest, ALongTaskWrapsAndScrollsWithItsButtonOnTheScreen) {
   QtMessageDialogs dialogs(form_.get());
-  const std::string line(351, 'x');
+  // A paragraph typed as one line of 371 characters.
+  const std::string line =
+      "Verschieben Sie die Stützstellen so, dass aus dem Rechteck ein Trapez mit gleicher "
+      "Fläche wird, und beobachten Sie die Nullstellen von |U(f)|: Wo liegt die erste, wie "
+      "ändert sie sich mit der Dauer der Flanken, und warum fällt |U(f)| für große f nun "
+      "schneller ab als beim Rechteck? Begründen Sie Ihre Antwort mit der Ableitung von U(t) "
+      "und vergleichen Sie mit dem Dreieck.";
   for (const std::string& task : {line, [&] {
                                     std::string many;
                                     for (int k = 0; k < 200; ++k)
@@ -52,6 +59,11 @@ TEST_F(TaskDialogsTest, ALongTaskWrapsAndScrollsWithItsButtonOnTheScreen) {
       EXPECT_EQ(ok->text(), "OK");
       EXPECT_TRUE(ok->isVisible());
       EXPECT_TRUE(screen.contains(OnScreen(*ok))) << "the OK button is off the screen";
+      if (task == line) EXPECT_LT(dialog.height(), 300) << "a short task gets a box of its size";
+      // For a person to look at.
+      if (task == line && QDir().mkpath(QStringLiteral(SPEKTRALYSE_ARTIFACTS))) {
+        EXPECT_TRUE(dialog.grab().save(QStringLiteral(SPEKTRALYSE_ARTIFACTS "/task-dialog.png")));
+      }
       ok->click();
     });
     dialogs.ShowTask({"Rechteck", task});
