@@ -59,7 +59,9 @@ TEST_F(TaskDialogsTest, ALongTaskWrapsAndScrollsWithItsButtonOnTheScreen) {
       EXPECT_EQ(ok->text(), "OK");
       EXPECT_TRUE(ok->isVisible());
       EXPECT_TRUE(screen.contains(OnScreen(*ok))) << "the OK button is off the screen";
-      if (task == line) EXPECT_LT(dialog.height(), 300) << "a short task gets a box of its size";
+      if (task == line) {
+        EXPECT_LT(dialog.height(), 300) << "a short task gets a box of its size";
+      }
       // For a person to look at.
       if (task == line && QDir().mkpath(QStringLiteral(SPEKTRALYSE_ARTIFACTS))) {
         EXPECT_TRUE(dialog.grab().save(QStringLiteral(SPEKTRALYSE_ARTIFACTS "/task-dialog.png")));
