@@ -1,9 +1,10 @@
 #include "accessibility_texts.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cassert>
 #include <iterator>
+
+#include "translation.h"
 
 namespace spektralyse {
 namespace {
@@ -83,8 +84,6 @@ constexpr Spoken kScaleItems[] = {
     {QT_TRANSLATE_NOOP("spektralyse", "logarithmisch"),
      QT_TRANSLATE_NOOP("spektralyse", "Betrag logarithmisch von -60 dB bis 0 dB")},
 };
-
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
 
 SpokenText Translated(const Spoken& spoken) { return {Tr(spoken.name), Tr(spoken.description)}; }
 

@@ -1,31 +1,27 @@
 #include "canvas_texts.h"
 
-#include <QCoreApplication>
+#include "translation.h"
 
 namespace spektralyse {
-namespace {
 
-std::string Tr(const char* text) {
-  return QCoreApplication::translate("spektralyse", text).toStdString();
-}
-
-}  // namespace
-
-std::string TitleBandText() {
+// Unqualified: lupdate reads "std::string F()" as a function of a class
+// std and would file the texts below under that context.
+using std::string;
+string TitleBandText() {
   // The blanks move the second part over the spectral plots.
-  return Tr(
+  return TrText(
       "EINMALIGE ZEITFUNKTION  U(t) :  EINGABE ÜBER STÜTZSTELLEN                        "
       "            SPEKTRALDICHTE-FUNKTION U(f) :  BERECHNET MIT DEM FOURIER-INTEGRAL");
 }
 
-std::string PeriodicPlotCaption() { return Tr("PERIODISCH FORTGESETZTE ZEITFUNKTION Up(t)"); }
+string PeriodicPlotCaption() { return TrText("PERIODISCH FORTGESETZTE ZEITFUNKTION Up(t)"); }
 
-std::string PeriodLabel() { return Tr("PERIODENDAUER T ="); }
+string PeriodLabel() { return TrText("PERIODENDAUER T ="); }
 
-std::string FundamentalFrequencyLabel() { return Tr("GRUNDFREQUENZ = "); }
+string FundamentalFrequencyLabel() { return TrText("GRUNDFREQUENZ = "); }
 
-std::string FrequencyRangeLabel() { return Tr("MAX.-FREQUENZ"); }
+string FrequencyRangeLabel() { return TrText("MAX.-FREQUENZ"); }
 
-std::string VoltageRangeLabel() { return Tr("Dargestellter Bereich : U min ="); }
+string VoltageRangeLabel() { return TrText("Dargestellter Bereich : U min ="); }
 
 }  // namespace spektralyse

@@ -1,14 +1,8 @@
 #include "command_line_texts.h"
 
-#include <QCoreApplication>
+#include "translation.h"
 
 namespace spektralyse {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
-
-}  // namespace
-
 QString ProgramDescription() {
   return Tr("SPEKTRALYSE: Spektraldichte und Fourier-Koeffizienten von Impulsen.");
 }

@@ -1,13 +1,10 @@
 #include "editing_texts.h"
 
-#include <QCoreApplication>
-
 #include "number_text.h"
+#include "translation.h"
 
 namespace spektralyse {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
 
 // Four decimals with the sign always written, as the edits show values.
 QString Signed(long double value) {

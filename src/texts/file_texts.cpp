@@ -1,14 +1,12 @@
 #include "file_texts.h"
 
-#include <QCoreApplication>
 #include <functional>
 
 #include "message_texts.h"
+#include "translation.h"
 
 namespace spektralyse {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

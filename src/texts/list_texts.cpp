@@ -1,10 +1,10 @@
 #include "list_texts.h"
 
-#include <QCoreApplication>
 #include <array>
 #include <cassert>
 
 #include "presets.h"
+#include "translation.h"
 #include "view_choices.h"
 
 namespace spektralyse {
@@ -46,7 +46,7 @@ constexpr std::array<const char*, 2> kScaleItems = {
 template <std::size_t N>
 QString Item(const std::array<const char*, N>& items, int index) {
   assert(index >= 0 && index < static_cast<int>(N));
-  return QCoreApplication::translate("spektralyse", items[static_cast<std::size_t>(index)]);
+  return Tr(items[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace

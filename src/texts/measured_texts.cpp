@@ -1,12 +1,11 @@
 #include "measured_texts.h"
 
-#include <QCoreApplication>
 #include <cmath>
+
+#include "translation.h"
 
 namespace spektralyse {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
 
 // The point as decimal mark, at most `decimals` decimals, no zeros at the end.
 QString NumberText(long double value, int decimals) {

@@ -1,14 +1,8 @@
 #include "message_texts.h"
 
-#include <QCoreApplication>
+#include "translation.h"
 
 namespace spektralyse {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
-
-}  // namespace
-
 QString ConsistencyMessage(const ConsistencyVerdict& verdict) {
   const QString i = QString::number(verdict.index);
   const QString next = QString::number(verdict.index + 1);

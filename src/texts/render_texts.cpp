@@ -1,12 +1,15 @@
 #include "render_texts.h"
 
-#include <QCoreApplication>
 #include <QString>
 
-namespace spektralyse {
-namespace {
+#include "translation.h"
 
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
+namespace spektralyse {
+
+// Unqualified: lupdate reads "std::string F()" as a function of a class
+// std and would file the texts below under that context.
+using std::string;
+namespace {
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -14,7 +17,7 @@ QString Q(std::string_view text) {
 
 }  // namespace
 
-std::string RenderHelpText(std::string_view periods, std::string_view frequencies) {
+string RenderHelpText(std::string_view periods, std::string_view frequencies) {
   return Tr("Aufruf: spektralyse-render [OPTIONEN]\n"
             "\n"
             "Zeichnet die Ansicht von SPEKTRALYSE ohne Bildschirm in Dateien: als Bild des ganzen\n"
@@ -67,119 +70,118 @@ std::string RenderHelpText(std::string_view periods, std::string_view frequencie
       .toStdString();
 }
 
-std::string HelpHint() { return Tr("Hilfe: spektralyse-render --help").toStdString(); }
+string HelpHint() { return Tr("Hilfe: spektralyse-render --help").toStdString(); }
 
-std::string UnknownOptionMessage(std::string_view argument) {
+string UnknownOptionMessage(std::string_view argument) {
   return Tr("Unbekannte Option \"%1\".").arg(Q(argument)).toStdString();
 }
 
-std::string RepeatedOptionMessage(std::string_view option) {
+string RepeatedOptionMessage(std::string_view option) {
   return Tr("Die Option %1 ist mehrfach angegeben.").arg(Q(option)).toStdString();
 }
 
-std::string OptionTakesNoValueMessage(std::string_view option) {
+string OptionTakesNoValueMessage(std::string_view option) {
   return Tr("Die Option %1 nimmt keinen Wert.").arg(Q(option)).toStdString();
 }
 
-std::string MissingValueMessage(std::string_view option) {
+string MissingValueMessage(std::string_view option) {
   return Tr("Zur Option %1 fehlt der Wert.").arg(Q(option)).toStdString();
 }
 
-std::string BadValueMessage(std::string_view option, std::string_view value,
-                            std::string_view allowed) {
+string BadValueMessage(std::string_view option, std::string_view value, std::string_view allowed) {
   return Tr("Ungültiger Wert \"%1\" für %2: erlaubt %3.")
       .arg(Q(value), Q(option), Q(allowed))
       .toStdString();
 }
 
-std::string AllowedPresetNumbers() { return Tr("sind die Nummern 1 bis 16").toStdString(); }
+string AllowedPresetNumbers() { return Tr("sind die Nummern 1 bis 16").toStdString(); }
 
-std::string AllowedPeriods(std::string_view list) {
+string AllowedPeriods(std::string_view list) {
   return Tr("sind %1 (Sekunden)").arg(Q(list)).toStdString();
 }
 
-std::string AllowedFrequencies(std::string_view list) {
+string AllowedFrequencies(std::string_view list) {
   return Tr("sind %1 (Hz)").arg(Q(list)).toStdString();
 }
 
-std::string AllowedScales() { return Tr("sind lin und db").toStdString(); }
+string AllowedScales() { return Tr("sind lin und db").toStdString(); }
 
-std::string AllowedSchemes() { return Tr("sind white, mono und black").toStdString(); }
+string AllowedSchemes() { return Tr("sind white, mono und black").toStdString(); }
 
-std::string BadPointMessage(std::string_view item) {
+string BadPointMessage(std::string_view item) {
   return Tr("Ungültige Stützstelle \"%1\" in --points: erwartet wird t:u mit dem Punkt als "
             "Dezimalzeichen, z. B. --points \"-0.5:0,-0.5:1,0.5:1,0.5:0\".")
       .arg(Q(item))
       .toStdString();
 }
 
-std::string PointCountMessage(int count) {
+string PointCountMessage(int count) {
   return Tr("--points enthält %1 Stützstellen; erlaubt sind 2 bis 20.").arg(count).toStdString();
 }
 
-std::string PresetAndPointsMessage() {
+string PresetAndPointsMessage() {
   return Tr("Bitte nur eine der Optionen --preset und --points angeben.").toStdString();
 }
 
-std::string TableWithoutPeriodMessage() {
+string TableWithoutPeriodMessage() {
   return Tr("Die Koeffizienten-Tabelle (--table) gibt es nur mit einer Periode (--period).")
       .toStdString();
 }
 
-std::string NoOutputMessage() {
+string NoOutputMessage() {
   return Tr("Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, "
             "--save, --workshop-png, --workshop-svg, --readouts, --partial-sum-csv und "
             "--out-dir angeben.")
       .toStdString();
 }
 
-std::string OutDirWithoutLoadMessage() {
+string OutDirWithoutLoadMessage() {
   return Tr("--out-dir zeichnet die Dateien von --load: bitte mindestens eine Datei mit --load "
             "angeben.")
       .toStdString();
 }
 
-std::string FitWithoutLoadMessage() {
+string FitWithoutLoadMessage() {
   return Tr("--fit passt Messwerte aus --load an: bitte eine Datei mit --load angeben.")
       .toStdString();
 }
 
-std::string OutDirAndSingleOutputsMessage() {
+string OutDirAndSingleOutputsMessage() {
   return Tr("Mit --out-dir entstehen PNG, SVG und CSV zu jeder Datei von selbst: bitte nicht "
             "zugleich --png, --svg, --csv, --save, --workshop-png, --workshop-svg, --readouts "
             "oder --partial-sum-csv angeben.")
       .toStdString();
 }
 
-std::string SeveralLoadsMessage() {
+string SeveralLoadsMessage() {
   return Tr("Mehrere Dateien mit --load nur zusammen mit --out-dir.").toStdString();
 }
 
-std::string FileTwiceMessage(std::string_view file) {
+string FileTwiceMessage(std::string_view file) {
   return Tr("Die Datei \"%1\" ist für zwei Ausgaben angegeben.").arg(Q(file)).toStdString();
 }
 
-std::string PngEncodingFailedMessage() {
+string PngEncodingFailedMessage() {
   return Tr("Das Bild des Fensters ließ sich nicht als PNG kodieren.").toStdString();
 }
 
-std::string FileNotCreatedMessage(std::string_view path, std::string_view reason) {
+string FileNotCreatedMessage(std::string_view path, std::string_view reason) {
   return Tr("Die Datei \"%1\" kann nicht erstellt werden (%2).")
       .arg(Q(path), Q(reason))
       .toStdString();
 }
 
-std::string WorkshopChoicesWithoutOutputMessage() {
+string WorkshopChoicesWithoutOutputMessage() {
   return Tr("--partial-sum und --workshop-period ändern nur die Ausgaben der Werkstatt: bitte "
             "--workshop-png, --workshop-svg, --readouts oder --partial-sum-csv dazu angeben.")
       .toStdString();
 }
 
-std::string FolderNotCreatedMessage(std::string_view path) {
+string FolderNotCreatedMessage(std::string_view path) {
   return Tr("Der Ordner \"%1\" kann nicht angelegt werden.").arg(Q(path)).toStdString();
 }
 
-std::string FileNotWrittenMessage(std::string_view path, std::string_view reason) {
+string FileNotWrittenMessage(std::string_view path, std::string_view reason) {
   return Tr("Die Datei \"%1\" konnte nicht geschrieben werden (%2).")
       .arg(Q(path), Q(reason))
       .toStdString();

@@ -1,12 +1,11 @@
 #include "system_error_texts.h"
 
-#include <QCoreApplication>
 #include <cerrno>
+
+#include "translation.h"
 
 namespace spektralyse {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
 
 // Every reason opening, writing, flushing or renaming a file in a folder
 // can give.

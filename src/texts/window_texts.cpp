@@ -1,14 +1,8 @@
 #include "window_texts.h"
 
-#include <QCoreApplication>
+#include "translation.h"
 
 namespace spektralyse {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
-
-}  // namespace
-
 QString WindowCaption() {
   return Tr(
       "   PROGRAMM   SPEKTRALYSE    Lehrprogramm Signale und Systeme   Version 07.01   Stand "

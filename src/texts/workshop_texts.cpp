@@ -1,14 +1,17 @@
 #include "workshop_texts.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
 
-namespace spektralyse {
-namespace {
+#include "translation.h"
 
-QString Tr(const char* text) { return QCoreApplication::translate("spektralyse", text); }
+namespace spektralyse {
+
+// Unqualified: lupdate reads "std::string F()" as a function of a class
+// std and would file the texts below under that context.
+using std::string;
+namespace {
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -61,7 +64,7 @@ constexpr Spoken kSpokenControls[] = {
                        "Bandbreiten")},
 };
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+string Utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
@@ -111,7 +114,7 @@ QStringList WorkshopSpokenControlNames() {
   return names;
 }
 
-std::string WorkshopPageTitle(WorkshopPage page) {
+string WorkshopPageTitle(WorkshopPage page) {
   switch (page) {
     case WorkshopPage::kSeriesToIntegral:
       return Utf8(Tr("VON DER REIHE ZUM INTEGRAL:  T · |C_n|  BEI  f = n / T  UND  |U(f)|"));
@@ -124,18 +127,18 @@ std::string WorkshopPageTitle(WorkshopPage page) {
       Tr("TEILSUMMEN:  Up(t)  UND  s_N(t) = Summe über |n| <= N von C_n exp(j 2 pi n t / T)"));
 }
 
-std::string PulseNotReadyText() {
+string PulseNotReadyText() {
   return Utf8(
       Tr("Die Stützstellen bilden gerade keine gültige Zeitfunktion. Die Werkstatt "
          "zeichnet wieder, sobald sie die Regeln von »Rechnen« erfüllen."));
 }
 
-std::string OrderReadout(int order, std::string_view period) {
+string OrderReadout(int order, std::string_view period) {
   return Utf8(Tr("N = %1      T = %2 s").arg(order).arg(Q(period)));
 }
 
-std::string PowerReadout(std::string_view power, std::string_view share, std::string_view overshoot,
-                         OvershootSide side) {
+string PowerReadout(std::string_view power, std::string_view share, std::string_view overshoot,
+                    OvershootSide side) {
   QString overshoot_text;
   switch (side) {
     case OvershootSide::kAbove:
@@ -155,43 +158,42 @@ std::string PowerReadout(std::string_view power, std::string_view share, std::st
                   .arg(Q(power), Q(share), overshoot_text.arg(Q(overshoot))));
 }
 
-std::string HarmonicReadout(int n, std::string_view coefficient, std::string_view magnitude) {
+string HarmonicReadout(int n, std::string_view coefficient, std::string_view magnitude) {
   return Utf8(Tr("Harmonische n = %1 allein:  C_n = %2 V,  |C_n| = %3 V")
                   .arg(n)
                   .arg(Q(coefficient), Q(magnitude)));
 }
 
-std::string HarmonicLegend(int n) { return Utf8(Tr("Harmonische n = %1").arg(n)); }
+string HarmonicLegend(int n) { return Utf8(Tr("Harmonische n = %1").arg(n)); }
 
-std::string StripCaption() {
+string StripCaption() {
   return Utf8(Tr("|C_n| für n = 0 ... 200 (in der Teilsumme bis n = N hervorgehoben)"));
 }
 
-std::string LinePeriodReadout(std::string_view period, std::string_view spacing) {
+string LinePeriodReadout(std::string_view period, std::string_view spacing) {
   return Utf8(Tr("T = %1 s      Linienabstand 1 / T = %2 Hz").arg(Q(period), Q(spacing)));
 }
 
-std::string LineModeReadout(bool times_period) {
+string LineModeReadout(bool times_period) {
   return Utf8(times_period ? Tr("Linien: T · |C_n| = |U(n / T)|, sie liegen auf |U(f)|")
                            : Tr("Linien: |C_n| = |U(n / T)| / T (mal 1 s), sie schrumpfen mit T"));
 }
 
-std::string LineLegend(bool times_period) {
+string LineLegend(bool times_period) {
   return Utf8(times_period ? Tr("T |C_n|  bei  f = n / T") : Tr("|C_n|  bei  f = n / T"));
 }
 
-std::string EnergyReadout(std::string_view energy, std::string_view duration,
-                          std::string_view product) {
+string EnergyReadout(std::string_view energy, std::string_view duration, std::string_view product) {
   return Utf8(Tr("Energie E = %1 V²s      Dauer D = %2 s      D · B99 = %3")
                   .arg(Q(energy), Q(duration), Q(product)));
 }
 
-std::string BandwidthReadout(std::string_view narrow, std::string_view wide) {
+string BandwidthReadout(std::string_view narrow, std::string_view wide) {
   return Utf8(Tr("Bandbreite B90 = %1 Hz (90 % der Energie)      B99 = %2 Hz (99 %)")
                   .arg(Q(narrow), Q(wide)));
 }
 
-std::string WorkshopHelpText() {
+string WorkshopHelpText() {
   return Utf8(
       Tr("Fourier-Werkstatt:\n"
          "  --workshop-png DATEI\n"
@@ -211,11 +213,11 @@ std::string WorkshopHelpText() {
          "                      (t_s,up_v,partial_v); nur mit einer Periode\n"));
 }
 
-std::string AllowedPartialSumOrders() { return Utf8(Tr("sind die ganzen Zahlen 0 bis 200")); }
+string AllowedPartialSumOrders() { return Utf8(Tr("sind die ganzen Zahlen 0 bis 200")); }
 
-std::string AllowedWorkshopPeriods() { return Utf8(Tr("sind 2 bis 200 (Sekunden)")); }
+string AllowedWorkshopPeriods() { return Utf8(Tr("sind 2 bis 200 (Sekunden)")); }
 
-std::string PartialSumCsvWithoutPeriodMessage() {
+string PartialSumCsvWithoutPeriodMessage() {
   return Utf8(
       Tr("Die Teilsumme als CSV (--partial-sum-csv) gibt es nur mit einer Periode (--period)."));
 }
