@@ -7,261 +7,261 @@
         <location filename="../src/texts/accessibility_texts.cpp" line="+23"/>
         <location filename="../src/texts/window_texts.cpp" line="+42"/>
         <source>Stützstellen für U ( t )</source>
-        <translation type="unfinished"></translation>
+        <translation>Support points of U ( t )</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eingabe der Stützstellen und Bedienknöpfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry of the support points, and the control buttons</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/texts/editing_texts.cpp" line="+19"/>
         <source>Zahl der Stützstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of support points</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anzahl der verwendeten Stützstellen, 2 bis 20</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of support points used, 2 to 20</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wahl der Zeitfunktion U ( t )</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose time function U ( t )</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lädt eine der vorgegebenen Zeitfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Loads one of the preset time functions</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/texts/workshop_texts.cpp" line="+48"/>
         <source>Periode T</source>
-        <translation type="unfinished"></translation>
+        <translation>Period T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Periodendauer der periodischen Fortsetzung Up ( t ), 2 s bis 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Period of the periodic continuation Up ( t ), 2 s to 10 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>f max</source>
-        <translation type="unfinished"></translation>
+        <translation>f max</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Obere Grenze der Frequenzachsen, 0.25 Hz bis 5 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper limit of the frequency axes, 0.25 Hz to 5 Hz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maßstab des Betrags</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale of the magnitude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Betrag der Spektren linear oder logarithmisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude of the spectra, linear or logarithmic</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tabelle der Fourier-Koeffizienten</source>
-        <translation type="unfinished"></translation>
+        <translation>Table of the Fourier coefficients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Realteil, Imaginärteil, Betrag und Winkel von C 0 bis C 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Real part, imaginary part, magnitude and angle of C 0 to C 15</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/texts/editing_texts.cpp" line="+2"/>
         <location filename="../src/texts/window_texts.cpp" line="+7"/>
         <source>Alle Stützwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all support points</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Löscht nach einer Rückfrage alle Stützstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes all support points after asking for confirmation</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/texts/window_texts.cpp" line="+3"/>
         <source>Info oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Info top</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zeigt die Erläuterung der Formeln in der oberen Bildhälfte</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the explanation of the formulas in the upper half of the display</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/texts/window_texts.cpp" line="+1"/>
         <source>Invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wechselt zwischen weißem und schwarzem Hintergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Switches between a white and a black background</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schwarz-Weiß umschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle black and white</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wechselt auf weißem Hintergrund zwischen farbiger und schwarz-weißer Darstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>On a white background, switches between coloured and black-and-white drawing</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/texts/window_texts.cpp" line="+1"/>
         <source>Info unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Info bottom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zeigt die Erläuterung der Formeln in der unteren Bildhälfte</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the explanation of the formulas in the lower half of the display</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/texts/window_texts.cpp" line="+1"/>
         <source>Rechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Compute</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prüft die Stützstellen und zeichnet Zeitfunktion und Spektren</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks the support points and draws the time function and the spectra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Koeffiziententabelle ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient table on/off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zeigt oder verbirgt die Tabelle der Fourier-Koeffizienten</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows or hides the table of the Fourier coefficients</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speichert den Bildschirm als nummerierte Bitmap-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the screen as a numbered bitmap file</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/texts/window_texts.cpp" line="+2"/>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beendet das Programm nach einer Rückfrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Quits the program after asking for confirmation</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>linear</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Betrag linear von 0 bis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude linear from 0 to 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>logarithmisch</source>
-        <translation type="unfinished"></translation>
+        <translation>logarithmic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Betrag logarithmisch von -60 dB bis 0 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude logarithmic from -60 dB to 0 dB</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Zeit der Stützstelle %1 in Sekunden, -1 bis +1</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of support point %1 in seconds, -1 to +1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Spannung der Stützstelle %1 in Volt, -1 bis +1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage of support point %1 in volts, -1 to +1</translation>
     </message>
     <message>
         <location filename="../src/texts/canvas_texts.cpp" line="+12"/>
         <source>EINMALIGE ZEITFUNKTION  U(t) :  EINGABE ÜBER STÜTZSTELLEN                                    SPEKTRALDICHTE-FUNKTION U(f) :  BERECHNET MIT DEM FOURIER-INTEGRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>SINGLE-SHOT TIME FUNCTION  U(t):  DEFINED BY SUPPORT POINTS                   SPECTRAL DENSITY U(f):  COMPUTED WITH THE FOURIER INTEGRAL</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PERIODISCH FORTGESETZTE ZEITFUNKTION Up(t)</source>
-        <translation type="unfinished"></translation>
+        <translation>PERIODIC CONTINUATION Up(t)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PERIODENDAUER T =</source>
-        <translation type="unfinished"></translation>
+        <translation>PERIOD T =</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>GRUNDFREQUENZ = </source>
-        <translation type="unfinished"></translation>
+        <translation>FUNDAMENTAL f1 = </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MAX.-FREQUENZ</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX. FREQ.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dargestellter Bereich : U min =</source>
-        <translation type="unfinished"></translation>
+        <translation>Displayed range: U min =</translation>
     </message>
     <message>
         <location filename="../src/texts/command_line_texts.cpp" line="+7"/>
         <source>SPEKTRALYSE: Spektraldichte und Fourier-Koeffizienten von Impulsen.</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEKTRALYSE: spectral density and Fourier coefficients of pulses.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zeigt diese Hilfe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows this help.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>datei</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Eine Übung (.spk) oder eine Datei mit Messwerten t, u, die gleich geöffnet wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>An exercise (.spk) or a file of measured values t, u, to open at start-up.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unbekannte Option »%1«. Aufruf: spektralyse [datei]</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown option “%1”. Usage: spektralyse [file]</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Bitte höchstens eine Datei angeben. Aufruf: spektralyse [datei]</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give at most one file. Usage: spektralyse [file]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -272,648 +272,654 @@
   datei       %2
   -h, --help  %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: spektralyse [file]
+
+%1
+
+  file        %2
+  -h, --help  %3
+</translation>
     </message>
     <message>
         <location filename="../src/texts/editing_texts.cpp" line="-3"/>
         <source>Eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wahl der Zeitfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Choice of time function</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stützstelle verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move support point</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stützstelle einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert support point</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stützstelle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove support point</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Datei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Höchstens 20 Stützstellen: Es kann keine weitere eingefügt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>At most 20 support points: no more can be inserted.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mindestens 2 Stützstellen: Diese kann nicht entfernt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>At least 2 support points: this one cannot be removed.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stützstellen in der Zeichnung bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit support points in the drawing</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stützstelle %1: t = %2 s, u = %3 V</source>
-        <translation type="unfinished"></translation>
+        <translation>Support point %1: t = %2 s, u = %3 V</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Zeichnung: Strg+Pfeil links und rechts wählen eine Stützstelle, die Pfeiltasten verschieben sie um 0.001 (mit Umschalt um 0.0001), Bild auf und ab die Spannung um 0.1, Entf entfernt sie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing: Ctrl+Left and Ctrl+Right select a support point, the arrow keys move it by 0.001 (with Shift by 0.0001), Page Up and Page Down change its voltage by 0.1, Delete removes it.</translation>
     </message>
     <message>
         <location filename="../src/texts/file_texts.cpp" line="+16"/>
         <source>eine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>a number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>eine ganze Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>an integer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ein Text in Anführungszeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>a string in quotation marks</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>true oder false</source>
-        <translation type="unfinished"></translation>
+        <translation>true or false</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ein Abschnitt in eckigen Klammern</source>
-        <translation type="unfinished"></translation>
+        <translation>a section in square brackets</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>eine Liste in eckigen Klammern</source>
-        <translation type="unfinished"></translation>
+        <translation>a list in square brackets</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>einer Liste in eckigen Klammern</source>
-        <translation type="unfinished"></translation>
+        <translation>a list in square brackets</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>einem Text in Anführungszeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>a string in quotation marks</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>einer Abschnittsüberschrift in eckigen Klammern</source>
-        <translation type="unfinished"></translation>
+        <translation>a section heading in square brackets</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>einer Angabe »Name = Wert«</source>
-        <translation type="unfinished"></translation>
+        <translation>an entry “name = value”</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>einer Tabelle in geschweiften Klammern</source>
-        <translation type="unfinished"></translation>
+        <translation>a table in curly braces</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>einem Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>a value</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>das Zeilenende</source>
-        <translation type="unfinished"></translation>
+        <translation>the end of the line</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>»%1«</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Die Datei endet mitten in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file ends in the middle of %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>»%1« ist doppelt angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is given twice.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hier steht %1, wo in %2 etwas anderes stehen muss.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is %1 here, where %2 needs something else.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hier steht ein Steuerzeichen; erlaubt ist nur der Tabulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is a control character here; the only one allowed is the tab.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Zeichenfolge »%1« gibt es in einem Text nicht (ein \ wird als \\ geschrieben).</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no sequence “%1” in a string (a \ is written as \\).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hier steht kein Wert, den die Datei kennt: Texte stehen in Anführungszeichen, Zahlen mit dem Punkt als Dezimalzeichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No valid value here: strings are written in quotation marks, numbers with a decimal point.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Diese Zahl ist hier so nicht erlaubt.</source>
-        <translation type="unfinished"></translation>
+        <translation>This number is not allowed here in this form.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hier ist die Datei kein gültiges TOML (in %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not valid TOML here (in %1).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>die Vorgaben 1 bis 16</source>
-        <translation type="unfinished"></translation>
+        <translation>the presets 1 to 16</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2, 2.5, 3, 3.5, 4, 5, 6, 8 und 10 (Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>2, 2.5, 3, 3.5, 4, 5, 6, 8 and 10 (seconds)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>0.25, 0.5, 1, 2 und 5 (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>0.25, 0.5, 1, 2 and 5 (Hz)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;lin&quot; und &quot;db&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;lin&quot; and &quot;db&quot;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;white&quot;, &quot;mono&quot; und &quot;black&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;white&quot;, &quot;mono&quot; and &quot;black&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>»%1«: </source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zeile %1, »%2«: </source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1, “%2”: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Übung »%1« lässt sich nicht öffnen.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>The exercise “%1” cannot be opened.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Messwerte »%1« lassen sich nicht öffnen.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>The measurements “%1” cannot be opened.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Stützstelle %1, %2:<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>support point %1, %2:<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 Stützstellen; erlaubt sind 2 bis 20. Es wird keine weggelassen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 support points; 2 to 20 are allowed. None is left out.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Sie ist nicht vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>It does not exist.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Es fehlt das Recht, sie zu lesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no permission to read it.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sie ist ein Ordner.</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a folder.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sie ist zu groß (%1 Bytes; höchstens %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>It is too large (%1 bytes; at most %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sie ließ sich nicht lesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>It could not be read.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Datei »%1« lässt sich nicht öffnen.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be opened.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sie ist keine Textdatei (UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>It is not a text file (UTF-8).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zeile %1, Spalte %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1, column %2: %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Es fehlt die Angabe der Version: format = 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The version is missing: format = 1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Version %1 kennt dieses Programm nicht; es liest die Version 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>This program does not know version %1; it reads version 1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Zeile %1: Unbekannte Angaben: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1: unknown entries: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hier gehört %1 hin.</source>
-        <translation type="unfinished"></translation>
+        <translation>This must be %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Jede Stützstelle ist ein Paar [t, u] aus zwei Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each support point is a pair [t, u] of two numbers.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 ist nicht erlaubt; erlaubt sind %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not allowed; the allowed values are %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Es fehlen die Stützstellen (points im Abschnitt [signal]) oder eine Vorgabe (preset).</source>
-        <translation type="unfinished"></translation>
+        <translation>The support points (points in the section [signal]) or a preset (preset) are missing.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Die Tabelle der Koeffizienten gibt es nur mit einer Periode (period).</source>
-        <translation type="unfinished"></translation>
+        <translation>The table of coefficients is only available with a period (period).</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Die Stützstellen sind nicht die der Vorgabe %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The support points are not those of preset %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>»%1«:</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Zeile %1, »%2«:</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1, “%2”:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sie ist keine Textdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>It is not a text file.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sie enthält keine Zeile mit zwei Zahlen t und u.</source>
-        <translation type="unfinished"></translation>
+        <translation>It contains no line with two numbers t and u.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zeile %1 ist kein Paar aus zwei Zahlen t und u: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1 is not a pair of two numbers t and u: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Zeile %1: Die Zeit ist kleiner als die in Zeile %2. Die Messwerte müssen nach der Zeit geordnet sein; sie werden nicht umsortiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1: The time is earlier than the one in line %2. The measured values must be in order of time; they are not re-sorted.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Zeile %1:<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1:<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zeile %1, </source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Datei enthält </source>
-        <translation type="unfinished"></translation>
+        <translation>The file contains </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.<byte value="xd"/><byte value="xd"/>Sollen sie gespeichert werden, bevor die Datei »%1« sie ersetzt?</source>
-        <translation type="unfinished"></translation>
+        <translation>The support points or the task have been changed and not saved.<byte value="xd"/><byte value="xd"/>Do you want to save them before the file “%1” replaces them?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.<byte value="xd"/><byte value="xd"/>Sollen sie vor dem Beenden gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>The support points or the task have been changed and not saved.<byte value="xd"/><byte value="xd"/>Do you want to save them before quitting?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Übung wurde nicht als »%1« gespeichert: Die Stützstellen verletzen eine Regel, so ließe sich die Datei nicht wieder öffnen.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>The exercise was not saved as “%1”: the support points break a rule, so the file could not be opened again.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+6"/>
         <source>Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Task</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Aufgabe bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit task</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Title:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Aufgabe:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ask:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aufgabe anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show task</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aufgabe bearbeiten …</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit task…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Öffnen …</source>
-        <translation type="unfinished"></translation>
+        <translation>Open…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speichern unter …</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Übung oder Messwerte öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open exercise or measurements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Übung speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save exercise</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SPEKTRALYSE-Übungen (*.spk);;Messwerte (*.csv *.txt *.dat *.tsv);;Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEKTRALYSE exercises (*.spk);;Measurements (*.csv *.txt *.dat *.tsv);;All files (*)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SPEKTRALYSE-Übungen (*.spk)</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEKTRALYSE exercises (*.spk)</translation>
     </message>
     <message>
         <location filename="../src/texts/list_texts.cpp" line="+14"/>
         <source>1 : Ger. Rechteck: dt = 1.999 s </source>
-        <translation type="unfinished"></translation>
+        <translation>1 : Even rect.: dt = 1.999 s </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 : Ger. Rechteck: dt = 1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 : Even rect.: dt = 1 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 : Ger. Rechteck: dt = 1/2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 : Even rect.: dt = 1/2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 : Ger. Rechteck: dt = 1/4 s </source>
-        <translation type="unfinished"></translation>
+        <translation>4 : Even rect.: dt = 1/4 s </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 : Ung. Dreieck: dt = 2 s </source>
-        <translation type="unfinished"></translation>
+        <translation>5 : Odd triangle: dt = 2 s </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6 : Ung. Dreieck: dt = 1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>6 : Odd triangle: dt = 1 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>7 : Ung. Trapez: dt = 2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>7 : Odd trapezoid: dt = 2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>8 : Ung. Trapez: dt = 1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>8 : Odd trapezoid: dt = 1 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>9 : Ung. Sinusimpuls: dt = 2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>9 : Odd sine pulse: dt = 2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10 : Ger. Dreieck: dt = 2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 : Even triangle: dt = 2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>11 : 1-cos² Impuls: dt = 2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>11 : 1-cos² pulse: dt = 2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>12 : Ger. Trapez: dt = 2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>12 : Even trapezoid: dt = 2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>13 : Rechteck: dt = 1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>13 : Rectangle: dt = 1 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>14 : Dreieck: dt = 1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>14 : Triangle: dt = 1 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 : Ger. Doppel-Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>15 : Even double rectangle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>16 : Allgemeines Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>16 : Arbitrary signal</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>linear ( 0 ... 1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>linear ( 0 ... 1 )</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>log. ( -60 dB ... 0 dB )</source>
-        <translation type="unfinished"></translation>
+        <translation>log. ( -60 dB ... 0 dB )</translation>
     </message>
     <message>
         <location filename="../src/texts/measured_texts.cpp" line="+31"/>
         <source>am Anfang und am Ende je eine Stützstelle mit 0 V anfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>add a support point with 0 V at the start and one at the end</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>am Anfang eine Stützstelle mit 0 V anfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>add a support point with 0 V at the start</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>am Ende eine Stützstelle mit 0 V anfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>add a support point with 0 V at the end</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>die Zeiten um %1 s verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>shift the times by %1 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>die Zeiten mit %1 malnehmen; die Frequenzachse damit mit dem umgekehrten Faktor %2</source>
-        <translation type="unfinished"></translation>
+        <translation>multiply the times by %1; the frequency axis is thus scaled by the inverse factor %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>die Grundlinie von %1 V abziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>subtract the baseline of %1 V</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>die Spannungen mit %1 malnehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>multiply the voltages by %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>die %1 Messwerte auf %2 Stützstellen verringern (erlaubt sind höchstens 20;<byte value="xd"/>   die erste und die letzte bleiben), größte Abweichung von den Messwerten: %3 V</source>
-        <translation type="unfinished"></translation>
+        <translation>reduce the %1 measured values to %2 support points (at most 20 are allowed;<byte value="xd"/>   the first and the last are kept), largest deviation from the measured values: %3 V</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Die Messwerte »%1« lassen sich nur geändert öffnen:%2<byte value="xd"/><byte value="xd"/>Sollen sie so geändert geöffnet werden? Mit »Nein« bleibt alles, wie es war.</source>
-        <translation type="unfinished"></translation>
+        <translation>The measurements “%1” can only be opened with changes:%2<byte value="xd"/><byte value="xd"/>Open them with these changes? “No” leaves everything as it was.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Messwerte »%1« lassen sich nur geändert öffnen. Mit --fit werden sie ohne Rückfrage so geändert:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>The measurements “%1” can only be opened with changes. With --fit they are changed without asking, as follows:%2</translation>
     </message>
     <message>
         <location filename="../src/texts/message_texts.cpp" line="+13"/>
         <source>Bitte zuerst die Zahl der Stützstellen (2 ... 20) eingeben !<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the number of support points (2 ... 20) first!<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die erste Stützstelle   m u s s   die Spannung  u 1 = 0 V   haben !<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>The first support point   MUST   have the voltage  u 1 = 0 V!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die letzte Stützstelle   m u s s   die Spannung  u %1 = 0 V   haben !<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>The last support point   MUST   have the voltage  u %1 = 0 V!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Zeiten müssen aufsteigend eingegeben werden !<byte value="xd"/><byte value="xd"/>Hier ist   t %1 &gt; t %2<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>The times must be entered in ascending order!<byte value="xd"/><byte value="xd"/>Here   t %1 &gt; t %2<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aufeinander folgende Stützwerte dürfen nicht Null sein !<byte value="xd"/><byte value="xd"/>Hier sind   t %1 = 0 ; u %1 = 0   UND   t %2 = 0 ; u %2 = 0<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Two consecutive support points must not both be zero!<byte value="xd"/><byte value="xd"/>Here   t %1 = 0 ; u %1 = 0   AND   t %2 = 0 ; u %2 = 0<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stützstellen dürfen nicht identisch sein !<byte value="xd"/><byte value="xd"/>Hier sind t %1 = t %2  UND  u %1 = u %2<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Support points must not be identical!<byte value="xd"/><byte value="xd"/>Here t %1 = t %2  AND  u %1 = u %2<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ihre Eingabe   %1<byte value="xd"/>ist keine zulässige Zahl!</source>
-        <translation type="unfinished"></translation>
+        <translation>Your entry   %1<byte value="xd"/>is not a valid number!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ihre Eingabe   %1<byte value="xd"/>enthält unzulässige Zeichen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Your entry   %1<byte value="xd"/>contains invalid characters!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ihre Eingabe   %1   liegt ausserhalb des zulässigen Wertebereiches!<byte value="xd"/>                       -1.000 &lt;= Zahl &lt;= +1.000</source>
-        <translation type="unfinished"></translation>
+        <translation>Your entry   %1   is outside the permitted range!<byte value="xd"/>                       -1.000 &lt;= number &lt;= +1.000</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ihre Eingabe   %1   liegt ausserhalb des zulässigen Wertebereiches!<byte value="xd"/>                        2 &lt;= Zahl &lt;= 20</source>
-        <translation type="unfinished"></translation>
+        <translation>Your entry   %1   is outside the permitted range!<byte value="xd"/>                        2 &lt;= number &lt;= 20</translation>
     </message>
     <message>
         <location filename="../src/texts/render_texts.cpp" line="+20"/>
@@ -964,677 +970,723 @@ Beispiele:
   spektralyse-render --load uebung.spk --period 8 --svg abbildung.svg
   spektralyse-render --load a.spk --load b.spk --out-dir folien
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: spektralyse-render [OPTIONS]
+
+Draws the view of SPEKTRALYSE into files, without a screen: as a picture of the
+whole window (PNG), as a vector graphic of the drawing area (SVG) and as a table
+of numbers (CSV).
+
+Time function (by default the first preset, as after the program starts):
+  --load FILE         time function and view from an exercise (.spk), or
+                      support points from a file of measured values t, u; the
+                      other options then change single settings
+  --fit               without asking, change measured values that fit only when
+                      changed: reduce them to 20 support points, bring them into
+                      -1 ... +1 s and -1 ... +1 V, put 0 V at both ends; without
+                      --fit they are refused
+  --preset N          preset number N of the selection list, 1 ... 16
+  --points LIST       2 to 20 support points t:u, separated by commas, with a
+                      decimal point, e.g. &quot;-0.5:0,-0.5:1,0.5:1,0.5:0&quot;;
+                      they are checked as in the window (-1.000 ... +1.000)
+
+View:
+  --period S          period T in seconds: %1 (default: none)
+  --fmax HZ           f max in Hz: %2 (default: 5)
+  --scale lin|db      magnitude linear (0 ... 1) or logarithmic (-60 dB ... 0 dB);
+                      default: lin
+  --scheme white|mono|black
+                      white and coloured, white and monochrome, or black; default: white
+  --table             with the table of coefficients open (only with --period)
+
+Outputs (at least one; an existing file of the same name is replaced):
+  --png FILE          the whole window as a picture
+  --svg FILE          the drawing area as a vector graphic
+  --csv FILE          the numbers behind the spectra: U(f) at 1201 points and,
+                      with --period, the coefficients C_n for n = -10 ... 50
+  --save FILE         time function and view as an exercise (.spk)
+  --out-dir FOLDER    for each file of --load (which may be given several times) a
+                      PNG, an SVG and a CSV file named after it, in the folder
+
+  --help              this help
+
+A file is written completely or not at all. Exit status: 0 on success, 2 for
+invalid arguments (then no file is written), 1 if a file could not be written.
+
+Examples:
+  spektralyse-render --preset 11 --period 4 --png abbildung.png --csv zahlen.csv
+  spektralyse-render --load uebung.spk --period 8 --svg abbildung.svg
+  spektralyse-render --load a.spk --load b.spk --out-dir folien
+</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Hilfe: spektralyse-render --help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help: spektralyse-render --help</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unbekannte Option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown option &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Option %1 ist mehrfach angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option %1 is given more than once.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Option %1 nimmt keinen Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option %1 takes no value.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Zur Option %1 fehlt der Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option %1 is missing its value.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ungültiger Wert &quot;%1&quot; für %2: erlaubt %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value &quot;%1&quot; for %2: the allowed values %3.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>sind die Nummern 1 bis 16</source>
-        <translation type="unfinished"></translation>
+        <translation>are the numbers 1 to 16</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>sind %1 (Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>are %1 (seconds)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>sind %1 (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>are %1 (Hz)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>sind lin und db</source>
-        <translation type="unfinished"></translation>
+        <translation>are lin and db</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>sind white, mono und black</source>
-        <translation type="unfinished"></translation>
+        <translation>are white, mono and black</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ungültige Stützstelle &quot;%1&quot; in --points: erwartet wird t:u mit dem Punkt als Dezimalzeichen, z. B. --points &quot;-0.5:0,-0.5:1,0.5:1,0.5:0&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid support point &quot;%1&quot; in --points: t:u with a decimal point is expected, e.g. --points &quot;-0.5:0,-0.5:1,0.5:1,0.5:0&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--points enthält %1 Stützstellen; erlaubt sind 2 bis 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>--points contains %1 support points; 2 to 20 are allowed.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Bitte nur eine der Optionen --preset und --points angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please give only one of the options --preset and --points.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Koeffizienten-Tabelle (--table) gibt es nur mit einer Periode (--period).</source>
-        <translation type="unfinished"></translation>
+        <translation>The coefficient table (--table) is only available with a period (--period).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keine Ausgabe gewählt: bitte mindestens eine der Optionen --png, --svg, --csv, --save, --workshop-png, --workshop-svg, --readouts, --partial-sum-csv und --out-dir angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>No output chosen: please give at least one of the options --png, --svg, --csv, --save, --workshop-png, --workshop-svg, --readouts, --partial-sum-csv or --out-dir.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--out-dir zeichnet die Dateien von --load: bitte mindestens eine Datei mit --load angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-dir draws the files of --load: please give at least one file with --load.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--fit passt Messwerte aus --load an: bitte eine Datei mit --load angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fit adapts measured values from --load: please give a file with --load.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Mit --out-dir entstehen PNG, SVG und CSV zu jeder Datei von selbst: bitte nicht zugleich --png, --svg, --csv, --save, --workshop-png, --workshop-svg, --readouts oder --partial-sum-csv angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>With --out-dir, the PNG, SVG and CSV of each file are made automatically: please do not give --png, --svg, --csv, --save, --workshop-png, --workshop-svg, --readouts or --partial-sum-csv as well.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Mehrere Dateien mit --load nur zusammen mit --out-dir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Several files with --load are only possible together with --out-dir.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Datei &quot;%1&quot; ist für zwei Ausgaben angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; is given for two outputs.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Das Bild des Fensters ließ sich nicht als PNG kodieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture of the window could not be encoded as PNG.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Datei &quot;%1&quot; kann nicht erstellt werden (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; cannot be created (%2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--partial-sum und --workshop-period ändern nur die Ausgaben der Werkstatt: bitte --workshop-png, --workshop-svg, --readouts oder --partial-sum-csv dazu angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>--partial-sum and --workshop-period change only the outputs of the workshop: please also give --workshop-png, --workshop-svg, --readouts or --partial-sum-csv.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder &quot;%1&quot; cannot be created.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; could not be written (%2).</translation>
     </message>
     <message>
         <location filename="../src/texts/system_error_texts.cpp" line="+14"/>
         <source>Ursache unbekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>cause unknown</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der Ordner ist nicht vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder does not exist</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>es fehlt das Recht dazu</source>
-        <translation type="unfinished"></translation>
+        <translation>permission denied</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der Datenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>the drive is full</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der zugeteilte Speicherplatz ist aufgebraucht</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk quota is used up</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der Datenträger ist schreibgeschützt</source>
-        <translation type="unfinished"></translation>
+        <translation>the drive is read-only</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der Name gehört einem Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>the name is that of a folder</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ein Teil des Pfads ist kein Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>part of the path is not a folder</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der Name ist zu lang</source>
-        <translation type="unfinished"></translation>
+        <translation>the name is too long</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>zu viele symbolische Verknüpfungen im Pfad</source>
-        <translation type="unfinished"></translation>
+        <translation>too many symbolic links in the path</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ein- oder Ausgabefehler des Datenträgers</source>
-        <translation type="unfinished"></translation>
+        <translation>input/output error on the drive</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>die Datei würde zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>the file would become too large</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>zu viele Dateien sind schon geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>too many files are already open</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>die Datei wird gerade benutzt</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is in use</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der Name ist schon vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>the name is already taken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der Name ist hier nicht erlaubt</source>
-        <translation type="unfinished"></translation>
+        <translation>the name is not allowed here</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>die Datei liegt auf einem anderen Datenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is on another drive</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der Arbeitsspeicher reicht nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough memory</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>der Vorgang wurde unterbrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>the operation was interrupted</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>das Gerät ist nicht vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>the device does not exist</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>die Netzwerkfreigabe ist nicht mehr erreichbar</source>
-        <translation type="unfinished"></translation>
+        <translation>the network share can no longer be reached</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Systemfehler Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>system error no. %1</translation>
     </message>
     <message>
         <location filename="../src/texts/window_texts.cpp" line="-50"/>
         <source>   PROGRAMM   SPEKTRALYSE    Lehrprogramm Signale und Systeme   Version 07.01   Stand 06.09.15</source>
-        <translation type="unfinished"></translation>
+        <translation>   PROGRAM   SPEKTRALYSE    Teaching program for Signals and Systems   Version 07.01   as of 06.09.15</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Für einen optimalen Betrieb des Programms  SPEKTRALYSE<byte value="xd"/>ist die folgende Eistellung für die Anzeige erforderlich:<byte value="xd"/><byte value="xd"/>  +  Minimalauflösung   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>For optimal operation of the program  SPEKTRALYSE<byte value="xd"/>the following display setting is required:<byte value="xd"/><byte value="xd"/>  +  Minimum resolution   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Für einen optimalen Betrieb des Programms  SPEKTRALYSE<byte value="xd"/>sind die folgenden Eistellungen für die Anzeige erforderlich:<byte value="xd"/><byte value="xd"/>  +  Minimalauflösung   1024 pixel * 768 pixel <byte value="xd"/>  +  Systemschrift   k l e i n   ( 96 dpi )<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>For optimal operation of the program  SPEKTRALYSE<byte value="xd"/>the following display settings are required:<byte value="xd"/><byte value="xd"/>  +  Minimum resolution   1024 pixel * 768 pixel <byte value="xd"/>  +  System font   SMALL   ( 96 dpi )<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Für einen optimalen Betrieb des Programms  SPEKTRALYSE<byte value="xd"/>ist die folgende Eistellung für die Anzeige erforderlich:<byte value="xd"/><byte value="xd"/>  +  Systemschrift   k l e i n   ( 96 dpi )<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>For optimal operation of the program  SPEKTRALYSE<byte value="xd"/>the following display setting is required:<byte value="xd"/><byte value="xd"/>  +  System font   SMALL   ( 96 dpi )<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Discard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>t / s</source>
-        <translation type="unfinished"></translation>
+        <translation>t / s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U ( t ) / V</source>
-        <translation type="unfinished"></translation>
+        <translation>U ( t ) / V</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Zahl der Stützstellen :</source>
-        <translation type="unfinished"></translation>
+        <translation>No. of support points:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wahl der Zeitfunktion  U ( t )</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose time function  U ( t )</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bitmap </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>                Realteil   { C_N }</source>
-        <translation type="unfinished"></translation>
+        <translation>                Real part   { C_N }</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>            Imaginärteil   { C_N }</source>
-        <translation type="unfinished"></translation>
+        <translation>            Imaginary part   { C_N }</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>                  Betrag   { C_N }</source>
-        <translation type="unfinished"></translation>
+        <translation>                  Magnitude   { C_N }</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>                Winkel   { C_N } / °</source>
-        <translation type="unfinished"></translation>
+        <translation>                Angle   { C_N } / °</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sie möchten alle Stützwerte rücksetzen ?<byte value="xd"/><byte value="xd"/>Alle Eingaben dieser Maske werden dann gelöscht!<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to reset all support points?<byte value="xd"/><byte value="xd"/>All entries in this panel will then be deleted!<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Möchten Sie die aktuelle Bildschirm- Anzeige<byte value="xd"/><byte value="xd"/>  wirklich als  BITMAP- DATEI  abspeichern ?<byte value="xd"/><byte value="xd"/>              [ Dateigröße ca. 3-5 MB ] <byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to save the current<byte value="xd"/><byte value="xd"/>  screen display as a  BITMAP FILE?<byte value="xd"/><byte value="xd"/>              [ File size approx. 3-5 MB ] <byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+6"/>
         <source>     Keine freie Nummner für  BITMAP- DATEI  vorhanden.<byte value="xd"/>      Alle Nummern von 01 mit 99 sind bereits belegt.<byte value="xd"/><byte value="xd"/> Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.<byte value="xd"/><byte value="xd"/>    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.</source>
-        <translation type="unfinished"></translation>
+        <translation>     No free number left for a  BITMAP FILE.<byte value="xd"/>      All numbers from 01 to 99 are already taken.<byte value="xd"/><byte value="xd"/> The screen display can  NOT  be saved.<byte value="xd"/><byte value="xd"/>    Remedy: delete a file that is no longer needed.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit SPEKTRALYSE<byte value="xd"/><byte value="xd"/>als Datei  &gt;&gt;%1&lt;&lt;  abgespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The current screen display has been saved in the folder of SPEKTRALYSE<byte value="xd"/><byte value="xd"/>as the file  &gt;&gt;%1&lt;&lt;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Datei  &gt;&gt;%1&lt;&lt;  kann nicht erstellt werden.<byte value="xd"/><byte value="xd"/>Die Bildschirm- Anzeige wurde  N I C H T  gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file  &gt;&gt;%1&lt;&lt;  cannot be created.<byte value="xd"/><byte value="xd"/>The screen display was  NOT  saved.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Datei  &gt;&gt;%1&lt;&lt;  konnte nicht geschrieben werden.<byte value="xd"/><byte value="xd"/>Die Bildschirm- Anzeige wurde  N I C H T  gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file  &gt;&gt;%1&lt;&lt;  could not be written.<byte value="xd"/><byte value="xd"/>The screen display was  NOT  saved.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Programm   SPEKTRALYSE   beenden ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit the program   SPEKTRALYSE?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Aus dem EINMALIGEN SIGNAL  U ( t )  lässt sich die zugehörige  KONTINUIERLICHE SPEKTRALDICHTE-FUNKTION   U ( f )<byte value="xd"/>mit Hilfe des  FOURIER-INTEGRALS   berechnen:<byte value="xd"/><byte value="xd"/>                        U ( f ) = Integral { von t = -oo bis t = +oo } über [ U ( t ) · exp (- j 2·pi·f·t ) ] dt                       [ 1 ]<byte value="xd"/><byte value="xd"/><byte value="xd"/>Bildet man aus U ( t  ) das PERIODISCHE SIGNAL  Up ( t )   [  Periodendauer T = 1 / f1  ] , kann man die<byte value="xd"/>zugehörigen KOMPLEXEN FOURIER-KOEFFIZIENTEN  C_n   des  DISKRETEN LINIENSPEKTRUMS  wie folgt berechnen:<byte value="xd"/>                                    1<byte value="xd"/>                        C_n = ---  ·  Integral { von t = -T/2 bis t = +T/2 } über [ Up ( t ) · exp (- j 2·pi·n·f1·t ) ] dt      [ 2 ]<byte value="xd"/>                                    T<byte value="xd"/><byte value="xd"/>Nach dem Grenzübergang  T -&gt; oo  findet man durch den Vergleich von  [ 1 , 2 ]  die Rechenvorschrift zur Ermittlung<byte value="xd"/>der komplexen Fourier-Koeffizienten  C_n  des periodischen Signals  Up ( t )  [  Grundfrequenz  f1 = 1 / T  ]<byte value="xd"/>aus der Spektraldichte-Funktion  U ( f ) des einmaligen Signals  U ( t ):<byte value="xd"/>                                                                              1<byte value="xd"/>                        C_n = | C_n | · exp ( j PHI_n ) = ---  ·  U ( f =  n·f1 )                                                                 [ 3 ]<byte value="xd"/>                                                                              T</source>
-        <translation type="unfinished"></translation>
+        <translation>From the SINGLE-SHOT SIGNAL  U ( t )  the associated  CONTINUOUS SPECTRAL DENSITY FUNCTION   U ( f )<byte value="xd"/>can be computed with the  FOURIER INTEGRAL:<byte value="xd"/><byte value="xd"/>                        U ( f ) = Integral { from t = -oo to t = +oo } of [ U ( t ) · exp (- j 2·pi·f·t ) ] dt                           [ 1 ]<byte value="xd"/><byte value="xd"/><byte value="xd"/>If the PERIODIC SIGNAL  Up ( t )   [  period T = 1 / f1  ]  is formed from U ( t ), the associated<byte value="xd"/>COMPLEX FOURIER COEFFICIENTS  C_n   of the  DISCRETE LINE SPECTRUM  can be computed as follows:<byte value="xd"/>                                    1<byte value="xd"/>                        C_n = ---  ·  Integral { from t = -T/2 to t = +T/2 } of [ Up ( t ) · exp (- j 2·pi·n·f1·t ) ] dt          [ 2 ]<byte value="xd"/>                                    T<byte value="xd"/><byte value="xd"/>In the limit  T -&gt; oo,  comparing  [ 1 , 2 ]  gives the rule for computing<byte value="xd"/>the complex Fourier coefficients  C_n  of the periodic signal  Up ( t )  [  fundamental frequency  f1 = 1 / T  ]<byte value="xd"/>from the spectral density function  U ( f ) of the single-shot signal  U ( t ):<byte value="xd"/>                                                                              1<byte value="xd"/>                        C_n = | C_n | · exp ( j PHI_n ) = ---  ·  U ( f =  n·f1 )                                                                 [ 3 ]<byte value="xd"/>                                                                              T</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>SPEKTRALYSE: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEKTRALYSE: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
     </message>
     <message>
         <location filename="../src/texts/workshop_texts.cpp" line="-22"/>
         <source>Seiten der Fourier-Werkstatt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages of the Fourier Workshop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teilsummen, von der Reihe zum Integral, Energie und Bandbreite</source>
-        <translation type="unfinished"></translation>
+        <translation>Partial sums, from series to integral, energy and bandwidth</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bild der Teilsummen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot of the partial sums</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Up ( t ) über eine Periode, die Teilsumme s N ( t ) und die Beträge der Koeffizienten; die Maus über den Beträgen zeigt eine Harmonische allein</source>
-        <translation type="unfinished"></translation>
+        <translation>Up ( t ) over one period, the partial sum s N ( t ) and the magnitudes of the coefficients; the mouse over the magnitudes shows a single harmonic</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ordnung N der Teilsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Order N of the partial sum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Höchste Harmonische der Teilsumme, 0 bis 200; die Pfeiltasten ändern sie um eins</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest harmonic of the partial sum, 0 to 200; the arrow keys change it by one</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ordnung N als Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Order N as a number</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Höchste Harmonische der Teilsumme, 0 bis 200</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest harmonic of the partial sum, 0 to 200</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Harmonische allein</source>
-        <translation type="unfinished"></translation>
+        <translation>Single harmonic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zeichnet den Term der Harmonischen n allein über die Teilsumme; keine schaltet ihn aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the term of harmonic n alone over the partial sum; “none” switches it off</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bild der Linien und der Kurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot of the lines and the curve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Betrag der Spektraldichte | U ( f ) | und die Linien der Fourier-Reihe bei n / T</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude of the spectral density | U ( f ) | and the lines of the Fourier series at n / T</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Periodendauer der Linien, von der Länge des Pulses (mindestens 2 s) bis 200 s, in logarithmischen Schritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Period of the lines, from the length of the pulse (at least 2 s) to 200 s, in logarithmic steps</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>T abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Play T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lässt T bis 200 s wachsen, so dass die Linien zur Kurve zusammenrücken, oder hält an</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets T grow to 200 s, so that the lines close up into the curve, or stops</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Linien T mal Betrag C n</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines: T times magnitude C n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Linien T | C n |, die auf | U ( f ) | liegen</source>
-        <translation type="unfinished"></translation>
+        <translation>The lines T | C n |, which lie on | U ( f ) |</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linien Betrag C n</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines: magnitude C n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Linien | C n |, die mit wachsendem T schrumpfen</source>
-        <translation type="unfinished"></translation>
+        <translation>The lines | C n |, which shrink as T grows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bild der Energie</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot of the energy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>| U ( f ) | Quadrat mit den Bändern B 90 und B 99, Energie, Dauer und Bandbreiten</source>
-        <translation type="unfinished"></translation>
+        <translation>| U ( f ) | squared with the bands B 90 and B 99, energy, duration and bandwidths</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fourier-Werkstatt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fourier Workshop</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Von der Reihe zum Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>From series to integral</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energie und Bandbreite</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy and bandwidth</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teilsummen</source>
-        <translation type="unfinished"></translation>
+        <translation>Partial sums</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ordnung N:</source>
-        <translation type="unfinished"></translation>
+        <translation>Order N:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Harmonische allein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Single harmonic:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Periode T:</source>
-        <translation type="unfinished"></translation>
+        <translation>Period T:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>T · |C_n| (fällt auf |U(f)|)</source>
-        <translation type="unfinished"></translation>
+        <translation>T · |C_n| (lies on |U(f)|)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>|C_n| (schrumpft mit T)</source>
-        <translation type="unfinished"></translation>
+        <translation>|C_n| (shrinks with T)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>VON DER REIHE ZUM INTEGRAL:  T · |C_n|  BEI  f = n / T  UND  |U(f)|</source>
-        <translation type="unfinished"></translation>
+        <translation>FROM SERIES TO INTEGRAL:  T · |C_n|  AT  f = n / T  AND  |U(f)|</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ENERGIE UND BANDBREITE:  |U(f)|²  MIT DEN BÄNDERN  B90  UND  B99</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGY AND BANDWIDTH:  |U(f)|²  WITH THE BANDS  B90  AND  B99</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>TEILSUMMEN:  Up(t)  UND  s_N(t) = Summe über |n| &lt;= N von C_n exp(j 2 pi n t / T)</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIAL SUMS:  Up(t)  AND  s_N(t) = sum over |n| &lt;= N of C_n exp(j 2 pi n t / T)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Die Stützstellen bilden gerade keine gültige Zeitfunktion. Die Werkstatt zeichnet wieder, sobald sie die Regeln von »Rechnen« erfüllen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The support points do not form a valid time function at the moment. The workshop draws again as soon as they satisfy the rules of “Compute”.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>N = %1      T = %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>N = %1      T = %2 s</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Überschwingen: %1 % nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Overshoot: %1 % above</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Überschwingen: %1 % nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Overshoot: %1 % below</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Überschwingen: %1 % nach oben und unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Overshoot: %1 % above and below</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Überschwingen: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Overshoot: %1 %</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Leistung P = E / T = %1 V²      Anteil in s_N: %2 %      %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Power P = E / T = %1 V²      Share in s_N: %2 %      %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Harmonische n = %1 allein:  C_n = %2 V,  |C_n| = %3 V</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonic n = %1 alone:  C_n = %2 V,  |C_n| = %3 V</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Harmonische n = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonic n = %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>|C_n| für n = 0 ... 200 (in der Teilsumme bis n = N hervorgehoben)</source>
-        <translation type="unfinished"></translation>
+        <translation>|C_n| for n = 0 ... 200 (those in the partial sum, up to n = N, highlighted)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>T = %1 s      Linienabstand 1 / T = %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>T = %1 s      Line spacing 1 / T = %2 Hz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Linien: T · |C_n| = |U(n / T)|, sie liegen auf |U(f)|</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines: T · |C_n| = |U(n / T)|, they lie on |U(f)|</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linien: |C_n| = |U(n / T)| / T (mal 1 s), sie schrumpfen mit T</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines: |C_n| = |U(n / T)| / T (times 1 s), they shrink with T</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>T |C_n|  bei  f = n / T</source>
-        <translation type="unfinished"></translation>
+        <translation>T |C_n|  at  f = n / T</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>|C_n|  bei  f = n / T</source>
-        <translation type="unfinished"></translation>
+        <translation>|C_n|  at  f = n / T</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energie E = %1 V²s      Dauer D = %2 s      D · B99 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy E = %1 V²s      Duration D = %2 s      D · B99 = %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bandbreite B90 = %1 Hz (90 % der Energie)      B99 = %2 Hz (99 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandwidth B90 = %1 Hz (90 % of the energy)      B99 = %2 Hz (99 %)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1655,22 +1707,38 @@ Beispiele:
                       Up(t) und s_N(t) an 4001 Stellen einer Periode, als CSV
                       (t_s,up_v,partial_v); nur mit einer Periode
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fourier Workshop:
+  --workshop-png FILE
+                      its three pages one below the other as a picture
+  --workshop-svg FILE
+                      the same as a vector graphic
+  --partial-sum N     order N of the partial sum, 0 ... 200 (default: 10)
+  --workshop-period S
+                      period T of the lines, 2 ... 200 s (default: the chosen
+                      period, otherwise 10)
+  --readouts FILE     its numbers as CSV (name,value,unit): energy, duration,
+                      B90, B99 and, with a period, power, its share in the
+                      partial sum and the overshoot (the larger one, and those
+                      above and below the range of Up)
+  --partial-sum-csv FILE
+                      Up(t) and s_N(t) at 4001 points of one period, as CSV
+                      (t_s,up_v,partial_v); only with a period
+</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>sind die ganzen Zahlen 0 bis 200</source>
-        <translation type="unfinished"></translation>
+        <translation>are the integers 0 to 200</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>sind 2 bis 200 (Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>are 2 to 200 (seconds)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Teilsumme als CSV (--partial-sum-csv) gibt es nur mit einer Periode (--period).</source>
-        <translation type="unfinished"></translation>
+        <translation>The partial sum as CSV (--partial-sum-csv) is only available with a period (--period).</translation>
     </message>
 </context>
 </TS>
