@@ -1,13 +1,18 @@
 // Starts SPEKTRALYSE: one session, its window, run until the window closes.
 // An exercise or a file of measured points named on the command line (as
-// the desktop's "open with" names it) is opened at once.
+// the desktop's "open with" names it) is opened at once. It speaks the
+// language of --lang, else the one last chosen in its menu, else the
+// desktop's.
 
 #include <QCommandLineParser>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "application.h"
 #include "command_line_texts.h"
+#include "language_setting.h"
 #include "main_window.h"
 #include "qt_message_dialogs.h"
 #include "screen_access.h"
@@ -32,15 +37,29 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   spektralyse::Application application(argc, argv);
+  std::vector<std::string> arguments;
+  for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+    arguments.push_back(argument.toStdString());
+  }
+  spektralyse::SpeakLanguage(
+      spektralyse::StartLanguage(arguments, spektralyse::RememberedLanguage()));
 
   QCommandLineParser parser;
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 spektralyse::HelpOptionText());
   parser.addOption(help);
+  const QCommandLineOption language(QStringLiteral("lang"), spektralyse::LanguageOptionText(),
+                                    QStringLiteral("de|en"));
+  parser.addOption(language);
   parser.addPositionalArgument(spektralyse::FileArgumentName(), spektralyse::FileArgumentText(),
                                QStringLiteral("[%1]").arg(spektralyse::FileArgumentName()));
   if (!parser.parse(QCoreApplication::arguments())) {
     Say(spektralyse::UnknownProgramOptionMessage(parser.unknownOptionNames().value(0)));
+    return 2;
+  }
+  if (parser.isSet(language) &&
+      !spektralyse::LanguageOfCode(parser.value(language).toStdString())) {
+    Say(spektralyse::UnknownLanguageMessage(parser.value(language)));
     return 2;
   }
   if (parser.isSet(help)) {

@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "language.h"
 #include "offscreen_pictures.h"
 #include "render_options.h"
 #include "render_run.h"
 
 int main(int argc, char* argv[]) {
   using namespace spektralyse;
-  const ParsedArguments parsed =
-      ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  UseLanguage(StartLanguage(arguments));
+  const ParsedArguments parsed = ParseRenderArguments(arguments);
   if (parsed.verdict == ArgumentsVerdict::kHelp) {
     std::fputs(RenderHelpText().c_str(), stdout);
     return kRenderDone;

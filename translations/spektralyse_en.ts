@@ -4,8 +4,8 @@
 <context>
     <name>spektralyse</name>
     <message>
-        <location filename="../src/texts/accessibility_texts.cpp" line="+23"/>
-        <location filename="../src/texts/window_texts.cpp" line="+42"/>
+        <location filename="../src/texts/accessibility_texts.cpp" line="+24"/>
+        <location filename="../src/texts/window_texts.cpp" line="+43"/>
         <source>Stützstellen für U ( t )</source>
         <translation>Support points of U ( t )</translation>
     </message>
@@ -16,7 +16,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/texts/editing_texts.cpp" line="+19"/>
+        <location filename="../src/texts/editing_texts.cpp" line="+18"/>
         <source>Zahl der Stützstellen</source>
         <translation>Number of support points</translation>
     </message>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/texts/workshop_texts.cpp" line="+48"/>
+        <location filename="../src/texts/workshop_texts.cpp" line="+49"/>
         <source>Periode T</source>
         <translation>Period T</translation>
     </message>
@@ -234,7 +234,7 @@
         <translation>Displayed range: U min =</translation>
     </message>
     <message>
-        <location filename="../src/texts/command_line_texts.cpp" line="+7"/>
+        <location filename="../src/texts/command_line_texts.cpp" line="+8"/>
         <source>SPEKTRALYSE: Spektraldichte und Fourier-Koeffizienten von Impulsen.</source>
         <translation>SPEKTRALYSE: spectral density and Fourier coefficients of pulses.</translation>
     </message>
@@ -255,6 +255,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Die Sprache der Texte, de oder en; ohne Angabe die zuletzt gewählte oder die des Desktops.</source>
+        <translation>The language of the texts, de or en; by default the one last chosen, else the desktop's.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unbekannte Sprache »%1«: --lang kennt de und en.</source>
+        <translation>Unknown language “%1”: --lang takes de or en.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unbekannte Option »%1«. Aufruf: spektralyse [datei]</source>
         <translation>Unknown option “%1”. Usage: spektralyse [file]</translation>
     </message>
@@ -265,19 +275,21 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Aufruf: spektralyse [datei]
+        <source>Aufruf: spektralyse [--lang de|en] [datei]
 
 %1
 
-  datei       %2
-  -h, --help  %3
+  datei         %2
+  --lang de|en  %3
+  -h, --help    %4
 </source>
-        <translation>Usage: spektralyse [file]
+        <translation>Usage: spektralyse [--lang de|en] [file]
 
 %1
 
-  file        %2
-  -h, --help  %3
+  file          %2
+  --lang de|en  %3
+  -h, --help    %4
 </translation>
     </message>
     <message>
@@ -331,7 +343,7 @@
         <translation>Redo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Stützstellen in der Zeichnung bearbeiten</source>
         <translation>Edit support points in the drawing</translation>
     </message>
@@ -822,7 +834,7 @@
         <translation>log. ( -60 dB ... 0 dB )</translation>
     </message>
     <message>
-        <location filename="../src/texts/measured_texts.cpp" line="+31"/>
+        <location filename="../src/texts/measured_texts.cpp" line="+32"/>
         <source>am Anfang und am Ende je eine Stützstelle mit 0 V anfügen</source>
         <translation>add a support point with 0 V at the start and one at the end</translation>
     </message>
@@ -922,7 +934,7 @@
         <translation>Your entry   %1   is outside the permitted range!<byte value="xd"/>                        2 &lt;= number &lt;= 20</translation>
     </message>
     <message>
-        <location filename="../src/texts/render_texts.cpp" line="+20"/>
+        <location filename="../src/texts/render_texts.cpp" line="+21"/>
         <source>Aufruf: spektralyse-render [OPTIONEN]
 
 Zeichnet die Ansicht von SPEKTRALYSE ohne Bildschirm in Dateien: als Bild des ganzen
@@ -959,6 +971,7 @@ Ausgaben (mindestens eine; eine vorhandene Datei dieses Namens wird ersetzt):
   --out-dir ORDNER    zu jeder Datei von --load (auch mehrmals angegeben) ein
                       PNG, ein SVG und eine CSV-Datei ihres Namens im Ordner
 
+  --lang de|en        die Sprache der Texte; ohne Angabe die des Desktops
   --help              diese Hilfe
 
 Eine Datei wird ganz oder gar nicht geschrieben. Rückgabewert: 0 bei Erfolg, 2 bei
@@ -1007,6 +1020,7 @@ Outputs (at least one; an existing file of the same name is replaced):
   --out-dir FOLDER    for each file of --load (which may be given several times) a
                       PNG, an SVG and a CSV file named after it, in the folder
 
+  --lang de|en        the language of the texts; by default the desktop's
   --help              this help
 
 A file is written completely or not at all. Exit status: 0 on success, 2 for
@@ -1019,7 +1033,7 @@ Examples:
 </translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hilfe: spektralyse-render --help</source>
         <translation>Help: spektralyse-render --help</translation>
     </message>
@@ -1044,7 +1058,7 @@ Examples:
         <translation>The option %1 is missing its value.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Ungültiger Wert &quot;%1&quot; für %2: erlaubt %3.</source>
         <translation>Invalid value &quot;%1&quot; for %2: the allowed values %3.</translation>
     </message>
@@ -1072,6 +1086,11 @@ Examples:
         <location line="+2"/>
         <source>sind white, mono und black</source>
         <translation>are white, mono and black</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sind de und en</source>
+        <translation>are de and en</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1149,7 +1168,7 @@ Examples:
         <translation>The file &quot;%1&quot; could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../src/texts/system_error_texts.cpp" line="+14"/>
+        <location filename="../src/texts/system_error_texts.cpp" line="+15"/>
         <source>Ursache unbekannt</source>
         <translation>cause unknown</translation>
     </message>
@@ -1419,6 +1438,11 @@ Examples:
         <translation>SPEKTRALYSE: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Sprache / Language</source>
+        <translation>Sprache / Language</translation>
+    </message>
+    <message>
         <location filename="../src/texts/workshop_texts.cpp" line="-22"/>
         <source>Seiten der Fourier-Werkstatt</source>
         <translation>Pages of the Fourier Workshop</translation>
@@ -1679,7 +1703,7 @@ Examples:
         <translation>|C_n|  at  f = n / T</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Energie E = %1 V²s      Dauer D = %2 s      D · B99 = %3</source>
         <translation>Energy E = %1 V²s      Duration D = %2 s      D · B99 = %3</translation>
     </message>

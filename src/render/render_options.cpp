@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "language.h"
 #include "number_text.h"
 #include "presets.h"
 #include "render_texts.h"
@@ -35,6 +36,7 @@ constexpr Option kOptions[] = {
     {"--workshop-png", true}, {"--workshop-svg", true},
     {"--partial-sum", true},  {"--workshop-period", true},
     {"--readouts", true},     {"--partial-sum-csv", true},
+    {"--lang", true},
 };
 
 // "2, 2.5, 3" for the help and the messages.
@@ -146,7 +148,11 @@ std::string ApplyWorkshop(std::string_view name, const std::string& value, Rende
 
 // Applies one option with its value; the refusal's message, or empty.
 std::string Apply(std::string_view name, const std::string& value, RenderRequest& request) {
-  if (name == "--load") {
+  if (name == "--lang") {
+    // Taken before the arguments are read (StartLanguage), so that their
+    // messages are in it; here only checked.
+    if (!LanguageOfCode(value)) return BadValueMessage(name, value, AllowedLanguages());
+  } else if (name == "--load") {
     request.load_files.push_back(value);
   } else if (name == "--preset") {
     request.preset_index = PresetIndex(value);

@@ -3,6 +3,7 @@
 #include "translation.h"
 
 namespace spektralyse {
+
 QString ProgramDescription() {
   return Tr("SPEKTRALYSE: Spektraldichte und Fourier-Koeffizienten von Impulsen.");
 }
@@ -15,6 +16,16 @@ QString FileArgumentText() {
   return Tr("Eine Übung (.spk) oder eine Datei mit Messwerten t, u, die gleich geöffnet wird.");
 }
 
+QString LanguageOptionText() {
+  return Tr(
+      "Die Sprache der Texte, de oder en; ohne Angabe die zuletzt gewählte oder die des "
+      "Desktops.");
+}
+
+QString UnknownLanguageMessage(const QString& value) {
+  return Tr("Unbekannte Sprache »%1«: --lang kennt de und en.").arg(value);
+}
+
 QString UnknownProgramOptionMessage(const QString& option) {
   return Tr("Unbekannte Option »%1«. Aufruf: spektralyse [datei]").arg(option);
 }
@@ -24,8 +35,9 @@ QString OneFileOnlyMessage() {
 }
 
 QString ProgramHelpText() {
-  return Tr("Aufruf: spektralyse [datei]\n\n%1\n\n  datei       %2\n  -h, --help  %3\n")
-      .arg(ProgramDescription(), FileArgumentText(), HelpOptionText());
+  return Tr("Aufruf: spektralyse [--lang de|en] [datei]\n\n%1\n\n  datei         %2\n"
+            "  --lang de|en  %3\n  -h, --help    %4\n")
+      .arg(ProgramDescription(), FileArgumentText(), LanguageOptionText(), HelpOptionText());
 }
 
 }  // namespace spektralyse

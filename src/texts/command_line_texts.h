@@ -8,6 +8,8 @@ namespace spektralyse {
 
 QString ProgramDescription();
 QString HelpOptionText();
+QString LanguageOptionText();
+QString UnknownLanguageMessage(const QString& value);
 QString FileArgumentName();
 QString FileArgumentText();
 QString UnknownProgramOptionMessage(const QString& option);

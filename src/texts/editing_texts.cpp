@@ -33,6 +33,10 @@ QString NoFewerPointsHint() {
 
 QString UndoActionText() { return Tr("Rückgängig"); }
 QString RedoActionText() { return Tr("Wiederholen"); }
+
+QString StepActionText(const QString& action, const QString& step) {
+  return step.isEmpty() ? action : action + QLatin1Char(' ') + step;
+}
 QString EditOnDrawingActionText() { return Tr("Stützstellen in der Zeichnung bearbeiten"); }
 
 QString PointAnnouncement(int k, long double t, long double u) {

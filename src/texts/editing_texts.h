@@ -19,6 +19,8 @@ QString OpenStepText();
 
 QString UndoActionText();
 QString RedoActionText();
+// "Rückgängig Punkt verschoben": the action with the name of its step.
+QString StepActionText(const QString& action, const QString& step);
 QString EditOnDrawingActionText();
 
 // "Stützstelle 3: t = -0.5000 s, u = +1.0000 V".

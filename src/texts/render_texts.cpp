@@ -56,6 +56,7 @@ string RenderHelpText(std::string_view periods, std::string_view frequencies) {
             "  --out-dir ORDNER    zu jeder Datei von --load (auch mehrmals angegeben) ein\n"
             "                      PNG, ein SVG und eine CSV-Datei ihres Namens im Ordner\n"
             "\n"
+            "  --lang de|en        die Sprache der Texte; ohne Angabe die des Desktops\n"
             "  --help              diese Hilfe\n"
             "\n"
             "Eine Datei wird ganz oder gar nicht geschrieben. Rückgabewert: 0 bei Erfolg, 2 bei\n"
@@ -107,6 +108,8 @@ string AllowedFrequencies(std::string_view list) {
 string AllowedScales() { return Tr("sind lin und db").toStdString(); }
 
 string AllowedSchemes() { return Tr("sind white, mono und black").toStdString(); }
+
+string AllowedLanguages() { return Tr("sind de und en").toStdString(); }
 
 string BadPointMessage(std::string_view item) {
   return Tr("Ungültige Stützstelle \"%1\" in --points: erwartet wird t:u mit dem Punkt als "

@@ -26,6 +26,7 @@ std::string AllowedPeriods(std::string_view list);
 std::string AllowedFrequencies(std::string_view list);
 std::string AllowedScales();
 std::string AllowedSchemes();
+std::string AllowedLanguages();
 std::string BadPointMessage(std::string_view item);
 std::string PointCountMessage(int count);
 std::string PresetAndPointsMessage();

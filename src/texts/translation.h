@@ -1,22 +1,21 @@
 #pragma once
 
-// Every text of the program is looked up under its German wording in one
-// context, "spektralyse". lupdate reads Tr and TrText as tr() (see
-// translations/CMakeLists.txt), so each marked text lands in the catalogue.
+// Every text of the program is looked up under its German wording in the
+// catalogue of the language chosen (language.h). lupdate reads Tr and TrText
+// as tr() (see CMakeLists.txt) and files the texts under the context of
+// their namespace, "spektralyse"; that it takes the namespace for a class
+// without Q_OBJECT, it notes once per file.
 
-#include <QCoreApplication>
 #include <QString>
 #include <string>
 
+#include "language.h"
+
 namespace spektralyse {
 
-class ProgramTexts {
-  Q_DECLARE_TR_FUNCTIONS(spektralyse)
-};
-
-inline QString Tr(const char* text) { return ProgramTexts::tr(text); }
+inline QString Tr(const char* text) { return TranslatedText(text); }
 
 // The same as UTF-8, for the views that draw without Qt.
-inline std::string TrText(const char* text) { return ProgramTexts::tr(text).toStdString(); }
+inline std::string TrText(const char* text) { return TranslatedText(text).toStdString(); }
 
 }  // namespace spektralyse

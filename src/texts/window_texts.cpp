@@ -3,6 +3,7 @@
 #include "translation.h"
 
 namespace spektralyse {
+
 QString WindowCaption() {
   return Tr(
       "   PROGRAMM   SPEKTRALYSE    Lehrprogramm Signale und Systeme   Version 07.01   Stand "
@@ -148,6 +149,13 @@ QString NoDisplayMessage() {
   return Tr(
       "SPEKTRALYSE: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
       "gesetzt).");
+}
+
+QString LanguageMenuText() { return Tr("Sprache / Language"); }
+
+// Each language by its own name, whatever the language spoken.
+QString LanguageName(Language language) {
+  return language == Language::kEnglish ? QStringLiteral("English") : QStringLiteral("Deutsch");
 }
 
 }  // namespace spektralyse

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "language.h"
+
 namespace spektralyse {
 
 QString WindowCaption();
@@ -60,5 +62,10 @@ QString InfoText();
 
 // Said when the program is started without a graphical display.
 QString NoDisplayMessage();
+
+// The menu's choice of language: "Sprache / Language" in both, and each
+// language's own name.
+QString LanguageMenuText();
+QString LanguageName(Language language);
 
 }  // namespace spektralyse

@@ -9,11 +9,18 @@
 
 #include <QApplication>
 
+#include "language.h"
+
 namespace spektralyse {
 
 class Application final : public QApplication {
  public:
+  // Speaks the language chosen before (German unless told otherwise).
   Application(int& argc, char** argv);
 };
+
+// Speaks `language` from now on, Qt's own dialogs included, and tells every
+// window to take its texts again (with an application running).
+void SpeakLanguage(Language language);
 
 }  // namespace spektralyse

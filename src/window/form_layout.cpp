@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <functional>
 
 #include "accessibility.h"
 #include "arial_font.h"
@@ -19,6 +20,7 @@
 #include "main_window.h"
 #include "presets.h"
 #include "table_column_sizing.h"
+#include "text_bindings.h"
 #include "wheel_needs_focus.h"
 #include "window_texts.h"
 
@@ -47,33 +49,43 @@ Widget* Place(Widget* widget, const QString& name, int left, int top, int width,
   return widget;
 }
 
-QLabel* PanelLabel(QWidget* panel, const QString& text, int left, int top,
-                   const QFont* font = nullptr) {
-  auto* label = new QLabel(text, panel);
+QLabel* PanelLabel(TextBindings& texts, QWidget* panel, std::function<QString()> text, int left,
+                   int top, const QFont* font = nullptr) {
+  auto* label = new QLabel(panel);
   if (font != nullptr) label->setFont(*font);
-  // The size adjustSize would give, from one measurement of the text where
-  // adjustSize takes three: a one-line text in a box large enough for it.
-  constexpr int kRoomEnough = 2000;
-  const QSize size = label->fontMetrics()
-                         .boundingRect(QRect(0, 0, kRoomEnough, kRoomEnough), Qt::AlignLeft, text)
-                         .size();
-  label->setGeometry(QRect(QPoint(left, top), size));
+  texts.Bind([label, text = std::move(text), left, top] {
+    const QString shown = text();
+    label->setText(shown);
+    // The size adjustSize would give, from one measurement of the text
+    // where adjustSize takes three: a one-line text in a box large enough
+    // for it.
+    constexpr int kRoomEnough = 2000;
+    const QSize size =
+        label->fontMetrics()
+            .boundingRect(QRect(0, 0, kRoomEnough, kRoomEnough), Qt::AlignLeft, shown)
+            .size();
+    label->setGeometry(QRect(QPoint(left, top), size));
+  });
   return label;
 }
 
-QPushButton* PanelButton(QWidget* panel, const char* name, const QString& caption, int left,
-                         int top, int width, int height) {
-  auto* button = new QPushButton(caption, panel);
+QPushButton* PanelButton(TextBindings& texts, QWidget* panel, const char* name,
+                         QString (*caption)(), int left, int top, int width, int height) {
+  auto* button = new QPushButton(panel);
+  if (caption != nullptr) texts.Bind([button, caption] { button->setText(caption()); });
   // Enter moves the focus from the last point to "Rechnen"; a second Enter
   // presses it, as it presses any focused button of the panel.
   button->setAutoDefault(true);
   return Place(button, name, left, top, width, height);
 }
 
-QComboBox* DropDownList(QWidget* parent, const QStringList& items, int visible_rows) {
+QComboBox* DropDownList(TextBindings& texts, QWidget* parent, QString (*item)(int), int count) {
   auto* combo = new QComboBox(parent);
-  combo->addItems(items);
-  combo->setMaxVisibleItems(visible_rows);
+  for (int i = 0; i < count; ++i) combo->addItem(QString());
+  texts.Bind([combo, item, count] {
+    for (int i = 0; i < count; ++i) combo->setItemText(i, item(i));
+  });
+  combo->setMaxVisibleItems(count);
   return combo;
 }
 
@@ -87,7 +99,7 @@ void MainWindow::BuildControls() {
   BuildPlotControls();
   SetTabOrder();
   ConnectHandlers();
-  DescribeControlsForScreenReaders(*this);
+  texts_.Bind([this] { DescribeControlsForScreenReaders(*this); });
 }
 
 void MainWindow::BuildPanel() {
@@ -99,39 +111,40 @@ void MainWindow::BuildPanel() {
   QWidget* panel = PStuetz_;
   const QFont heading = ArialFont(13);
 
-  PanelLabel(panel, PanelHeading(), 16, 6, &heading)->setObjectName(QStringLiteral("Label3"));
-  PanelLabel(panel, TimeColumnHeading(), 50, 20, &heading)
+  PanelLabel(texts_, panel, PanelHeading, 16, 6, &heading)->setObjectName(QStringLiteral("Label3"));
+  PanelLabel(texts_, panel, TimeColumnHeading, 50, 20, &heading)
       ->setObjectName(QStringLiteral("Label18"));
-  PanelLabel(panel, VoltageColumnHeading(), 125, 20, &heading)
+  PanelLabel(texts_, panel, VoltageColumnHeading, 125, 20, &heading)
       ->setObjectName(QStringLiteral("Label19"));
 
-  QStringList presets;
-  for (int i = 0; i < kPresetCount; ++i) presets << PresetName(i);
-  CBwahl_ = DropDownList(panel, presets, kPresetCount);
+  CBwahl_ = DropDownList(texts_, panel, PresetName, kPresetCount);
   Place(CBwahl_, "CBwahl", 4, 598, 185, 23);
 
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
     const int top = 14 + 24 * k;
     const int label_top = top + ((k <= 4 || k == 15) ? 4 : 2);
     const QString number = QString::number(k);
-    PanelLabel(panel, TimeLabel(k), k <= 9 ? 11 : 6, label_top);
-    PanelLabel(panel, VoltageLabel(k), k <= 9 ? 100 : 95, label_top);
+    PanelLabel(
+        texts_, panel, [k] { return TimeLabel(k); }, k <= 9 ? 11 : 6, label_top);
+    PanelLabel(
+        texts_, panel, [k] { return VoltageLabel(k); }, k <= 9 ? 100 : 95, label_top);
     Et_[k] = Place(new EntryEdit(panel), QStringLiteral("Et") + number, 36, top, 55, 23);
     Eu_[k] = Place(new EntryEdit(panel), QStringLiteral("Eu") + number, 130, top, 55, 23);
   }
 
-  Bstuetzreset_ = PanelButton(panel, "Bstuetzreset", ResetButtonText(), 3, 522, 185, 25);
-  PanelLabel(panel, CountLabel(), 8, 555)->setObjectName(QStringLiteral("Label44"));
+  Bstuetzreset_ = PanelButton(texts_, panel, "Bstuetzreset", ResetButtonText, 3, 522, 185, 25);
+  PanelLabel(texts_, panel, CountLabel, 8, 555)->setObjectName(QStringLiteral("Label44"));
   Enstuetz_ = Place(new EntryEdit(panel), "Enstuetz", 135, 552, 50, 23);
-  PanelLabel(panel, PresetListLabel(), 8, 580, &heading)->setObjectName(QStringLiteral("Label45"));
-  B_info_oben_ = PanelButton(panel, "B_info_oben", InfoUpperButtonText(), 4, 628, 85, 22);
-  Bhintergrund_ = PanelButton(panel, "Bhintergrund", InvertButtonText(), 100, 628, 77, 22);
-  B_sw_ = PanelButton(panel, "B_sw", QString(), 180, 628, 5, 22);
-  B_info_unten_ = PanelButton(panel, "B_info_unten", InfoLowerButtonText(), 4, 656, 85, 22);
-  Bstuetzende_ = PanelButton(panel, "Bstuetzende", ComputeButtonText(), 100, 656, 77, 22);
-  B_koeff_ = PanelButton(panel, "B_koeff", QString(), 180, 656, 5, 22);
-  Bdruck_ = PanelButton(panel, "Bdruck", BitmapButtonText(), 4, 685, 85, 22);
-  Bende_ = PanelButton(panel, "Bende", QuitButtonText(), 100, 685, 85, 22);
+  PanelLabel(texts_, panel, PresetListLabel, 8, 580, &heading)
+      ->setObjectName(QStringLiteral("Label45"));
+  B_info_oben_ = PanelButton(texts_, panel, "B_info_oben", InfoUpperButtonText, 4, 628, 85, 22);
+  Bhintergrund_ = PanelButton(texts_, panel, "Bhintergrund", InvertButtonText, 100, 628, 77, 22);
+  B_sw_ = PanelButton(texts_, panel, "B_sw", nullptr, 180, 628, 5, 22);
+  B_info_unten_ = PanelButton(texts_, panel, "B_info_unten", InfoLowerButtonText, 4, 656, 85, 22);
+  Bstuetzende_ = PanelButton(texts_, panel, "Bstuetzende", ComputeButtonText, 100, 656, 77, 22);
+  B_koeff_ = PanelButton(texts_, panel, "B_koeff", nullptr, 180, 656, 5, 22);
+  Bdruck_ = PanelButton(texts_, panel, "Bdruck", BitmapButtonText, 4, 685, 85, 22);
+  Bende_ = PanelButton(texts_, panel, "Bende", QuitButtonText, 100, 685, 85, 22);
 }
 
 void MainWindow::BuildPlotControls() {
@@ -141,17 +154,16 @@ void MainWindow::BuildPlotControls() {
   auto* columns = new QHBoxLayout(RGlinear_);
   columns->setContentsMargins(6, 0, 6, 0);
   for (int i = 0; i < 2; ++i) {
-    auto* item = new QRadioButton(ScaleItemText(i), RGlinear_);
+    auto* item = new QRadioButton(RGlinear_);
+    texts_.Bind([item, i] { item->setText(ScaleItemText(i)); });
     RGlinear_items_->addButton(item, i);
     columns->addWidget(item, 1);
   }
 
-  QStringList periods;
-  for (int i = 0; i < kPeriodChoiceCount; ++i) periods << PeriodItemText(i);
-  CB_T_ = Place(DropDownList(this, periods, kPeriodChoiceCount), "CB_T", 575, 362, 60, 22);
-  QStringList ranges;
-  for (int i = 0; i < kFrequencyRangeCount; ++i) ranges << FrequencyItemText(i);
-  CB_fmax_ = Place(DropDownList(this, ranges, kFrequencyRangeCount), "CB_fmax", 900, 362, 110, 22);
+  CB_T_ = Place(DropDownList(texts_, this, PeriodItemText, kPeriodChoiceCount), "CB_T", 575, 362,
+                60, 22);
+  CB_fmax_ = Place(DropDownList(texts_, this, FrequencyItemText, kFrequencyRangeCount), "CB_fmax",
+                   900, 362, 110, 22);
   for (QComboBox* list : {CBwahl_, CB_T_, CB_fmax_}) ChangeOnWheelOnlyWithFocus(*list);
 
   SG_koeff_ = Place(new QTableWidget(this), "SG_koeff", 194, 0, 823, 359);
@@ -180,7 +192,7 @@ void MainWindow::BuildPlotControls() {
       auto* cell = new QTableWidgetItem;
       // Row 0 and column 0 are the grid's fixed header cells.
       if (row == 0 || column == 0) cell->setBackground(palette().button());
-      if (row == 0) cell->setText(TableHeader(column));
+      if (row == 0) texts_.Bind([cell, column] { cell->setText(TableHeader(column)); });
       if (row > 0 && column == 0) cell->setText(RowLabel(row - 1));
       SG_koeff_->setItem(row, column, cell);
     }

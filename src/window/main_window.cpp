@@ -53,6 +53,7 @@ MainWindow::MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAc
   BuildFileActions();
   BuildEditingActions();
   BuildWorkshopAction();
+  BuildLanguageActions();
   subscription_ = session_.Subscribe([this](unsigned changes) { ShowSession(changes); });
   StartUp();
 }

@@ -28,14 +28,17 @@
 
 #include "coalesced_call.h"
 #include "file_dialogs.h"
+#include "language.h"
 #include "message_dialogs.h"
 #include "qimage_surface.h"
 #include "screen_access.h"
 #include "session.h"
 #include "session_history.h"
+#include "text_bindings.h"
 #include "view.h"
 
 class QAction;
+class QMenu;
 class QPainter;
 class QButtonGroup;
 class QComboBox;
@@ -82,6 +85,8 @@ class MainWindow final : public QWidget {
   QAction* OpenAction() const { return open_action_; }
   QAction* SaveAction() const { return save_action_; }
   QAction* SaveAsAction() const { return save_as_action_; }
+  // The menu's "Deutsch" and "English".
+  QAction* LanguageAction(Language language) const;
 
   // Undo and redo of the changes to the pulse.
   QUndoStack& UndoStack() { return history_.Stack(); }
@@ -104,6 +109,7 @@ class MainWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void StartUp();
@@ -195,6 +201,10 @@ class MainWindow final : public QWidget {
   // The workshop beside the window.
   void BuildWorkshopAction();
 
+  // The menu's choice of language.
+  void BuildLanguageActions();
+  QMenu* LanguageMenu(QMenu& parent);
+
   Session& session_;
   MessageDialogs& dialogs_;
   const ScreenAccess& screen_;
@@ -208,6 +218,9 @@ class MainWindow final : public QWidget {
   QAction* edit_task_action_ = nullptr;
 
   SessionHistory history_;
+  // Every text of the controls and actions, for a change of language.
+  TextBindings texts_;
+  std::array<QAction*, 2> language_actions_{};
   int subscription_ = 0;
   int selected_point_ = 0;
   bool dragging_ = false;

@@ -33,20 +33,21 @@ QString DroppedFile(const QMimeData* data) {
 }  // namespace
 
 void MainWindow::BuildFileActions() {
-  const auto add = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
-    QAction* action = AddWindowAction(new QAction(text, this), keys);
+  const auto add = [this](QString (*text)(), const QList<QKeySequence>& keys, auto slot) {
+    QAction* action = AddWindowAction(new QAction(this), keys);
+    texts_.Bind([action, text] { action->setText(text()); });
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
   open_action_ =
-      add(OpenActionText(), {QKeySequence(Qt::CTRL | Qt::Key_O)}, &MainWindow::OpenChosenFile);
+      add(OpenActionText, {QKeySequence(Qt::CTRL | Qt::Key_O)}, &MainWindow::OpenChosenFile);
   save_action_ =
-      add(SaveActionText(), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &MainWindow::SaveToCurrentFile);
-  save_as_action_ = add(SaveAsActionText(), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      add(SaveActionText, {QKeySequence(Qt::CTRL | Qt::Key_S)}, &MainWindow::SaveToCurrentFile);
+  save_as_action_ = add(SaveAsActionText, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                         &MainWindow::SaveAsChosenFile);
   show_task_action_ =
-      add(ShowTaskActionText(), {QKeySequence(Qt::Key_F4)}, &MainWindow::ShowTaskClicked);
-  edit_task_action_ = add(EditTaskActionText(), {}, &MainWindow::EditTaskClicked);
+      add(ShowTaskActionText, {QKeySequence(Qt::Key_F4)}, &MainWindow::ShowTaskClicked);
+  edit_task_action_ = add(EditTaskActionText, {}, &MainWindow::EditTaskClicked);
   setAcceptDrops(true);
 }
 
@@ -61,6 +62,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   menu.addActions({undo_action_, redo_action_, edit_action_});
   menu.addSeparator();
   menu.addAction(workshop_action_);
+  menu.addSeparator();
+  menu.addMenu(LanguageMenu(menu));
   menu.exec(event->globalPos());
 }
 

@@ -54,24 +54,37 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 
 void MainWindow::BuildEditingActions() {
   QUndoStack& stack = history_.Stack();
-  undo_action_ = AddWindowAction(stack.createUndoAction(this, UndoActionText()),
-                                 QKeySequence::keyBindings(QKeySequence::Undo));
+  undo_action_ = AddWindowAction(new QAction(this), QKeySequence::keyBindings(QKeySequence::Undo));
   redo_action_ = AddWindowAction(
-      stack.createRedoAction(this, RedoActionText()),
+      new QAction(this),
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  // "Rückgängig: Punkt verschoben": the action's word and the step's name,
+  // enabled while there is a step; taken again in a new language.
+  const auto show_steps = [this, &stack] {
+    undo_action_->setText(StepActionText(UndoActionText(), stack.undoText()));
+    undo_action_->setEnabled(stack.canUndo());
+    redo_action_->setText(StepActionText(RedoActionText(), stack.redoText()));
+    redo_action_->setEnabled(stack.canRedo());
+  };
+  texts_.Bind(show_steps);
+  for (const auto change : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged}) {
+    connect(&stack, change, this, show_steps);
+  }
+  for (const auto change : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged}) {
+    connect(&stack, change, this, show_steps);
+  }
   // A drag under way becomes its own step before the stack moves.
   for (QAction* action : {undo_action_, redo_action_}) {
     const auto step = action == undo_action_ ? &QUndoStack::undo : &QUndoStack::redo;
-    disconnect(action, &QAction::triggered, &stack, step);
     connect(action, &QAction::triggered, this, [this, &stack, step] {
       EndDrag();
       (stack.*step)();
     });
   }
-  edit_action_ =
-      AddWindowAction(new QAction(EditOnDrawingActionText(), this), {QKeySequence(Qt::Key_F3)});
+  edit_action_ = AddWindowAction(new QAction(this), {QKeySequence(Qt::Key_F3)});
+  texts_.Bind([this] { edit_action_->setText(EditOnDrawingActionText()); });
   connect(edit_action_, &QAction::triggered, this, &MainWindow::EditOnDrawing);
-  setAccessibleDescription(DrawingDescription());
+  texts_.Bind([this] { setAccessibleDescription(DrawingDescription()); });
   setMouseTracking(true);
 }
 

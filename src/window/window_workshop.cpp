@@ -9,8 +9,8 @@
 namespace spektralyse {
 
 void MainWindow::BuildWorkshopAction() {
-  workshop_action_ =
-      AddWindowAction(new QAction(WorkshopWindowTitle(), this), {QKeySequence(Qt::Key_F2)});
+  workshop_action_ = AddWindowAction(new QAction(this), {QKeySequence(Qt::Key_F2)});
+  texts_.Bind([this] { workshop_action_->setText(WorkshopWindowTitle()); });
   connect(workshop_action_, &QAction::triggered, this, [this] { ShowWorkshop(session_, *this); });
 }
 

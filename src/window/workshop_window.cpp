@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "workshop_canvas.h"
+#include "workshop_drawing.h"
 #include "workshop_texts.h"
 
 namespace spektralyse {
@@ -32,8 +33,9 @@ constexpr int kSmallestSliderWidth = 160;
 int IndexOf(WorkshopPage page) { return static_cast<int>(page); }
 
 // A label for a control, which takes the focus on its mnemonic.
-QLabel* LabelFor(const QString& text, QWidget* control) {
-  auto* label = new QLabel(text);
+QLabel* LabelFor(TextBindings& texts, QString (*text)(), QWidget* control) {
+  auto* label = new QLabel;
+  texts.Bind([label, text] { label->setText(text()); });
   label->setBuddy(control);
   return label;
 }
@@ -43,7 +45,7 @@ QLabel* LabelFor(const QString& text, QWidget* control) {
 WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
   setObjectName(QStringLiteral("Werkstatt"));
-  setWindowTitle(WorkshopWindowTitle());
+  texts_.Bind([this] { setWindowTitle(WorkshopWindowTitle()); });
   // No minimum of its own: the layout's, each page's canvas at its smallest
   // with the controls under it at their size, is the smallest at which
   // everything fits.
@@ -51,13 +53,18 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
 
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("Werkstatt_Seiten"));
-  pages_->addTab(BuildPartialSumPage(), WorkshopPageName(WorkshopPage::kPartialSums));
-  pages_->addTab(BuildLinePage(), WorkshopPageName(WorkshopPage::kSeriesToIntegral));
-  pages_->addTab(BuildEnergyPage(), WorkshopPageName(WorkshopPage::kEnergy));
+  pages_->addTab(BuildPartialSumPage(), QString());
+  pages_->addTab(BuildLinePage(), QString());
+  pages_->addTab(BuildEnergyPage(), QString());
+  texts_.Bind([this] {
+    for (const WorkshopPage page : kWorkshopPages) {
+      pages_->setTabText(IndexOf(page), WorkshopPageName(page));
+    }
+  });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(pages_);
-  NameControls();
+  texts_.Bind([this] { NameControls(); });
 
   // F11 shows the workshop full screen for a presentation and back again.
   // Escape leaves full screen, and otherwise closes the workshop as it
@@ -106,18 +113,18 @@ QWidget* WorkshopWindow::BuildPartialSumPage() {
   harmonic_box_ = new QSpinBox;
   harmonic_box_->setObjectName(QStringLiteral("Werkstatt_Harmonische"));
   harmonic_box_->setRange(kNoHarmonic, kMaxSeriesOrder);
-  harmonic_box_->setSpecialValueText(NoHarmonicText());
+  texts_.Bind([this] { harmonic_box_->setSpecialValueText(NoHarmonicText()); });
   harmonic_box_->setValue(kNoHarmonic);
   connect(order_slider_, &QSlider::valueChanged, this, &WorkshopWindow::SetOrder);
   connect(order_box_, &QSpinBox::valueChanged, this, &WorkshopWindow::SetOrder);
   connect(harmonic_box_, &QSpinBox::valueChanged, this, &WorkshopWindow::ChooseHarmonic);
 
   auto* controls = new QHBoxLayout;
-  controls->addWidget(LabelFor(OrderLabel(), order_slider_));
+  controls->addWidget(LabelFor(texts_, OrderLabel, order_slider_));
   controls->addWidget(order_slider_, 1);
   controls->addWidget(order_box_);
   controls->addSpacing(24);
-  controls->addWidget(LabelFor(HarmonicLabel(), harmonic_box_));
+  controls->addWidget(LabelFor(texts_, HarmonicLabel, harmonic_box_));
   controls->addWidget(harmonic_box_);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(canvas, 1);
@@ -141,12 +148,14 @@ QWidget* WorkshopWindow::BuildLinePage() {
   period_value_ = new QLabel;
   period_value_->setObjectName(QStringLiteral("Werkstatt_T_Wert"));
   period_value_->setMinimumWidth(70);
-  play_button_ = new QPushButton(PlayButtonText(false));
+  play_button_ = new QPushButton;
   play_button_->setObjectName(QStringLiteral("Werkstatt_Abspielen"));
-  auto* times_period = new QRadioButton(LinesTimesPeriodText());
+  auto* times_period = new QRadioButton;
+  texts_.Bind([times_period] { times_period->setText(LinesTimesPeriodText()); });
   times_period->setObjectName(QStringLiteral("Werkstatt_T_mal_Cn"));
   times_period->setChecked(choices_.lines_times_period);
-  auto* alone = new QRadioButton(LinesAloneText());
+  auto* alone = new QRadioButton;
+  texts_.Bind([alone] { alone->setText(LinesAloneText()); });
   alone->setObjectName(QStringLiteral("Werkstatt_Cn"));
   alone->setChecked(!choices_.lines_times_period);
   line_mode_ = new QButtonGroup(page);
@@ -154,6 +163,7 @@ QWidget* WorkshopWindow::BuildLinePage() {
   line_mode_->addButton(alone);
   play_timer_ = new QTimer(this);
   play_timer_->setInterval(kPlayFrameMilliseconds);
+  texts_.Bind([this] { play_button_->setText(PlayButtonText(Playing())); });
   connect(period_slider_, &QSlider::valueChanged, this, &WorkshopWindow::LinePeriodMoved);
   connect(play_button_, &QPushButton::clicked, this, &WorkshopWindow::TogglePlaying);
   connect(play_timer_, &QTimer::timeout, this, &WorkshopWindow::PlayStep);
@@ -162,7 +172,7 @@ QWidget* WorkshopWindow::BuildLinePage() {
   // T and the lines' mode in two rows, so that a narrow window leaves the
   // slider its room.
   auto* controls = new QHBoxLayout;
-  controls->addWidget(LabelFor(LinePeriodLabel(), period_slider_));
+  controls->addWidget(LabelFor(texts_, LinePeriodLabel, period_slider_));
   controls->addWidget(period_slider_, 1);
   controls->addWidget(period_value_);
   controls->addWidget(play_button_);
@@ -187,6 +197,14 @@ QWidget* WorkshopWindow::BuildEnergyPage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(canvas, 1);
   return page;
+}
+
+void WorkshopWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    texts_.Apply();
+    ShowSession();
+  }
+  QWidget::changeEvent(event);
 }
 
 void WorkshopWindow::NameControls() {

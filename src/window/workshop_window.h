@@ -21,6 +21,7 @@
 
 #include "coalesced_call.h"
 #include "session.h"
+#include "text_bindings.h"
 #include "workshop_computer.h"
 #include "workshop_view.h"
 
@@ -56,6 +57,7 @@ class WorkshopWindow final : public QWidget {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // workshop_window.cpp
@@ -102,6 +104,8 @@ class WorkshopWindow final : public QWidget {
   // Where the window was before it went full screen.
   QRect normal_geometry_;
 
+  // Every text of the controls, for a change of language.
+  TextBindings texts_;
   QTabWidget* pages_ = nullptr;
   std::array<WorkshopCanvasWidget*, 3> canvases_{};
   QSlider* order_slider_ = nullptr;
