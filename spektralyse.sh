@@ -13,7 +13,7 @@ esac
 cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev qt6-svg-dev libtomlplusplus-dev fonts-liberation libgtest-dev
-  libbenchmark-dev qt6-translations-l10n)
+  libbenchmark-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth locales clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
     lintian man-db shared-mime-info libxml2-utils g++-aarch64-linux-gnu qemu-user python3-numpy xdotool)
