@@ -48,6 +48,10 @@ if [ "$mode" = start ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
+# The tests read the German texts: the programs they start speak German
+# whatever the desktop's language or a choice remembered from the menu (tests
+# of the language choice set their own).
+export LANGUAGE=de XDG_CONFIG_HOME="$PWD/build/test-config"
 ctest --test-dir build --output-on-failure -j "$jobs"
 # The figures of the random session of user actions.
 grep -a '^session:' build/Testing/Temporary/LastTest.log || true

@@ -182,5 +182,46 @@ TEST(ProgramOnX11, DragUndoAndTheWheel) {
   program.waitForFinished();
 }
 
+// The program started in English, by the desktop's LANGUAGE and by --lang
+// against a German desktop, shows the same English window; German, C and no
+// locale show the same German one. Nothing is remembered from a choice
+// made before (a settings folder of its own).
+TEST(ProgramOnX11, SpeaksTheLanguageOfTheDesktopOrOfLang) {
+  QTemporaryDir settings;
+  const auto started = [&](const QStringList& environment, const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+      variables.remove(QString::fromLatin1(name));
+    }
+    for (const QString& setting : environment) {
+      variables.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
+    }
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(SPEKTRALYSE_PROGRAM), arguments);
+    EXPECT_TRUE(program.waitForStarted());
+    const QString window = XDoTool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                    QStringLiteral("--name"), QStringLiteral("SPEKTRALYSE")})
+                               .section(QLatin1Char('\n'), 0, 0);
+    EXPECT_FALSE(window.isEmpty());
+    QTest::qWait(1000);
+    const QImage shown = ClientArea();
+    program.kill();
+    program.waitForFinished();
+    QTest::qWait(300);
+    return shown;
+  };
+  const QImage english = started({QStringLiteral("LANGUAGE=en")}, {});
+  SaveArtefact(english, "program-english.png");
+  EXPECT_TRUE(started({QStringLiteral("LANG=de_DE.UTF-8")},
+                      {QStringLiteral("--lang"), QStringLiteral("en")}) == english);
+  const QImage german = started({QStringLiteral("LANG=de_DE.UTF-8")}, {});
+  EXPECT_FALSE(german == english);
+  EXPECT_TRUE(started({QStringLiteral("LANG=C")}, {}) == german);
+  EXPECT_TRUE(started({}, {}) == german);
+}
+
 }  // namespace
 }  // namespace spektralyse
