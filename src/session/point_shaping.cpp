@@ -24,6 +24,9 @@ std::optional<SupportPoints> MovedPoint(const SupportPoints& points, int k, long
   if (k < 1 || k > n) return std::nullopt;
   const long double earliest = k > 1 ? points.t[k - 1] : kLowestValue;
   const long double latest = k < n ? points.t[k + 1] : kHighestValue;
+  // Neighbours out of order (typed, not drawn yet) leave no place between
+  // them.
+  if (earliest > latest) return std::nullopt;
   // A coordinate asked to stay stays as it is, on the snap's grid or not.
   const auto snapped = [snap](long double value, long double now) {
     return value == now ? now : Snapped(value, snap);

@@ -69,6 +69,12 @@ std::vector<ShapeCase> Cases() {
          return MovedPoint(Points({{0, 0}, {0.5L, 1}, {1, 0}}), 2, -0.3L, 0.0L, Snap::kCoarse);
        },
        std::nullopt},
+      {"neighbours out of order (typed, not drawn) leave no place",
+       [] {
+         return MovedPoint(Points({{-1, 0}, {0.5L, 1}, {0.2L, 1}, {-0.3L, 1}, {1, 0}}), 3, 0.0L,
+                           0.5L, Snap::kFine);
+       },
+       std::nullopt},
       {"an insertion lies on the curve",
        [] { return InsertedPoint(kTriangle, 1, -0.5L, Snap::kCoarse); },
        Points({{-1, 0}, {-0.5L, 0.5L}, {0, 1}, {1, 0}})},
