@@ -1,5 +1,6 @@
 #include "density_plot.h"
 
+#include "notation.h"
 #include "number_text.h"
 #include "spectral_panels.h"
 
@@ -15,20 +16,21 @@ void DrawDensityPlot(DrawingSurface& surface, const View& view) {
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenWidth(1);
   DrawMagnitudeGrid(surface, frame, lines, settings, scheme);
-  surface.TextOut(lines.right + 20, lines.axis_row + 8, "f");
+  surface.TextOut(lines.right + 20, lines.axis_row + 8, notation::kFrequencyAxisName);
   DrawLine(surface, lines.right, lines.axis_row + 5, lines.right, lines.axis_row - 10);
-  surface.TextOut(lines.right - 10, lines.axis_row + 3, "f max");
+  surface.TextOut(lines.right - 10, lines.axis_row + 3, notation::kFrequencyMaxName);
   DrawMagnitudeAxis(surface, frame, lines, settings, scheme);
-  surface.TextOut(lines.zero_column + 10, frame.top - 17, "| U ( f ) | / | U max ( f ) |");
+  surface.TextOut(lines.zero_column + 10, frame.top - 17, notation::kDensityCaption);
   surface.TextOut(
       lines.right - 155, frame.top - 17,
-      "| U max ( f ) | = " +
-          FormatScientific(LargestMagnitude(view.density_max, settings.linear_scale), 3) + " Vs");
+      notation::kLargestDensityName +
+          FormatScientific(LargestMagnitude(view.density_max, settings.linear_scale), 3) +
+          notation::kVoltSecondsUnit);
   DrawMagnitudeCurve(surface, frame, settings.linear_scale, view.density, scheme, 3);
 
   DrawPhasePanel(surface, frame, lines, settings, scheme);
   surface.TextOut(frame.left + 10, lines.phase_bottom - Nearest(0.75L * frame.phase_height) - 10,
-                  "phi");
+                  notation::kPhaseName);
   DrawPhaseCurve(surface, frame, view.density, scheme, 3);
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenWidth(1);

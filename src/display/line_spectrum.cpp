@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "notation.h"
 #include "number_text.h"
 #include "spectral_panels.h"
 
@@ -16,13 +17,13 @@ constexpr long double kDecibelAngleThreshold = -58.0L;
 // The frame's axis labels, which the density plot has in its own words.
 void DrawLineLabels(DrawingSurface& surface, const PlotFrame& frame, const PanelLines& lines,
                     const DisplaySettings& settings) {
-  surface.TextOut(frame.left + frame.width / 2, lines.axis_row + 5, "n = f·T   ->");
+  surface.TextOut(frame.left + frame.width / 2, lines.axis_row + 5, notation::kLineIndexAxisName);
   // The highest line number that fits on the axis, when there is room to mark it.
   const int highest = static_cast<int>(settings.f_max / settings.fundamental_frequency);
   if (highest >= 2) {
     const int x = FrequencyToX(frame, settings, highest * settings.fundamental_frequency);
     DrawLine(surface, x, lines.axis_row + 7, x, lines.axis_row - 10);
-    surface.TextOut(x - 11, lines.axis_row + 5, "n = " + std::to_string(highest));
+    surface.TextOut(x - 11, lines.axis_row + 5, notation::kLineIndexName + std::to_string(highest));
   }
 }
 
@@ -35,9 +36,10 @@ void DrawLargestCoefficientText(DrawingSurface& surface, const PlotFrame& frame,
       LargestMagnitude(spectrum_max, settings.linear_scale) / settings.period_T, 3);
   if (settings.linear_scale) {
     surface.TextOut(lines.right - 185, frame.top - 17,
-                    "|Up max(f)| = |U max (f)| / T = " + value + " V");
+                    notation::kLargestLineOverPeriodName + value + notation::kVoltUnit);
   } else {
-    surface.TextOut(lines.right - 155, frame.top - 17, "|Up max( f )| = " + value + " V");
+    surface.TextOut(lines.right - 155, frame.top - 17,
+                    notation::kLargestLineName + value + notation::kVoltUnit);
   }
 }
 
@@ -85,13 +87,13 @@ void DrawLineSpectrum(DrawingSurface& surface, const View& view) {
   DrawMagnitudeGrid(surface, frame, lines, settings, scheme);
   DrawLineLabels(surface, frame, lines, settings);
   DrawMagnitudeAxis(surface, frame, lines, settings, scheme);
-  surface.TextOut(lines.zero_column + 10, frame.top - 17, "| C_n | / |Up max(f)|");
+  surface.TextOut(lines.zero_column + 10, frame.top - 17, notation::kLineCaption);
   DrawLargestCoefficientText(surface, frame, lines, settings, view.density_max);
   DrawMagnitudeCurve(surface, frame, settings.linear_scale, view.density, scheme, 1);
 
   DrawPhasePanel(surface, frame, lines, settings, scheme);
   surface.TextOut(frame.left + 10, lines.phase_bottom - Nearest(0.75L * frame.phase_height) - 16,
-                  "PHI_n");
+                  notation::kLinePhaseName);
   DrawPhaseCurve(surface, frame, view.density, scheme, 1);
 
   surface.SetPenColor(scheme.accent_color);

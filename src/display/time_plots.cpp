@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas_texts.h"
+#include "notation.h"
 #include "number_text.h"
 #include "pixel_rounding.h"
 #include "time_frame.h"
@@ -37,10 +38,10 @@ void DrawHeaderBands(DrawingSurface& surface, const ColorScheme& scheme, bool pe
   surface.TextOutWithin(210, 366, PeriodicPlotCaption(), kPeriodLabelLeft - kTextGap);
   surface.TextOutWithin(kPeriodLabelLeft, 366, PeriodLabel(), kPeriodListLeft - kTextGap);
   if (period_chosen) {
-    surface.TextOutWithin(
-        kFundamentalLeft, 366,
-        FundamentalFrequencyLabel() + FormatFixed(fundamental_frequency, 5, 3) + " Hz",
-        kFrequencyLabelLeft - kTextGap);
+    surface.TextOutWithin(kFundamentalLeft, 366,
+                          FundamentalFrequencyLabel() + FormatFixed(fundamental_frequency, 5, 3) +
+                              notation::kHertzUnit,
+                          kFrequencyLabelLeft - kTextGap);
   }
   surface.TextOutWithin(kFrequencyLabelLeft, 366, FrequencyRangeLabel(),
                         kFrequencyListLeft - kTextGap);
@@ -67,7 +68,7 @@ void DrawTimeAxis(DrawingSurface& surface, const TimeFrame& frame, const ColorSc
   DrawLine(surface, kPlotLeft, y0, tip, y0);
   DrawLine(surface, tip, y0, tip - kArrowBarb, y0 - kArrowBarb);
   DrawLine(surface, tip, y0, tip - kArrowBarb, y0 + kArrowBarb);
-  surface.TextOut(tip - 5, y0 + 6, "t");
+  surface.TextOut(tip - 5, y0 + 6, notation::kTimeAxisName);
 }
 
 void DrawVerticalGrid(DrawingSurface& surface, const TimeFrame& frame, const ColorScheme& scheme) {
@@ -94,14 +95,14 @@ void DrawTick(DrawingSurface& surface, const TimeFrame& frame, long double t,
 void DrawSecondTicks(DrawingSurface& surface, const TimeFrame& frame, const ColorScheme& scheme) {
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenStyle(PenStyle::kSolid);
-  DrawTick(surface, frame, 1.0L, "1 s");
-  DrawTick(surface, frame, -1.0L, "-1 s");
+  DrawTick(surface, frame, 1.0L, notation::kOneSecondTick);
+  DrawTick(surface, frame, -1.0L, notation::kMinusOneSecondTick);
 }
 
 void DrawPeriodMark(DrawingSurface& surface, const TimeFrame& frame, long double period) {
   const int x = frame.X(period);
   const int y0 = frame.ZeroRow();
-  surface.TextOut(x + 3, y0 + 6, "T");
+  surface.TextOut(x + 3, y0 + 6, notation::kPeriodTick);
   DrawLine(surface, x, y0 + 3, x, y0 - 5);
   surface.SetPenStyle(PenStyle::kDash);
   DrawLine(surface, x, frame.box_top() + 14, x, frame.BaseRow() + 8);
@@ -112,7 +113,7 @@ void DrawPeriodMark(DrawingSurface& surface, const TimeFrame& frame, long double
 void DrawTimeZero(DrawingSurface& surface, const TimeFrame& frame, std::string_view label) {
   const int x0 = frame.X(0.0L);
   const int y0 = frame.ZeroRow();
-  surface.TextOut(x0 + 3, y0 + 6, "0 s");
+  surface.TextOut(x0 + 3, y0 + 6, notation::kZeroSecondsTick);
   const int tip = frame.box_top() + 7;
   DrawLine(surface, x0, tip, x0, frame.BaseRow() + 5);
   DrawLine(surface, x0, tip, x0 - kArrowBarb, tip + kArrowBarb);
@@ -125,7 +126,8 @@ void DrawRangeText(DrawingSurface& surface, const TimeFrame& frame, const ColorS
   surface.SetPenStyle(PenStyle::kSolid);
   surface.TextOut(kRangeTextLeft, frame.BaseRow() + 7,
                   VoltageRangeLabel() + FormatScientific(kVoltageMin, 3) +
-                      " V  ...  U max =" + FormatScientific(kVoltageMin + kVoltageSpan, 3) + " V");
+                      notation::kVoltageRangeMiddle +
+                      FormatScientific(kVoltageMin + kVoltageSpan, 3) + notation::kVoltUnit);
 }
 
 // A dotted line through each support time after zero, dash-dotted up to it.
@@ -217,14 +219,14 @@ void DrawTimePlots(DrawingSurface& surface, const View& view) {
   DrawHeaderBands(surface, scheme, period_chosen, settings.fundamental_frequency);
 
   const TimeFrame upper = SingleShotFrame(view);
-  DrawFrame(surface, upper, scheme, "U ( t )", nullptr);
+  DrawFrame(surface, upper, scheme, notation::kSignalName, nullptr);
   DrawSupportTimeLines(surface, upper, view.signal, scheme);
   DrawRangeText(surface, upper, scheme);
   DrawSingleShotCurve(surface, upper, SupportPointMarks(view), scheme);
   if (!period_chosen) return;
 
   const TimeFrame lower(settings.t_axis_end, kLowerBoxTop);
-  DrawFrame(surface, lower, scheme, "Up ( t )", &settings.period_T);
+  DrawFrame(surface, lower, scheme, notation::kPeriodicSignalName, &settings.period_T);
   DrawRangeText(surface, lower, scheme);
   DrawPeriodicCurve(surface, lower, view.signal, settings.period_T, scheme);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "notation.h"
 #include "workshop_axes.h"
 #include "workshop_pages.h"
 #include "workshop_texts.h"
@@ -37,7 +38,8 @@ void DrawBands(DrawingSurface& surface, const EnergyPage& page, const ColorSchem
   surface.SetPenStyle(PenStyle::kDash);
   surface.SetFontColor(scheme.axis_color);
   for (const auto& [bandwidth, name] :
-       {std::pair{page.bandwidth_90, "B90"}, std::pair{page.bandwidth_99, "B99"}}) {
+       {std::pair{page.bandwidth_90, notation::kNarrowBandwidthName},
+        std::pair{page.bandwidth_99, notation::kWideBandwidthName}}) {
     for (const long double f : {-bandwidth, bandwidth}) {
       const int x = ColumnOf(box, page.frequency, f);
       DrawLine(surface, x, box.top, x, box.Bottom());
@@ -59,12 +61,12 @@ std::vector<std::string> EnergyReadouts(const EnergyPage& page) {
 }
 
 void DrawEnergyPage(DrawingSurface& surface, const EnergyPage& page, const ColorScheme& scheme) {
-  DrawPlotAxes(surface, page.plot, page.frequency, page.density, scheme, "f / Hz",
-               "|U(f)|² / V²s²");
+  DrawPlotAxes(surface, page.plot, page.frequency, page.density, scheme,
+               notation::kFrequencyAxisTitle, notation::kEnergyDensityAxisTitle);
   DrawBands(surface, page, scheme);
   DrawColumnCurve(surface, page.plot, page.density, page.energy_density, scheme.curve_color,
                   kCurveWidth);
-  const LegendEntry legend[] = {{"|U(f)|²", scheme.curve_color}};
+  const LegendEntry legend[] = {{notation::kEnergyDensityName, scheme.curve_color}};
   DrawLegend(surface, page.plot, legend, scheme.axis_color);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "notation.h"
 #include "workshop_axes.h"
 #include "workshop_pages.h"
 #include "workshop_texts.h"
@@ -21,8 +22,9 @@ std::vector<std::string> LineReadouts(const LinePage& page) {
 }
 
 void DrawLinePage(DrawingSurface& surface, const LinePage& page, const ColorScheme& scheme) {
-  DrawPlotAxes(surface, page.plot, page.frequency, page.magnitude, scheme, "f / Hz",
-               page.times_period ? "|U|, T |C_n| / Vs" : "|U| / Vs,  |C_n| / V");
+  DrawPlotAxes(
+      surface, page.plot, page.frequency, page.magnitude, scheme, notation::kFrequencyAxisTitle,
+      page.times_period ? notation::kLinesTimesPeriodAxisTitle : notation::kLinesAxisTitle);
   DrawColumnCurve(surface, page.plot, page.magnitude, page.density, scheme.curve_color,
                   kCurveWidth);
 
@@ -37,7 +39,8 @@ void DrawLinePage(DrawingSurface& surface, const LinePage& page, const ColorSche
   }
 
   const std::string lines = LineLegend(page.times_period);
-  const LegendEntry legend[] = {{"|U(f)|", scheme.curve_color}, {lines, scheme.accent_color}};
+  const LegendEntry legend[] = {{notation::kDensityName, scheme.curve_color},
+                                {lines, scheme.accent_color}};
   DrawLegend(surface, page.plot, legend, scheme.axis_color);
 }
 

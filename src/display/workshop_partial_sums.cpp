@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "notation.h"
 #include "shown_spectrum.h"
 #include "workshop_axes.h"
 #include "workshop_pages.h"
@@ -26,7 +27,7 @@ constexpr int kOvershootDigits = 4;
 // its display rules: parts below 1e-6 V*s of U(n / T) read 0.
 std::string CoefficientText(std::complex<long double> c, long double period) {
   const ShownSample shown = ShowSpectrum(c * period, true);
-  const std::string sign = shown.im < 0.0L ? " - j " : " + j ";
+  const std::string sign = shown.im < 0.0L ? notation::kMinusJ : notation::kPlusJ;
   return ReadoutNumber(shown.re / period) + sign + ReadoutNumber(std::fabs(shown.im) / period);
 }
 
@@ -76,7 +77,7 @@ void DrawStrip(DrawingSurface& surface, const PartialSumPage& page, const ColorS
     surface.TextOut(x - 3 * static_cast<int>(std::to_string(n).size()), strip.Bottom() + 6,
                     std::to_string(n));
   }
-  surface.TextOut(strip.Right() + 10, strip.Bottom() + 6, "n");
+  surface.TextOut(strip.Right() + 10, strip.Bottom() + 6, notation::kHarmonicAxisName);
   surface.TextOut(strip.left, strip.top - 16, StripCaption());
 }
 
@@ -99,7 +100,8 @@ std::vector<std::string> PartialSumReadouts(const PartialSumPage& page) {
 
 void DrawPartialSumPage(DrawingSurface& surface, const PartialSumPage& page,
                         const ColorScheme& scheme) {
-  DrawPlotAxes(surface, page.plot, page.time, page.voltage, scheme, "t / s", "U / V");
+  DrawPlotAxes(surface, page.plot, page.time, page.voltage, scheme, notation::kTimeAxisTitle,
+               notation::kVoltageAxisTitle);
   DrawPulse(surface, page, scheme.accent_color);
   DrawColumnSpans(surface, page.plot, page.voltage, page.sum, scheme.curve_color);
   if (!page.term.empty()) {
@@ -107,8 +109,8 @@ void DrawPartialSumPage(DrawingSurface& surface, const PartialSumPage& page,
   }
 
   const std::string harmonic = HarmonicLegend(page.harmonic);
-  std::vector<LegendEntry> legend = {{"Up(t)", scheme.accent_color},
-                                     {"s_N(t)", scheme.curve_color}};
+  std::vector<LegendEntry> legend = {{notation::kPeriodicPulseName, scheme.accent_color},
+                                     {notation::kPartialSumName, scheme.curve_color}};
   if (page.harmonic != kNoHarmonic) legend.push_back({harmonic, scheme.axis_color});
   DrawLegend(surface, page.plot, legend, scheme.axis_color);
   DrawStrip(surface, page, scheme);
