@@ -31,18 +31,17 @@ void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().const
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The language first, so that even the first message is in it; the
+  // application takes it over.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  spektralyse::UseLanguage(
+      spektralyse::StartLanguage(arguments, spektralyse::RememberedLanguage()));
   // Qt aborts when it cannot reach a display; say so plainly instead.
   if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
     Say(spektralyse::NoDisplayMessage());
     return 1;
   }
   spektralyse::Application application(argc, argv);
-  std::vector<std::string> arguments;
-  for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-    arguments.push_back(argument.toStdString());
-  }
-  spektralyse::SpeakLanguage(
-      spektralyse::StartLanguage(arguments, spektralyse::RememberedLanguage()));
 
   QCommandLineParser parser;
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
