@@ -223,5 +223,27 @@ TEST(ProgramOnX11, SpeaksTheLanguageOfTheDesktopOrOfLang) {
   EXPECT_TRUE(started({}, {}) == german);
 }
 
+// Without a display the program says so, in its language, and ends.
+TEST(ProgramOnX11, WithoutADisplayItSaysSoInItsLanguage) {
+  QTemporaryDir settings;
+  for (const auto& [language, message] :
+       {std::pair{QStringLiteral("en"), QStringLiteral("no graphical display found")},
+        std::pair{QStringLiteral("de"), QStringLiteral("keine grafische Anzeige gefunden")}}) {
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LANG"}) {
+      variables.remove(QString::fromLatin1(name));
+    }
+    variables.insert(QStringLiteral("LANGUAGE"), language);
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(SPEKTRALYSE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(message))
+        << language.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace spektralyse
