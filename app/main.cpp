@@ -53,7 +53,11 @@ int main(int argc, char* argv[]) {
   parser.addPositionalArgument(spektralyse::FileArgumentName(), spektralyse::FileArgumentText(),
                                QStringLiteral("[%1]").arg(spektralyse::FileArgumentName()));
   if (!parser.parse(QCoreApplication::arguments())) {
-    Say(spektralyse::UnknownProgramOptionMessage(parser.unknownOptionNames().value(0)));
+    // The only option with a value is --lang: without a name, its value is
+    // what is missing.
+    const QStringList unknown = parser.unknownOptionNames();
+    Say(unknown.isEmpty() ? spektralyse::MissingLanguageMessage()
+                          : spektralyse::UnknownProgramOptionMessage(unknown.constFirst()));
     return 2;
   }
   if (parser.isSet(language) &&

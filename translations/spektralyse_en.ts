@@ -1027,9 +1027,9 @@ A file is written completely or not at all. Exit status: 0 on success, 2 for
 invalid arguments (then no file is written), 1 if a file could not be written.
 
 Examples:
-  spektralyse-render --preset 11 --period 4 --png abbildung.png --csv zahlen.csv
-  spektralyse-render --load uebung.spk --period 8 --svg abbildung.svg
-  spektralyse-render --load a.spk --load b.spk --out-dir folien
+  spektralyse-render --preset 11 --period 4 --png figure.png --csv numbers.csv
+  spektralyse-render --load exercise.spk --period 8 --svg figure.svg
+  spektralyse-render --load a.spk --load b.spk --out-dir slides
 </translation>
     </message>
     <message>

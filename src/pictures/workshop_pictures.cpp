@@ -8,6 +8,7 @@
 #include "workshop_computer.h"
 #include "workshop_drawing.h"
 #include "workshop_header.h"
+#include "workshop_texts.h"
 
 namespace spektralyse {
 
@@ -44,7 +45,7 @@ QByteArray WorkshopSvgFile(const SessionState& state, const WorkshopChoices& cho
   generator.setViewBox(QRect(QPoint(0, 0), WorkshopPictureSize()));
   // One SVG unit per pixel of the pages.
   generator.setResolution(96);
-  generator.setTitle(QStringLiteral("SPEKTRALYSE Fourier-Werkstatt"));
+  generator.setTitle(QStringLiteral("SPEKTRALYSE ") + WorkshopWindowTitle());
   PaintWorkshop(state, choices, generator);  // complete once the painter has ended
   return bytes;
 }

@@ -26,6 +26,8 @@ QString UnknownLanguageMessage(const QString& value) {
   return Tr("Unbekannte Sprache »%1«: --lang kennt de und en.").arg(value);
 }
 
+QString MissingLanguageMessage() { return Tr("Nach --lang fehlt die Sprache: de oder en."); }
+
 QString UnknownProgramOptionMessage(const QString& option) {
   return Tr("Unbekannte Option »%1«. Aufruf: spektralyse [datei]").arg(option);
 }

@@ -10,6 +10,7 @@ QString ProgramDescription();
 QString HelpOptionText();
 QString LanguageOptionText();
 QString UnknownLanguageMessage(const QString& value);
+QString MissingLanguageMessage();
 QString FileArgumentName();
 QString FileArgumentText();
 QString UnknownProgramOptionMessage(const QString& option);

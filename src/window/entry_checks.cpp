@@ -10,7 +10,7 @@
 namespace spektralyse {
 
 template <typename Check>
-void MainWindow::RunExitCheck(EntryEdit* edit, const QString& step, Check check) {
+void MainWindow::RunExitCheck(EntryEdit* edit, StepName step, Check check) {
   // A check moves the focus itself (a message box takes it, the refused
   // edit gets it back); the edit that briefly holds it must not start a
   // check of its own on the way.
@@ -24,12 +24,12 @@ void MainWindow::RunExitCheck(EntryEdit* edit, const QString& step, Check check)
 void MainWindow::ValueEditLeft(EntryEdit* edit) {
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
     if (edit == Et_[k]) {
-      RunExitCheck(edit, EntryStepText(),
+      RunExitCheck(edit, EntryStepText,
                    [&](const std::string& text) { return session_.SetTimeFromText(k, text); });
       return;
     }
     if (edit == Eu_[k]) {
-      RunExitCheck(edit, EntryStepText(),
+      RunExitCheck(edit, EntryStepText,
                    [&](const std::string& text) { return session_.SetVoltageFromText(k, text); });
       return;
     }
@@ -37,7 +37,7 @@ void MainWindow::ValueEditLeft(EntryEdit* edit) {
 }
 
 void MainWindow::CountEditLeft() {
-  RunExitCheck(Enstuetz_, CountStepText(),
+  RunExitCheck(Enstuetz_, CountStepText,
                [&](const std::string& text) { return session_.SetCountFromText(text); });
 }
 

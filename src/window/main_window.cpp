@@ -141,7 +141,7 @@ void MainWindow::Redraw() {
 }
 
 void MainWindow::PresetChosen() {
-  history_.Record(PresetStepText(), [this] { session_.LoadPreset(CBwahl_->currentIndex()); });
+  history_.Record(PresetStepText, [this] { session_.LoadPreset(CBwahl_->currentIndex()); });
 }
 
 void MainWindow::PeriodChosen() { session_.ChoosePeriod(CB_T_->currentIndex()); }

@@ -148,7 +148,7 @@ class MainWindow final : public QWidget {
   void ValueEditLeft(EntryEdit* edit);
   void CountEditLeft();
   template <typename Check>
-  void RunExitCheck(EntryEdit* edit, const QString& step, Check check);
+  void RunExitCheck(EntryEdit* edit, StepName step, Check check);
   void RefuseEntry(EntryEdit* edit, const EntryVerdict& verdict);
 
   // Colours and the table.

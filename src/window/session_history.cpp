@@ -12,14 +12,17 @@ using TimePoint = std::chrono::steady_clock::time_point;
 class SessionStep final : public QUndoCommand {
  public:
   SessionStep(Session& session, bool& applying, SessionState before, SessionState after,
-              const QString& text, int merge_key, TimePoint done)
-      : QUndoCommand(text),
+              StepName name, int merge_key, TimePoint done)
+      : QUndoCommand(name()),
+        name_(name),
         session_(session),
         applying_(applying),
         before_(std::move(before)),
         after_(std::move(after)),
         merge_key_(merge_key),
         done_(done) {}
+
+  void NameAgain() { setText(name_()); }
 
   int id() const override { return merge_key_ == 0 ? -1 : kMergingStep; }
   // The later step of the same key, soon after: this step now leads to its
@@ -54,6 +57,7 @@ class SessionStep final : public QUndoCommand {
   // The one id of steps that may merge; their keys tell them apart.
   static constexpr int kMergingStep = 1;
 
+  const StepName name_;
   Session& session_;
   bool& applying_;
   const SessionState before_;
@@ -69,10 +73,17 @@ void SessionHistory::Begin() {
   if (!applying_) before_ = session_.State();
 }
 
-void SessionHistory::Commit(const QString& text, int merge_key) {
+void SessionHistory::Commit(StepName name, int merge_key) {
   if (applying_ || session_.State() == before_) return;
   stack_.push(
-      new SessionStep(session_, applying_, before_, session_.State(), text, merge_key, clock_()));
+      new SessionStep(session_, applying_, before_, session_.State(), name, merge_key, clock_()));
+}
+
+void SessionHistory::NameStepsAgain() {
+  for (int i = 0; i < stack_.count(); ++i) {
+    // The stack hands its steps out as const; they are this history's own.
+    static_cast<SessionStep*>(const_cast<QUndoCommand*>(stack_.command(i)))->NameAgain();
+  }
 }
 
 void SessionHistory::Abandon() {

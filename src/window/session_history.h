@@ -18,6 +18,10 @@
 
 namespace spektralyse {
 
+// A step's name ("Stützstelle verschieben") in the current language; kept
+// as the function, so a step can be named again after a change of language.
+using StepName = QString (*)();
+
 class SessionHistory {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -34,25 +38,28 @@ class SessionHistory {
   // exit check may run and nothing is recorded.
   bool Applying() const { return applying_; }
 
+  // Names every step anew, in the language now spoken.
+  void NameStepsAgain();
+
   // Marks the start of an operation, and records it as a step once it is
   // done (nothing when it changed nothing, or while a step is applied).
   // A step of a non-zero merge key joins the step before it when that has
   // the same key and came less than kMergePause before.
   void Begin();
-  void Commit(const QString& text, int merge_key = 0);
+  void Commit(StepName name, int merge_key = 0);
   // Ends an operation begun without recording it, its changes undone.
   void Abandon();
 
   // Runs the operation between Begin and Commit and returns its result.
   template <typename Operation>
-  auto Record(const QString& text, Operation operation, int merge_key = 0) {
+  auto Record(StepName name, Operation operation, int merge_key = 0) {
     Begin();
     if constexpr (std::is_void_v<decltype(operation())>) {
       operation();
-      Commit(text, merge_key);
+      Commit(name, merge_key);
     } else {
       auto result = operation();
-      Commit(text, merge_key);
+      Commit(name, merge_key);
       return result;
     }
   }

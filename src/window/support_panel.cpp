@@ -40,7 +40,7 @@ void MainWindow::ResetClicked() {
   const DialogAnswer answer = dialogs_.Show(DialogType::kConfirmation,
                                             ResetQuestion().toStdString(), DialogButtons::kYesNo);
   if (answer != DialogAnswer::kYes) return;
-  history_.Record(ResetStepText(), [this] { session_.ResetPoints(); });
+  history_.Record(ResetStepText, [this] { session_.ResetPoints(); });
   FocusAndSelect(Et_[1]);
 }
 

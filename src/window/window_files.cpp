@@ -109,7 +109,7 @@ void MainWindow::OpenFileAsked(const QString& path) {
     return;
   }
   const OpenedFile opened =
-      history_.Record(OpenStepText(), [&] { return OpenReadFile(session_, file); });
+      history_.Record(OpenStepText, [&] { return OpenReadFile(session_, file); });
   if (!opened.opened) {
     dialogs_.Show(DialogType::kError, opened.message.toStdString(), DialogButtons::kOk);
     return;
@@ -126,7 +126,7 @@ void MainWindow::EditTaskClicked() {
   const SessionState& state = session_.State();
   const std::optional<ExerciseTexts> texts = dialogs_.EditTask({state.title, state.task});
   if (!texts) return;
-  history_.Record(TaskStepText(),
+  history_.Record(TaskStepText,
                   [&] { return session_.SetExerciseTexts(texts->title, texts->task); });
 }
 

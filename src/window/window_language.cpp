@@ -20,7 +20,8 @@ void MainWindow::BuildLanguageActions() {
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [language] {
       SpeakLanguage(language);
-      RememberLanguage(language);
+      // What is spoken: German where the English catalogue could not load.
+      RememberLanguage(CurrentLanguage());
     });
     language_actions_[static_cast<std::size_t>(language)] = action;
   }
@@ -41,7 +42,12 @@ QMenu* MainWindow::LanguageMenu(QMenu& parent) {
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
+    history_.NameStepsAgain();
     texts_.Apply();
+    // The chosen point's announcement for screen readers, in the new words.
+    if (selected_point_ > 0 && selected_point_ <= session_.State().points.count) {
+      SelectPoint(selected_point_);
+    }
     ShowCaption();
     Redraw();
   }

@@ -58,7 +58,7 @@ void MainWindow::BuildEditingActions() {
   redo_action_ = AddWindowAction(
       new QAction(this),
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  // "Rückgängig: Punkt verschoben": the action's word and the step's name,
+  // "Rückgängig Stützstelle verschieben": the action's word and the step's name,
   // enabled while there is a step; taken again in a new language.
   const auto show_steps = [this, &stack] {
     undo_action_->setText(StepActionText(UndoActionText(), stack.undoText()));
@@ -188,7 +188,7 @@ void MainWindow::EndDrag() {
   // The last moves' drawing, if the event loop has not come round to it.
   scheduled_redraw_.Flush();
   // The whole drag is one step.
-  history_.Commit(MoveStepText());
+  history_.Commit(MoveStepText);
   unsetCursor();
 }
 
@@ -230,7 +230,7 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
       return;
     }
     const long double t = SingleShotFrame(view_).TimeAt(at.x());
-    if (history_.Record(InsertStepText(), [&] {
+    if (history_.Record(InsertStepText, [&] {
           return session_.InsertPoint(segment, t, SnapOf(event->modifiers()));
         })) {
       SelectPoint(segment + 1);
@@ -309,7 +309,7 @@ void MainWindow::MoveSelectedBy(long double dt, long double du, Snap snap) {
   const long double u = points.u[k] + du;
   // Steps of one point in a row merge into one undo step, as typing does.
   if (history_.Record(
-          MoveStepText(), [&] { return session_.MovePoint(k, t, u, snap); }, k)) {
+          MoveStepText, [&] { return session_.MovePoint(k, t, u, snap); }, k)) {
     SelectPoint(k);
   }
 }
@@ -324,7 +324,7 @@ void MainWindow::RemoveSelected() {
     ShowHint(mark ? *mark : mapFromGlobal(QCursor::pos()), NoFewerPointsHint());
     return;
   }
-  if (history_.Record(RemoveStepText(), [&] { return session_.RemovePoint(k); })) {
+  if (history_.Record(RemoveStepText, [&] { return session_.RemovePoint(k); })) {
     SelectPoint(std::min(k, session_.State().points.count));
   }
 }

@@ -1,11 +1,12 @@
 // The drawing's texts in English at the window's fixed geometry: each one
 // that differs from the German is measured with the canvas's own font and
-// must fit where the German stood, or within the band's limit (which
-// condenses it, as it condenses the German).
+// must fit where the German stood, or within its band's limit; a band may
+// condense it, but not more than it condenses the German.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,14 @@ TEST(EnglishCanvasTest, EveryTextFitsWhereTheGermanStood) {
     for (std::size_t k = 0; k < english.size(); ++k) {
       if (english[k].text == german[k].text) continue;
       ++compared;
+      // Where the German stood; within a band, up to its limit, and no
+      // more condensed than the German.
       const int width = measure.TextWidth(english[k].text);
-      const int room = english[k].right_limit > 0 ? english[k].right_limit - english[k].x1
-                                                  : measure.TextWidth(german[k].text);
-      if (english[k].right_limit == 0 && width > room) {
+      const int german_width = measure.TextWidth(german[k].text);
+      const int room = english[k].right_limit > 0
+                           ? std::max(english[k].right_limit - english[k].x1, german_width)
+                           : german_width;
+      if (width > room) {
         misfits.push_back(english[k].text + " (" + std::to_string(width) + " > " +
                           std::to_string(room) + ")");
       }

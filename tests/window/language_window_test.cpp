@@ -4,6 +4,7 @@
 // the window fits its control at the window's fixed geometry.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@ namespace {
 
 class LanguageWindowTest : public WindowTest {
  protected:
+  using WindowTest::Choose;
   void SetUp() override {
     // The choice goes to a settings file of the tests' own.
     QStandardPaths::setTestModeEnabled(true);
@@ -41,8 +43,19 @@ TEST_F(LanguageWindowTest, TheMenuSwitchesAtOnceAndRemembersTheChoice) {
   WorkshopWindow& workshop = ShowWorkshop(*session_, *form_);
   const QString german_workshop = workshop.windowTitle();
 
+  // A step taken in German is named in English after the switch.
+  Choose("CBwahl", Qt::Key_Down);
+  const auto undo_text = [this] {
+    for (const QAction* action : form_->actions()) {
+      if (action->shortcut() == QKeySequence::Undo) return action->text();
+    }
+    return QString();
+  };
+  EXPECT_EQ(undo_text(), QStringLiteral("Rückgängig Wahl der Zeitfunktion"));
+
   Choose(Language::kEnglish);
   EXPECT_EQ(RememberedLanguage(), Language::kEnglish);
+  EXPECT_EQ(undo_text(), QStringLiteral("Undo Choice of time function"));
   EXPECT_EQ(Button("Bende")->text(), "Quit");
   EXPECT_EQ(Button("Bstuetzende")->text(), "Compute");
   EXPECT_EQ(Combo("CBwahl")->currentText(), Combo("CBwahl")->itemText(0));
@@ -54,7 +67,9 @@ TEST_F(LanguageWindowTest, TheMenuSwitchesAtOnceAndRemembersTheChoice) {
   Choose(Language::kGerman);
   EXPECT_EQ(RememberedLanguage(), Language::kGerman);
   EXPECT_EQ(Button("Bende")->text(), "Beenden");
+  EXPECT_EQ(undo_text(), QStringLiteral("Rückgängig Wahl der Zeitfunktion"));
   EXPECT_EQ(workshop.windowTitle(), german_workshop);
+  form_->UndoStack().undo();
   EXPECT_EQ(form_->Canvas(), german);
   workshop.close();
 }
