@@ -256,7 +256,7 @@
     <message>
         <location line="+4"/>
         <source>Die Sprache der Texte, de oder en; ohne Angabe die zuletzt gewählte oder die des Desktops.</source>
-        <translation>The language of the texts, de or en; by default the one last chosen, else the desktop's.</translation>
+        <translation>The language of the texts, de or en; by default the one last chosen, else the desktop&apos;s.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -264,7 +264,12 @@
         <translation>Unknown language “%1”: --lang takes de or en.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Nach --lang fehlt die Sprache: de oder en.</source>
+        <translation>--lang needs a language: de or en.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Unbekannte Option »%1«. Aufruf: spektralyse [datei]</source>
         <translation>Unknown option “%1”. Usage: spektralyse [file]</translation>
     </message>
@@ -1020,7 +1025,7 @@ Outputs (at least one; an existing file of the same name is replaced):
   --out-dir FOLDER    for each file of --load (which may be given several times) a
                       PNG, an SVG and a CSV file named after it, in the folder
 
-  --lang de|en        the language of the texts; by default the desktop's
+  --lang de|en        the language of the texts; by default the desktop&apos;s
   --help              this help
 
 A file is written completely or not at all. Exit status: 0 on success, 2 for

@@ -58,8 +58,7 @@ TEST_F(LanguageWindowTest, TheMenuSwitchesAtOnceAndRemembersTheChoice) {
   EXPECT_EQ(undo_text(), QStringLiteral("Undo Choice of time function"));
   EXPECT_EQ(Button("Bende")->text(), "Quit");
   EXPECT_EQ(Button("Bstuetzende")->text(), "Compute");
-  EXPECT_EQ(Combo("CBwahl")->currentText(), Combo("CBwahl")->itemText(0));
-  EXPECT_FALSE(Combo("CBwahl")->itemText(0).contains(QStringLiteral("Rechteck")));
+  EXPECT_EQ(Combo("CBwahl")->currentText(), "2 : Even rect.: dt = 1 s");
   EXPECT_EQ(Edit("Enstuetz")->accessibleName(), "Number of support points");
   EXPECT_NE(workshop.windowTitle(), german_workshop);
   EXPECT_NE(form_->Canvas(), german) << "the drawing's texts are still German";
