@@ -67,12 +67,8 @@ void MainWindow::BuildEditingActions() {
     redo_action_->setEnabled(stack.canRedo());
   };
   texts_.Bind(show_steps);
-  for (const auto change : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged}) {
-    connect(&stack, change, this, show_steps);
-  }
-  for (const auto change : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged}) {
-    connect(&stack, change, this, show_steps);
-  }
+  // Every push (a merge too), undo and redo reports the index, once.
+  connect(&stack, &QUndoStack::indexChanged, this, show_steps);
   // A drag under way becomes its own step before the stack moves.
   for (QAction* action : {undo_action_, redo_action_}) {
     const auto step = action == undo_action_ ? &QUndoStack::undo : &QUndoStack::redo;
