@@ -8,8 +8,6 @@
 namespace spektralyse {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 QString KindText(ValueKind kind) {
   switch (kind) {
     case ValueKind::kNumber:
@@ -52,7 +50,7 @@ QString PlaceText(SyntaxPlace place) {
 // named, not shown.
 QString SeenText(const std::string& seen) {
   if (seen == "\\n" || seen == "\\r") return Tr("das Zeilenende");
-  return Tr("»%1«").arg(Q(seen));
+  return Tr("»%1«").arg(FromUtf8(seen));
 }
 
 // Why a file is no TOML, in the program's own words.
@@ -61,7 +59,7 @@ QString SyntaxText(const SyntaxError& error) {
     case SyntaxProblem::kEndOfFile:
       return Tr("Die Datei endet mitten in %1.").arg(PlaceText(error.place));
     case SyntaxProblem::kDuplicateKey:
-      return Tr("»%1« ist doppelt angegeben.").arg(Q(error.detail));
+      return Tr("»%1« ist doppelt angegeben.").arg(FromUtf8(error.detail));
     case SyntaxProblem::kUnexpected:
       return Tr("Hier steht %1, wo in %2 etwas anderes stehen muss.")
           .arg(SeenText(error.detail), PlaceText(error.place));
@@ -70,7 +68,7 @@ QString SyntaxText(const SyntaxError& error) {
     case SyntaxProblem::kBadEscape:
       return Tr("Die Zeichenfolge »%1« gibt es in einem Text nicht (ein \\ wird als \\\\ "
                 "geschrieben).")
-          .arg(Q(error.detail));
+          .arg(FromUtf8(error.detail));
     case SyntaxProblem::kNoValue:
       return Tr(
           "Hier steht kein Wert, den die Datei kennt: Texte stehen in Anführungszeichen, "
@@ -101,8 +99,8 @@ QString ChoicesOf(const std::string& field) {
 }
 
 QString Where(int line, const std::string& field) {
-  if (line == 0) return Tr("»%1«: ").arg(Q(field));
-  return Tr("Zeile %1, »%2«: ").arg(line).arg(Q(field));
+  if (line == 0) return Tr("»%1«: ").arg(FromUtf8(field));
+  return Tr("Zeile %1, »%2«: ").arg(line).arg(FromUtf8(field));
 }
 
 QString ExerciseIntro(const QString& file_name) {
@@ -208,10 +206,11 @@ QString ExerciseFileMessage(const QString& file_name, const FileVerdict& verdict
     case FileProblem::kUnknownFormat:
       detail = Where(verdict.line, verdict.field) +
                Tr("Die Version %1 kennt dieses Programm nicht; es liest die Version 1.")
-                   .arg(Q(verdict.detail));
+                   .arg(FromUtf8(verdict.detail));
       break;
     case FileProblem::kUnknownKeys:
-      detail = Tr("Zeile %1: Unbekannte Angaben: %2.").arg(verdict.line).arg(Q(verdict.detail));
+      detail =
+          Tr("Zeile %1: Unbekannte Angaben: %2.").arg(verdict.line).arg(FromUtf8(verdict.detail));
       break;
     case FileProblem::kWrongType:
       detail = Where(verdict.line, verdict.field) +
@@ -224,7 +223,7 @@ QString ExerciseFileMessage(const QString& file_name, const FileVerdict& verdict
     case FileProblem::kBadChoice:
       detail = Where(verdict.line, verdict.field) +
                Tr("%1 ist nicht erlaubt; erlaubt sind %2.")
-                   .arg(Q(verdict.detail), ChoicesOf(verdict.field));
+                   .arg(FromUtf8(verdict.detail), ChoicesOf(verdict.field));
       break;
     case FileProblem::kNoSignal:
       detail =
@@ -250,7 +249,8 @@ QString ExerciseRulesMessage(const QString& file_name, const OpenVerdict& verdic
   const std::string field = "signal.points";
   const auto where = [&](int point) {
     const int line = LineOfPoint(exercise.points, point);
-    return (line == 0 ? Tr("»%1«:").arg(Q(field)) : Tr("Zeile %1, »%2«:").arg(line).arg(Q(field))) +
+    return (line == 0 ? Tr("»%1«:").arg(FromUtf8(field))
+                      : Tr("Zeile %1, »%2«:").arg(line).arg(FromUtf8(field))) +
            QStringLiteral("\r");
   };
   return ExerciseIntro(file_name) +
@@ -270,7 +270,7 @@ QString MeasuredFileMessage(const QString& file_name, const MeasuredPoints& meas
     case MeasuredProblem::kBadLine:
       detail = Tr("Zeile %1 ist kein Paar aus zwei Zahlen t und u: %2")
                    .arg(measured.line)
-                   .arg(Q(measured.text));
+                   .arg(FromUtf8(measured.text));
       break;
     case MeasuredProblem::kNone:
       break;

@@ -9,14 +9,6 @@ namespace spektralyse {
 // Unqualified: lupdate reads "std::string F()" as a function of a class
 // std and would file the texts below under that context.
 using std::string;
-namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 string RenderHelpText(std::string_view periods, std::string_view frequencies) {
   return Tr("Aufruf: spektralyse-render [OPTIONEN]\n"
             "\n"
@@ -67,42 +59,42 @@ string RenderHelpText(std::string_view periods, std::string_view frequencies) {
             "  spektralyse-render --preset 11 --period 4 --png abbildung.png --csv zahlen.csv\n"
             "  spektralyse-render --load uebung.spk --period 8 --svg abbildung.svg\n"
             "  spektralyse-render --load a.spk --load b.spk --out-dir folien\n")
-      .arg(Q(periods), Q(frequencies))
+      .arg(FromUtf8(periods), FromUtf8(frequencies))
       .toStdString();
 }
 
 string HelpHint() { return Tr("Hilfe: spektralyse-render --help").toStdString(); }
 
 string UnknownOptionMessage(std::string_view argument) {
-  return Tr("Unbekannte Option \"%1\".").arg(Q(argument)).toStdString();
+  return Tr("Unbekannte Option \"%1\".").arg(FromUtf8(argument)).toStdString();
 }
 
 string RepeatedOptionMessage(std::string_view option) {
-  return Tr("Die Option %1 ist mehrfach angegeben.").arg(Q(option)).toStdString();
+  return Tr("Die Option %1 ist mehrfach angegeben.").arg(FromUtf8(option)).toStdString();
 }
 
 string OptionTakesNoValueMessage(std::string_view option) {
-  return Tr("Die Option %1 nimmt keinen Wert.").arg(Q(option)).toStdString();
+  return Tr("Die Option %1 nimmt keinen Wert.").arg(FromUtf8(option)).toStdString();
 }
 
 string MissingValueMessage(std::string_view option) {
-  return Tr("Zur Option %1 fehlt der Wert.").arg(Q(option)).toStdString();
+  return Tr("Zur Option %1 fehlt der Wert.").arg(FromUtf8(option)).toStdString();
 }
 
 string BadValueMessage(std::string_view option, std::string_view value, std::string_view allowed) {
   return Tr("Ungültiger Wert \"%1\" für %2: erlaubt %3.")
-      .arg(Q(value), Q(option), Q(allowed))
+      .arg(FromUtf8(value), FromUtf8(option), FromUtf8(allowed))
       .toStdString();
 }
 
 string AllowedPresetNumbers() { return Tr("sind die Nummern 1 bis 16").toStdString(); }
 
 string AllowedPeriods(std::string_view list) {
-  return Tr("sind %1 (Sekunden)").arg(Q(list)).toStdString();
+  return Tr("sind %1 (Sekunden)").arg(FromUtf8(list)).toStdString();
 }
 
 string AllowedFrequencies(std::string_view list) {
-  return Tr("sind %1 (Hz)").arg(Q(list)).toStdString();
+  return Tr("sind %1 (Hz)").arg(FromUtf8(list)).toStdString();
 }
 
 string AllowedScales() { return Tr("sind lin und db").toStdString(); }
@@ -114,7 +106,7 @@ string AllowedLanguages() { return Tr("sind de und en").toStdString(); }
 string BadPointMessage(std::string_view item) {
   return Tr("Ungültige Stützstelle \"%1\" in --points: erwartet wird t:u mit dem Punkt als "
             "Dezimalzeichen, z. B. --points \"-0.5:0,-0.5:1,0.5:1,0.5:0\".")
-      .arg(Q(item))
+      .arg(FromUtf8(item))
       .toStdString();
 }
 
@@ -161,7 +153,7 @@ string SeveralLoadsMessage() {
 }
 
 string FileTwiceMessage(std::string_view file) {
-  return Tr("Die Datei \"%1\" ist für zwei Ausgaben angegeben.").arg(Q(file)).toStdString();
+  return Tr("Die Datei \"%1\" ist für zwei Ausgaben angegeben.").arg(FromUtf8(file)).toStdString();
 }
 
 string PngEncodingFailedMessage() {
@@ -170,7 +162,7 @@ string PngEncodingFailedMessage() {
 
 string FileNotCreatedMessage(std::string_view path, std::string_view reason) {
   return Tr("Die Datei \"%1\" kann nicht erstellt werden (%2).")
-      .arg(Q(path), Q(reason))
+      .arg(FromUtf8(path), FromUtf8(reason))
       .toStdString();
 }
 
@@ -181,12 +173,12 @@ string WorkshopChoicesWithoutOutputMessage() {
 }
 
 string FolderNotCreatedMessage(std::string_view path) {
-  return Tr("Der Ordner \"%1\" kann nicht angelegt werden.").arg(Q(path)).toStdString();
+  return Tr("Der Ordner \"%1\" kann nicht angelegt werden.").arg(FromUtf8(path)).toStdString();
 }
 
 string FileNotWrittenMessage(std::string_view path, std::string_view reason) {
   return Tr("Die Datei \"%1\" konnte nicht geschrieben werden (%2).")
-      .arg(Q(path), Q(reason))
+      .arg(FromUtf8(path), FromUtf8(reason))
       .toStdString();
 }
 

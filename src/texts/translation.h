@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "language.h"
 
@@ -17,5 +18,10 @@ inline QString Tr(const char* text) { return TranslatedText(text); }
 
 // The same as UTF-8, for the views that draw without Qt.
 inline std::string TrText(const char* text) { return TranslatedText(text).toStdString(); }
+
+// A UTF-8 value (a file name, a number) for a text's placeholder.
+inline QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace spektralyse

@@ -13,10 +13,6 @@ namespace spektralyse {
 using std::string;
 namespace {
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 struct Spoken {
   const char* object_name;
   const char* name;
@@ -134,7 +130,7 @@ string PulseNotReadyText() {
 }
 
 string OrderReadout(int order, std::string_view period) {
-  return Utf8(Tr("N = %1      T = %2 s").arg(order).arg(Q(period)));
+  return Utf8(Tr("N = %1      T = %2 s").arg(order).arg(FromUtf8(period)));
 }
 
 string PowerReadout(std::string_view power, std::string_view share, std::string_view overshoot,
@@ -155,13 +151,13 @@ string PowerReadout(std::string_view power, std::string_view share, std::string_
       break;
   }
   return Utf8(Tr("Leistung P = E / T = %1 V²      Anteil in s_N: %2 %      %3")
-                  .arg(Q(power), Q(share), overshoot_text.arg(Q(overshoot))));
+                  .arg(FromUtf8(power), FromUtf8(share), overshoot_text.arg(FromUtf8(overshoot))));
 }
 
 string HarmonicReadout(int n, std::string_view coefficient, std::string_view magnitude) {
   return Utf8(Tr("Harmonische n = %1 allein:  C_n = %2 V,  |C_n| = %3 V")
                   .arg(n)
-                  .arg(Q(coefficient), Q(magnitude)));
+                  .arg(FromUtf8(coefficient), FromUtf8(magnitude)));
 }
 
 string HarmonicLegend(int n) { return Utf8(Tr("Harmonische n = %1").arg(n)); }
@@ -171,7 +167,8 @@ string StripCaption() {
 }
 
 string LinePeriodReadout(std::string_view period, std::string_view spacing) {
-  return Utf8(Tr("T = %1 s      Linienabstand 1 / T = %2 Hz").arg(Q(period), Q(spacing)));
+  return Utf8(
+      Tr("T = %1 s      Linienabstand 1 / T = %2 Hz").arg(FromUtf8(period), FromUtf8(spacing)));
 }
 
 string LineModeReadout(bool times_period) {
@@ -185,12 +182,12 @@ string LineLegend(bool times_period) {
 
 string EnergyReadout(std::string_view energy, std::string_view duration, std::string_view product) {
   return Utf8(Tr("Energie E = %1 V²s      Dauer D = %2 s      D · B99 = %3")
-                  .arg(Q(energy), Q(duration), Q(product)));
+                  .arg(FromUtf8(energy), FromUtf8(duration), FromUtf8(product)));
 }
 
 string BandwidthReadout(std::string_view narrow, std::string_view wide) {
   return Utf8(Tr("Bandbreite B90 = %1 Hz (90 % der Energie)      B99 = %2 Hz (99 %)")
-                  .arg(Q(narrow), Q(wide)));
+                  .arg(FromUtf8(narrow), FromUtf8(wide)));
 }
 
 string WorkshopHelpText() {

@@ -19,9 +19,9 @@ std::optional<Language> RememberedLanguage() {
 }
 
 void RememberLanguage(Language language) {
+  const std::string_view code = LanguageCode(language);
   Settings().setValue(QLatin1String(kLanguageKey),
-                      QString::fromLatin1(LanguageCode(language).data(),
-                                          static_cast<qsizetype>(LanguageCode(language).size())));
+                      QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
 }
 
 }  // namespace spektralyse
