@@ -7,7 +7,8 @@
 // Escape, the menu or the focus going elsewhere), inserted and removed by
 // double clicks and moved with the keys on the drawing; undo and redo;
 // exercises and measured points opened (broken ones too) and saved; the
-// workshop's N and T, the workshop closed and opened again; and every
+// workshop's N and T, the workshop closed and opened again; the task shown
+// and edited; the language switched to English and back; and every
 // question answered at random.
 //
 // After every action the window must be sound: the point count lies in
@@ -38,6 +39,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -65,6 +67,7 @@
 #include "exercise_fields.h"
 #include "exercise_files.h"
 #include "file_texts.h"
+#include "language.h"
 #include "main_window.h"
 #include "number_text.h"
 #include "random_files.h"
@@ -75,6 +78,7 @@
 #include "view.h"
 #include "view_drawing.h"
 #include "window_placement.h"
+#include "window_texts.h"
 #include "workshop_canvas.h"
 #include "workshop_drawing.h"
 #include "workshop_window.h"
@@ -124,6 +128,7 @@ enum class Action {
   kWorkshopPeriod,
   kWorkshopWindow,
   kTask,
+  kLanguage,
 };
 
 constexpr const char* kActionNames[] = {"click into an edit",
@@ -148,9 +153,10 @@ constexpr const char* kActionNames[] = {"click into an edit",
                                         "workshop: N",
                                         "workshop: T",
                                         "workshop closed or opened",
-                                        "the task shown or edited"};
-const std::vector<int> kActionWeights = {12, 20, 6,  3,  10, 3,  8,  16, 10, 5,  4, 2,
-                                         12, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+                                        "the task shown or edited",
+                                        "the language switched to English and back"};
+const std::vector<int> kActionWeights = {12, 20, 6,  3,  10, 3,  8,  16, 10, 5,  4,  2,
+                                         12, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 3};
 
 class RandomSessionTest : public ::testing::Test {
  protected:
@@ -163,6 +169,9 @@ class RandomSessionTest : public ::testing::Test {
 
   void SetUp() override {
     qt_messages = qInstallMessageHandler(WithoutPopupWarnings);
+    // The language chosen in the menu goes to a settings file of the tests'
+    // own.
+    QStandardPaths::setTestModeEnabled(true);
     ASSERT_TRUE(bitmaps_.isValid());
     dialogs_.answered = [this](const std::string& text, DialogAnswer answer) {
       if (answer == DialogAnswer::kYes && text.starts_with("Sie möchten alle Stützwerte")) {
@@ -300,6 +309,8 @@ class RandomSessionTest : public ::testing::Test {
         return WorkshopWindowAction();
       case Action::kTask:
         return Task();
+      case Action::kLanguage:
+        return SwitchLanguage();
     }
     return {};
   }
@@ -565,6 +576,21 @@ class RandomSessionTest : public ::testing::Test {
       if (action->text() == EditTaskActionText()) action->trigger();
     }
     return "edit the task";
+  }
+
+  // The menu's English and back to German, in whatever state the session
+  // is: the window takes every text again and the session is unchanged (the
+  // checks after the action, in German, see the rest).
+  std::string SwitchLanguage() {
+    const SessionState before = session_.State();
+    for (const Language language : {Language::kEnglish, Language::kGerman}) {
+      form_->LanguageAction(language)->trigger();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(CurrentLanguage(), language);
+      EXPECT_EQ(buttons_.back()->text(), QuitButtonText());
+    }
+    EXPECT_TRUE(session_.State() == before) << "a change of language changed the session";
+    return "English and back";
   }
 
   // Every state saved opens again to the same exercise.
