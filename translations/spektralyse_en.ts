@@ -37,7 +37,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/texts/workshop_texts.cpp" line="+49"/>
+        <location filename="../src/texts/workshop_texts.cpp" line="+45"/>
         <source>Periode T</source>
         <translation>Period T</translation>
     </message>
@@ -363,7 +363,7 @@
         <translation>Drawing: Ctrl+Left and Ctrl+Right select a support point, the arrow keys move it by 0.001 (with Shift by 0.0001), Page Up and Page Down change its voltage by 0.1, Delete removes it.</translation>
     </message>
     <message>
-        <location filename="../src/texts/file_texts.cpp" line="+16"/>
+        <location filename="../src/texts/file_texts.cpp" line="+14"/>
         <source>eine Zahl</source>
         <translation>a number</translation>
     </message>
@@ -578,7 +578,7 @@
         <translation>This program does not know version %1; it reads version 1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Zeile %1: Unbekannte Angaben: %2.</source>
         <translation>Line %1: unknown entries: %2.</translation>
     </message>
@@ -618,7 +618,7 @@
         <translation>“%1”:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Zeile %1, »%2«:</source>
         <translation>Line %1, “%2”:</translation>
     </message>
@@ -939,7 +939,7 @@
         <translation>Your entry   %1   is outside the permitted range!<byte value="xd"/>                        2 &lt;= number &lt;= 20</translation>
     </message>
     <message>
-        <location filename="../src/texts/render_texts.cpp" line="+21"/>
+        <location filename="../src/texts/render_texts.cpp" line="+13"/>
         <source>Aufruf: spektralyse-render [OPTIONEN]
 
 Zeichnet die Ansicht von SPEKTRALYSE ohne Bildschirm in Dateien: als Bild des ganzen
@@ -1553,7 +1553,7 @@ Examples:
         <translation>| U ( f ) | squared with the bands B 90 and B 99, energy, duration and bandwidths</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Fourier-Werkstatt</source>
         <translation>Fourier Workshop</translation>
     </message>
@@ -1618,7 +1618,7 @@ Examples:
         <translation>|C_n| (shrinks with T)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/texts/workshop_drawing_texts.cpp" line="+14"/>
         <source>VON DER REIHE ZUM INTEGRAL:  T · |C_n|  BEI  f = n / T  UND  |U(f)|</source>
         <translation>FROM SERIES TO INTEGRAL:  T · |C_n|  AT  f = n / T  AND  |U(f)|</translation>
     </message>
@@ -1628,7 +1628,7 @@ Examples:
         <translation>ENERGY AND BANDWIDTH:  |U(f)|²  WITH THE BANDS  B90  AND  B99</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>TEILSUMMEN:  Up(t)  UND  s_N(t) = Summe über |n| &lt;= N von C_n exp(j 2 pi n t / T)</source>
         <translation>PARTIAL SUMS:  Up(t)  AND  s_N(t) = sum over |n| &lt;= N of C_n exp(j 2 pi n t / T)</translation>
     </message>
@@ -1638,7 +1638,7 @@ Examples:
         <translation>The support points do not form a valid time function at the moment. The workshop draws again as soon as they satisfy the rules of “Compute”.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>N = %1      T = %2 s</source>
         <translation>N = %1      T = %2 s</translation>
     </message>
@@ -1678,7 +1678,7 @@ Examples:
         <translation>Harmonic n = %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>|C_n| für n = 0 ... 200 (in der Teilsumme bis n = N hervorgehoben)</source>
         <translation>|C_n| for n = 0 ... 200 (those in the partial sum, up to n = N, highlighted)</translation>
     </message>
@@ -1718,7 +1718,7 @@ Examples:
         <translation>Bandwidth B90 = %1 Hz (90 % of the energy)      B99 = %2 Hz (99 %)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Fourier-Werkstatt:
   --workshop-png DATEI
                       ihre drei Seiten untereinander als Bild
@@ -1755,7 +1755,7 @@ Examples:
 </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>sind die ganzen Zahlen 0 bis 200</source>
         <translation>are the integers 0 to 200</translation>
     </message>
@@ -1765,7 +1765,7 @@ Examples:
         <translation>are 2 to 200 (seconds)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Die Teilsumme als CSV (--partial-sum-csv) gibt es nur mit einer Periode (--period).</source>
         <translation>The partial sum as CSV (--partial-sum-csv) is only available with a period (--period).</translation>
     </message>

@@ -9,7 +9,7 @@
 #include "notation.h"
 #include "workshop_axes.h"
 #include "workshop_pages.h"
-#include "workshop_texts.h"
+#include "workshop_drawing_texts.h"
 
 namespace spektralyse {
 namespace {

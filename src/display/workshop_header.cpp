@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "workshop_pages.h"
-#include "workshop_texts.h"
+#include "workshop_drawing_texts.h"
 
 namespace spektralyse {
 namespace {

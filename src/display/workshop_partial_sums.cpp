@@ -12,7 +12,7 @@
 #include "shown_spectrum.h"
 #include "workshop_axes.h"
 #include "workshop_pages.h"
-#include "workshop_texts.h"
+#include "workshop_drawing_texts.h"
 
 namespace spektralyse {
 namespace {

@@ -1,6 +1,6 @@
 #include "exercise.h"
 
-#include <charconv>
+#include "real_chars.h"
 
 namespace spektralyse {
 namespace {
@@ -16,11 +16,7 @@ int RangeOf(long double f_max) {
 }  // namespace
 
 std::string ExactText(long double value) {
-  char buffer[64];
-  // Without a precision to_chars writes the shortest text that reads back
-  // to the same value.
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return ShortestChars(value);
 }
 
 std::vector<WrittenPoint> WrittenPointsOf(const SupportPoints& points) {

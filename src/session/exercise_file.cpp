@@ -139,7 +139,7 @@ class ExerciseReader {
                                       : std::string(section) + "." + std::string(key.str()));
     }
     if (unknown.empty()) return true;
-    std::ranges::sort(unknown, [](const auto& a, const auto& b) {
+    std::sort(unknown.begin(), unknown.end(), [](const auto& a, const auto& b) {
       const toml::source_position& p = a.first->source().begin;
       const toml::source_position& q = b.first->source().begin;
       return p.line != q.line ? p.line < q.line : p.column < q.column;
@@ -296,16 +296,16 @@ ReadExercise ParseExerciseText(std::string_view text) {
     result.verdict.problem = FileProblem::kNotText;
     return result;
   }
-  try {
-    const toml::table root = toml::parse(text);
-    return ExerciseReader(text).Read(root);
-  } catch (const toml::parse_error& error) {
-    result.verdict.problem = FileProblem::kSyntax;
-    result.verdict.line = static_cast<int>(error.source().begin.line);
-    result.verdict.column = static_cast<int>(error.source().begin.column);
-    result.verdict.syntax = ClassifySyntaxError(error.description());
-    return result;
-  }
+  // toml++ reports a syntax error in its result, not by throwing (see
+  // CMakeLists.txt): the browser's build has no exceptions.
+  const toml::parse_result parsed = toml::parse(text);
+  if (parsed) return ExerciseReader(text).Read(parsed.table());
+  const toml::parse_error& error = parsed.error();
+  result.verdict.problem = FileProblem::kSyntax;
+  result.verdict.line = static_cast<int>(error.source().begin.line);
+  result.verdict.column = static_cast<int>(error.source().begin.column);
+  result.verdict.syntax = ClassifySyntaxError(error.description());
+  return result;
 }
 
 bool LooksLikeExercise(std::string_view text) {

@@ -73,7 +73,7 @@ class Updater {
       if (!Update(field)) return std::nullopt;
     }
     // From the end backwards, so that every offset still holds.
-    std::ranges::sort(edits_, [](const Edit& a, const Edit& b) {
+    std::sort(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) {
       return a.begin != b.begin ? a.begin > b.begin : a.order > b.order;
     });
     std::string result(text_);
@@ -250,13 +250,9 @@ class Updater {
 std::optional<std::string> UpdatedExerciseText(std::string_view original,
                                                const Exercise& exercise) {
   if (!ParseExerciseText(original).verdict.ok()) return std::nullopt;
-  std::optional<std::string> updated;
-  try {
-    const toml::table root = toml::parse(original);
-    updated = Updater(original, exercise, root).Run();
-  } catch (const toml::parse_error&) {
-    return std::nullopt;
-  }
+  const toml::parse_result parsed = toml::parse(original);
+  if (!parsed) return std::nullopt;
+  const std::optional<std::string> updated = Updater(original, exercise, parsed.table()).Run();
   // Whatever the layout, the file must read back to the exercise saved.
   if (!updated) return std::nullopt;
   const ReadExercise read = ParseExerciseText(*updated);

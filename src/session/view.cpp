@@ -1,5 +1,7 @@
 #include "view.h"
 
+#include <complex>
+
 #include "coefficient_texts.h"
 #include "spectral_density.h"
 
@@ -28,13 +30,22 @@ ShownSample Shown(const PreparedSignal& signal, long double f, bool linear_scale
   return ShowSpectrum(SpectralDensity(signal, AngularFrequency(f)), linear_scale);
 }
 
-// Samples U(f) at f(i) for i = First ... Last, raising largest to the
-// largest magnitude.
+// Samples U(f) at f(i) for i = First ... Last, which lie `spacing` apart,
+// raising largest to the largest magnitude.
 template <int First, int Last, typename FrequencyOf>
-void Sample(const PreparedSignal& signal, bool linear_scale, FrequencyOf frequency_of,
-            SampledSpectrum<First, Last>& samples, long double& largest) {
+void Sample(const PreparedSignal& signal, bool linear_scale, SpectrumSampling sampling,
+            FrequencyOf frequency_of, long double spacing, SampledSpectrum<First, Last>& samples,
+            long double& largest) {
+  std::array<std::complex<long double>, Last - First + 1> densities;
+  if (sampling == SpectrumSampling::kOnGrid) {
+    SpectralDensityOnGrid(signal, First * spacing, spacing, densities);
+  } else {
+    for (int i = First; i <= Last; ++i) {
+      densities[i - First] = SpectralDensity(signal, AngularFrequency(frequency_of(i)));
+    }
+  }
   for (int i = First; i <= Last; ++i) {
-    const ShownSample shown = Shown(signal, frequency_of(i), linear_scale);
+    const ShownSample shown = ShowSpectrum(densities[i - First], linear_scale);
     samples.shown[i] = shown;
     if (shown.magnitude > largest) largest = shown.magnitude;
   }
@@ -75,7 +86,7 @@ long double HarmonicFrequency(const DisplaySettings& settings, int n) {
   return n * settings.fundamental_frequency;
 }
 
-View ComputeView(const SessionState& state) {
+View ComputeView(const SessionState& state, SpectrumSampling sampling) {
   View view;
   view.plots_shown = state.plots_shown;
   view.period = state.period;
@@ -87,16 +98,16 @@ View ComputeView(const SessionState& state) {
 
   long double largest = kNoMagnitudeYet;
   Sample(
-      view.signal, linear, [&](int i) { return DensitySampleFrequency(settings, i); }, view.density,
-      largest);
+      view.signal, linear, sampling, [&](int i) { return DensitySampleFrequency(settings, i); },
+      settings.f_max * kSampleStep, view.density, largest);
   if (largest == 0.0L) largest = kZeroSpectrumMax;
   Normalise(view.density, linear, largest);
   view.density_max = largest;
 
   if (state.period != kNoPeriod) {
     Sample(
-        view.signal, linear, [&](int n) { return HarmonicFrequency(settings, n); }, view.harmonics,
-        largest);
+        view.signal, linear, sampling, [&](int n) { return HarmonicFrequency(settings, n); },
+        settings.fundamental_frequency, view.harmonics, largest);
     Normalise(view.harmonics, linear, largest);
   }
   view.line_max = largest;

@@ -59,7 +59,20 @@ struct View {
   TableTexts table;
 };
 
-View ComputeView(const SessionState& state);
+// How U(f) is sampled: each frequency on its own (sine and cosine for
+// every point), or the even grid, whose exponentials are carried from one
+// frequency to the next by a rotation. The grid agrees to within a few
+// 1e-17 V*s in a fraction of the time; the browser's build, whose long
+// double is binary128 in software, takes it for a live drag. The desktop
+// keeps the frequency-by-frequency arithmetic its pictures were made with.
+enum class SpectrumSampling { kEachFrequency, kOnGrid };
+#if defined(__EMSCRIPTEN__)
+inline constexpr SpectrumSampling kBuildSampling = SpectrumSampling::kOnGrid;
+#else
+inline constexpr SpectrumSampling kBuildSampling = SpectrumSampling::kEachFrequency;
+#endif
+
+View ComputeView(const SessionState& state, SpectrumSampling sampling = kBuildSampling);
 
 // The frequency of density sample i (Hz).
 long double DensitySampleFrequency(const DisplaySettings& settings, int i);

@@ -70,8 +70,8 @@ std::vector<long double> MagnitudesOnGrid(const PreparedSignal& signal, long dou
   std::vector<std::complex<long double>> densities(static_cast<std::size_t>(std::max(count, 0)));
   SpectralDensityOnGrid(signal, first, spacing, densities);
   std::vector<long double> magnitudes(densities.size());
-  std::ranges::transform(densities, magnitudes.begin(),
-                         [](const std::complex<long double>& u) { return std::abs(u); });
+  std::transform(densities.begin(), densities.end(), magnitudes.begin(),
+                 [](const std::complex<long double>& u) { return std::abs(u); });
   return magnitudes;
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "decimal_digits.h"
+#include "real_chars.h"
 
 namespace spektralyse {
 namespace {
@@ -48,11 +49,7 @@ void AppendExponent(std::string& out, int exponent) {
 }  // namespace
 
 std::string FormatFixed(long double value, int width, int decimals) {
-  // Room for the largest extended value written out in full (4933 digits).
-  std::string buffer(5000 + decimals, '\0');
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  std::string text(buffer.data(), result.ptr);
+  std::string text = FixedChars(value, decimals);
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
   return text;
 }
@@ -69,10 +66,8 @@ void AppendScientific(std::string& out, long double value, int significant) {
     AppendExponent(out, exact.exponent);
     return;
   }
-  char buffer[128];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific, significant - 1);
-  const std::string_view plain(buffer, result.ec == std::errc{} ? result.ptr : buffer);
+  const std::string printed = ScientificChars(value, significant - 1);
+  const std::string_view plain = printed;
   const auto e = plain.find('e');
   if (e == std::string_view::npos) {  // inf or nan: nothing to rewrite
     out += plain;

@@ -1,6 +1,6 @@
 #include "canvas_texts.h"
 
-#include "translation.h"
+#include "text_lookup.h"
 
 namespace spektralyse {
 

@@ -1,24 +1,16 @@
 #include "language.h"
 
-#include <QTranslator>
 #include <cstdlib>
-#include <memory>
 #include <string>
+
+#include "english_catalogue.h"
 
 namespace spektralyse {
 namespace {
 
-// The compiled catalogue, built into the library (see CMakeLists.txt).
-constexpr char kEnglishCatalogue[] = ":/translations/spektralyse_en.qm";
-
-struct Catalogue {
-  Language language = Language::kGerman;
-  std::unique_ptr<QTranslator> english;
-};
-
-Catalogue& Current() {
-  static Catalogue catalogue;
-  return catalogue;
+Language& Current() {
+  static Language language = Language::kGerman;
+  return language;
 }
 
 std::string_view FirstSet(std::initializer_list<const char*> variables) {
@@ -71,28 +63,21 @@ Language StartLanguage(std::span<const std::string> arguments, std::optional<Lan
 }
 
 bool UseLanguage(Language language) {
-  Catalogue& current = Current();
-  if (language == Language::kEnglish && current.english == nullptr) {
-    auto english = std::make_unique<QTranslator>();
-    if (!english->load(QString::fromLatin1(kEnglishCatalogue))) {
-      current.language = Language::kGerman;
-      return false;
-    }
-    current.english = std::move(english);
+  if (language == Language::kEnglish && !LoadEnglishCatalogue()) {
+    Current() = Language::kGerman;
+    return false;
   }
-  current.language = language;
+  Current() = language;
   return true;
 }
 
-Language CurrentLanguage() { return Current().language; }
+Language CurrentLanguage() { return Current(); }
 
-QString TranslatedText(const char* text) {
-  const Catalogue& current = Current();
-  if (current.language == Language::kEnglish) {
-    QString translated = current.english->translate("spektralyse", text);
-    if (!translated.isEmpty()) return translated;
+std::string TranslatedText(const char* text) {
+  if (Current() == Language::kEnglish) {
+    if (std::optional<std::string> english = EnglishText(text)) return *std::move(english);
   }
-  return QString::fromUtf8(text);
+  return text;
 }
 
 }  // namespace spektralyse

@@ -4,7 +4,6 @@
 // in it), or English from the catalogue translations/spektralyse_en.ts.
 // The choice holds for the whole process; it can change while it runs.
 
-#include <QString>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,8 +39,8 @@ Language StartLanguage(std::span<const std::string> arguments,
 bool UseLanguage(Language language);
 Language CurrentLanguage();
 
-// A text of the program in the current language; the German where the
-// catalogue has none.
-QString TranslatedText(const char* text);
+// A text of the program (UTF-8) in the current language; the German where
+// the catalogue has none.
+std::string TranslatedText(const char* text);
 
 }  // namespace spektralyse

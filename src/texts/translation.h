@@ -1,23 +1,15 @@
 #pragma once
 
-// Every text of the program is looked up under its German wording in the
-// catalogue of the language chosen (language.h). lupdate reads Tr and TrText
-// as tr() (see CMakeLists.txt) and files the texts under the context of
-// their namespace, "spektralyse"; that it takes the namespace for a class
-// without Q_OBJECT, it notes once per file.
+// Tr: TrText (text_lookup.h) as a QString, for the texts of the Qt views.
 
 #include <QString>
-#include <string>
 #include <string_view>
 
-#include "language.h"
+#include "text_lookup.h"
 
 namespace spektralyse {
 
-inline QString Tr(const char* text) { return TranslatedText(text); }
-
-// The same as UTF-8, for the views that draw without Qt.
-inline std::string TrText(const char* text) { return TranslatedText(text).toStdString(); }
+inline QString Tr(const char* text) { return QString::fromStdString(TranslatedText(text)); }
 
 // A UTF-8 value (a file name, a number) for a text's placeholder.
 inline QString FromUtf8(std::string_view text) {

@@ -60,8 +60,6 @@ constexpr Spoken kSpokenControls[] = {
                        "Bandbreiten")},
 };
 
-string Utf8(const QString& text) { return text.toStdString(); }
-
 }  // namespace
 
 QString WorkshopWindowTitle() { return Tr("Fourier-Werkstatt"); }
@@ -108,115 +106,6 @@ QStringList WorkshopSpokenControlNames() {
   QStringList names;
   for (const Spoken& spoken : kSpokenControls) names << QString::fromLatin1(spoken.object_name);
   return names;
-}
-
-string WorkshopPageTitle(WorkshopPage page) {
-  switch (page) {
-    case WorkshopPage::kSeriesToIntegral:
-      return Utf8(Tr("VON DER REIHE ZUM INTEGRAL:  T · |C_n|  BEI  f = n / T  UND  |U(f)|"));
-    case WorkshopPage::kEnergy:
-      return Utf8(Tr("ENERGIE UND BANDBREITE:  |U(f)|²  MIT DEN BÄNDERN  B90  UND  B99"));
-    case WorkshopPage::kPartialSums:
-      break;
-  }
-  return Utf8(
-      Tr("TEILSUMMEN:  Up(t)  UND  s_N(t) = Summe über |n| <= N von C_n exp(j 2 pi n t / T)"));
-}
-
-string PulseNotReadyText() {
-  return Utf8(
-      Tr("Die Stützstellen bilden gerade keine gültige Zeitfunktion. Die Werkstatt "
-         "zeichnet wieder, sobald sie die Regeln von »Rechnen« erfüllen."));
-}
-
-string OrderReadout(int order, std::string_view period) {
-  return Utf8(Tr("N = %1      T = %2 s").arg(order).arg(FromUtf8(period)));
-}
-
-string PowerReadout(std::string_view power, std::string_view share, std::string_view overshoot,
-                    OvershootSide side) {
-  QString overshoot_text;
-  switch (side) {
-    case OvershootSide::kAbove:
-      overshoot_text = Tr("Überschwingen: %1 % nach oben");
-      break;
-    case OvershootSide::kBelow:
-      overshoot_text = Tr("Überschwingen: %1 % nach unten");
-      break;
-    case OvershootSide::kBoth:
-      overshoot_text = Tr("Überschwingen: %1 % nach oben und unten");
-      break;
-    case OvershootSide::kNone:
-      overshoot_text = Tr("Überschwingen: %1 %");
-      break;
-  }
-  return Utf8(Tr("Leistung P = E / T = %1 V²      Anteil in s_N: %2 %      %3")
-                  .arg(FromUtf8(power), FromUtf8(share), overshoot_text.arg(FromUtf8(overshoot))));
-}
-
-string HarmonicReadout(int n, std::string_view coefficient, std::string_view magnitude) {
-  return Utf8(Tr("Harmonische n = %1 allein:  C_n = %2 V,  |C_n| = %3 V")
-                  .arg(n)
-                  .arg(FromUtf8(coefficient), FromUtf8(magnitude)));
-}
-
-string HarmonicLegend(int n) { return Utf8(Tr("Harmonische n = %1").arg(n)); }
-
-string StripCaption() {
-  return Utf8(Tr("|C_n| für n = 0 ... 200 (in der Teilsumme bis n = N hervorgehoben)"));
-}
-
-string LinePeriodReadout(std::string_view period, std::string_view spacing) {
-  return Utf8(
-      Tr("T = %1 s      Linienabstand 1 / T = %2 Hz").arg(FromUtf8(period), FromUtf8(spacing)));
-}
-
-string LineModeReadout(bool times_period) {
-  return Utf8(times_period ? Tr("Linien: T · |C_n| = |U(n / T)|, sie liegen auf |U(f)|")
-                           : Tr("Linien: |C_n| = |U(n / T)| / T (mal 1 s), sie schrumpfen mit T"));
-}
-
-string LineLegend(bool times_period) {
-  return Utf8(times_period ? Tr("T |C_n|  bei  f = n / T") : Tr("|C_n|  bei  f = n / T"));
-}
-
-string EnergyReadout(std::string_view energy, std::string_view duration, std::string_view product) {
-  return Utf8(Tr("Energie E = %1 V²s      Dauer D = %2 s      D · B99 = %3")
-                  .arg(FromUtf8(energy), FromUtf8(duration), FromUtf8(product)));
-}
-
-string BandwidthReadout(std::string_view narrow, std::string_view wide) {
-  return Utf8(Tr("Bandbreite B90 = %1 Hz (90 % der Energie)      B99 = %2 Hz (99 %)")
-                  .arg(FromUtf8(narrow), FromUtf8(wide)));
-}
-
-string WorkshopHelpText() {
-  return Utf8(
-      Tr("Fourier-Werkstatt:\n"
-         "  --workshop-png DATEI\n"
-         "                      ihre drei Seiten untereinander als Bild\n"
-         "  --workshop-svg DATEI\n"
-         "                      dieselben als Vektorgrafik\n"
-         "  --partial-sum N     Ordnung N der Teilsumme, 0 ... 200 (ohne Angabe 10)\n"
-         "  --workshop-period S\n"
-         "                      Periode T der Linien, 2 ... 200 s (ohne Angabe die gewählte\n"
-         "                      Periode, sonst 10)\n"
-         "  --readouts DATEI    ihre Zahlen als CSV (name,value,unit): Energie, Dauer,\n"
-         "                      B90, B99 und, mit einer Periode, Leistung, ihr Anteil in der\n"
-         "                      Teilsumme und das Überschwingen (das größere und das über\n"
-         "                      und unter dem Bereich von Up)\n"
-         "  --partial-sum-csv DATEI\n"
-         "                      Up(t) und s_N(t) an 4001 Stellen einer Periode, als CSV\n"
-         "                      (t_s,up_v,partial_v); nur mit einer Periode\n"));
-}
-
-string AllowedPartialSumOrders() { return Utf8(Tr("sind die ganzen Zahlen 0 bis 200")); }
-
-string AllowedWorkshopPeriods() { return Utf8(Tr("sind 2 bis 200 (Sekunden)")); }
-
-string PartialSumCsvWithoutPeriodMessage() {
-  return Utf8(
-      Tr("Die Teilsumme als CSV (--partial-sum-csv) gibt es nur mit einer Periode (--period)."));
 }
 
 }  // namespace spektralyse
