@@ -16,4 +16,16 @@ namespace spektralyse {
 // than the rounding itself.
 int Nearest(long double value) { return static_cast<int>(static_cast<double>(std::rintl(value))); }
 
+int NearestQuotient(long long num, long long den) {
+  long long quotient = num / den;
+  long long remainder = num % den;
+  if (remainder < 0) {  // floor division
+    --quotient;
+    remainder += den;
+  }
+  const long long twice = 2 * remainder;
+  if (twice > den || (twice == den && quotient % 2 != 0)) ++quotient;
+  return static_cast<int>(quotient);
+}
+
 }  // namespace spektralyse

@@ -9,4 +9,8 @@ namespace spektralyse {
 // so the rounding sees the exact half where the geometry produces one.
 int Nearest(long double value);
 
+// The same for the quotient num / den (den > 0) of two integers, exactly and
+// without real arithmetic, which is slow where long double is emulated.
+int NearestQuotient(long long num, long long den);
+
 }  // namespace spektralyse

@@ -1,0 +1,20 @@
+#pragma once
+
+// A drawing made for the page's canvas: the pixels of a RasterSurface and
+// the texts to write over them, as the page's script reads them.
+
+#include <emscripten/val.h>
+
+#include "raster_surface.h"
+
+namespace spektralyse {
+
+// {width, height, pixels: Uint8ClampedArray (a view of the surface's
+// memory, valid until the next drawing), texts: [{x, y, text, color,
+// limit, filled, fill}]} with colours as "#rrggbb".
+emscripten::val PictureForPage(const RasterSurface& surface);
+
+// The canvas font's width of a text, measured by the page's script.
+int PageTextWidth(std::string_view text);
+
+}  // namespace spektralyse
