@@ -24,6 +24,18 @@ def literal(text):
     return '"' + "".join(out) + '"'
 
 
+def element_text(element):
+    """The element's text with Qt Linguist's <byte value="xd"/> marks as the characters they stand for."""
+    if element is None:
+        return ""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            parts.append(chr(int(child.get("value").lstrip("x"), 16)))  # "xd": a carriage return
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
 def main(catalogue, table):
     pairs = {}
     for context in ElementTree.parse(catalogue).getroot().iter("context"):
@@ -34,9 +46,9 @@ def main(catalogue, table):
             if translation is None or translation.get("type") in ("unfinished", "obsolete",
                                                                    "vanished"):
                 continue
-            english = translation.text or ""
+            english = element_text(translation)
             if english:
-                pairs[message.findtext("source") or ""] = english
+                pairs[element_text(message.find("source"))] = english
     with open(table, "w", encoding="ascii") as out:
         out.write("// Generated from %s by catalogue_table.py.\n" % catalogue.split("/")[-1])
         for german in sorted(pairs, key=lambda text: text.encode("utf-8")):

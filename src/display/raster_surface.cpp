@@ -178,11 +178,18 @@ void RasterSurface::TextOutWithin(int x, int y, std::string_view text, int right
 void RasterSurface::Rectangle(int x1, int y1, int x2, int y2) {
   if (brush_style_ == BrushStyle::kSolid) FillBox(x1, y1, x2, y2, brush_color_);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
-  // The outline runs on the box's outermost pixels.
-  FillBox(x1, y1, x2, y1 + 1, pen_color_);
-  FillBox(x1, y2 - 1, x2, y2, pen_color_);
-  FillBox(x1, y1, x1 + 1, y2, pen_color_);
-  FillBox(x2 - 1, y1, x2, y2, pen_color_);
+  // The outline is centred on the box's outermost pixels: a wide pen
+  // reaches as far outside as inside.
+  const int outside = (pen_width_ - 1) / 2;
+  const int inside = pen_width_ - outside;
+  const int left = x1 - outside;
+  const int top = y1 - outside;
+  const int right = x2 + outside;
+  const int bottom = y2 + outside;
+  FillBox(left, top, right, y1 + inside, pen_color_);
+  FillBox(left, y2 - inside, right, bottom, pen_color_);
+  FillBox(left, top, x1 + inside, bottom, pen_color_);
+  FillBox(x2 - inside, top, right, bottom, pen_color_);
 }
 
 void RasterSurface::Ellipse(int x1, int y1, int x2, int y2) {

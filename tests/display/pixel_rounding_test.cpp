@@ -32,5 +32,14 @@ TEST(NearestTest, AgreesWithNearbyintOnQuotientsAndBesideHalves) {
   }
 }
 
+TEST(NearestTest, IntegerQuotientsRoundAsTheirRealValue) {
+  for (long long den = 1; den <= 40; ++den) {
+    for (long long num = -200; num <= 200; ++num) {
+      ASSERT_EQ(NearestQuotient(num, den), Nearest(static_cast<long double>(num) / den))
+          << num << " / " << den;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace spektralyse

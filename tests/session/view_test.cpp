@@ -151,5 +151,28 @@ TEST(LargestMagnitudeTest, ZeroIsReplaced) {
   EXPECT_EQ(ComputeView(unit_area).density_max, 1e-10L);
 }
 
+// The browser samples U(f) on the even grid; its view must show what the
+// frequency-by-frequency one does, to far below a pixel and the 1e-15 V*s
+// its numbers are compared at.
+TEST(ViewTest, GridSamplingAgreesWithEachFrequencyAlone) {
+  for (int preset = 0; preset < kPresetCount; ++preset) {
+    for (const bool linear : {true, false}) {
+      const SessionState state = PresetState(preset, kPeriod4s, linear);
+      const View each = ComputeView(state, SpectrumSampling::kEachFrequency);
+      const View grid = ComputeView(state, SpectrumSampling::kOnGrid);
+      const long double volts = linear ? 1e-15L : 1e-9L;  // dB near a zero of U(f) say more
+      for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
+        ASSERT_NEAR(grid.density.shown[i].magnitude, each.density.shown[i].magnitude, volts)
+            << "preset " << preset << " sample " << i;
+        ASSERT_NEAR(grid.density.normalised[i], each.density.normalised[i], 1e-9L);
+      }
+      for (int n = kFirstHarmonic; n <= kLastHarmonic; ++n) {
+        ASSERT_NEAR(grid.harmonics.shown[n].magnitude, each.harmonics.shown[n].magnitude, volts)
+            << "preset " << preset << " harmonic " << n;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace spektralyse
