@@ -81,7 +81,9 @@ function FitToWindow() {
 
 Spektralyse({ measureTextWidth: MeasureTextWidth }).then((module) => {
   page.module = module;
-  module.speakLanguage(module.languageOfBrowser(navigator.language || "de"));
+  // ?lang=de or ?lang=en chooses; otherwise the browser's language does.
+  const asked = new URLSearchParams(location.search).get("lang");
+  module.speakLanguage(asked || module.languageOfBrowser(navigator.language || "de"));
   page.program = new module.Program();
   FitToWindow();
   Redraw();
