@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for SPEKTRALYSE (installs only what is missing),
-# builds it and then starts the program or runs every test.
+# builds it and then starts the program, serves the browser's page or runs
+# every test.
 #   ./spektralyse.sh start   build and start the program
+#   ./spektralyse.sh web     build the browser's site and serve it on 127.0.0.1
 #   ./spektralyse.sh test    build and run all tests and benchmarks
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-  start | test) ;;
-  *) echo "Aufruf: $0 start|test" >&2; exit 2 ;;
+  start | web | test) ;;
+  *) echo "Aufruf: $0 start|web|test" >&2; exit 2 ;;
 esac
 cd "$(dirname "$0")"
 
-packages=(g++ make cmake qt6-base-dev qt6-svg-dev libtomlplusplus-dev fonts-liberation libgtest-dev
-  libbenchmark-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
+# The browser's build: emscripten, whose optimizer runs on node, and
+# Debian's own Python for the catalogue's table and the page's server.
+web_packages=(cmake make emscripten node-acorn nodejs python3 libtomlplusplus-dev)
+if [ "$mode" = web ]; then
+  packages=("${web_packages[@]}")
+else
+  packages=(g++ make cmake qt6-base-dev qt6-svg-dev libtomlplusplus-dev fonts-liberation libgtest-dev
+    libbenchmark-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev python3)
+fi
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth locales clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
-    lintian man-db shared-mime-info libxml2-utils g++-aarch64-linux-gnu qemu-user python3-numpy xdotool)
+    lintian man-db shared-mime-info libxml2-utils g++-aarch64-linux-gnu qemu-user python3-numpy xdotool
+    "${web_packages[@]}" chromium chromium-driver python3-selenium)
 fi
 
 missing=()
@@ -40,7 +50,28 @@ if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; 
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+
+# The browser's site into build-web/site. Debian's node does not look in
+# /usr/share/nodejs, where node-acorn puts the parser emscripten's
+# optimizer needs.
+build_site() {
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DPython3_EXECUTABLE=/usr/bin/python3
+  cmake --build build-web -j "$jobs"
+}
+if [ "$mode" = web ]; then
+  build_site
+  port=${SPEKTRALYSE_WEB_PORT:-8800}
+  echo "SPEKTRALYSE im Browser: http://127.0.0.1:$port/ (beenden mit Strg+C)"
+  exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+fi
+site=()
+if [ "$mode" = test ]; then
+  build_site
+  site=(-DSPEKTRALYSE_WEB_SITE="$PWD/build-web/site")
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${site[@]}"
 cmake --build build -j "$jobs"
 
 if [ "$mode" = start ]; then
@@ -94,3 +125,9 @@ fuzz() {  # fuzz TARGET SEEDS
 }
 fuzz entry_conversion_fuzz tests/fuzz/seeds
 fuzz exercise_file_fuzz tests/fuzz/file_seeds
+
+# The page in headless Chromium against the desktop's renderer, then its
+# figures against the targets.
+/usr/bin/python3 tests/web/page_test.py "$PWD/build-web/site" build/app/spektralyse-render \
+  build/artifacts
+/usr/bin/python3 tests/web/page_bench.py "$PWD/build-web/site" build/app/spektralyse-render

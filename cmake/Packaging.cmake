@@ -17,6 +17,13 @@ install(FILES data/${SPEKTRALYSE_APP_ID}.mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The browser's site, built apart with emscripten (./spektralyse.sh web or
+# test builds it into build-web/site), for a teacher to copy to a web server.
+set(SPEKTRALYSE_WEB_SITE "" CACHE PATH "The built site (build-web/site) to install, if any")
+if(SPEKTRALYSE_WEB_SITE)
+  install(DIRECTORY ${SPEKTRALYSE_WEB_SITE}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/spektralyse/web)
+endif()
+
 # Debian wants manual pages and the changelog compressed with gzip -9; -n
 # leaves the name and time stamp out, so that the same sources give the same
 # package.

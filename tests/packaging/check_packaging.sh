@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Usage: check_packaging.sh SOURCE_DIR BUILD_DIR WORK_DIR
+# Usage: check_packaging.sh SOURCE_DIR BUILD_DIR WORK_DIR [WEB_SITE]
 set -euo pipefail
 source_dir=$1
 build=$2
 work=$3
+web_site=${4:-}
 rm -rf "$work" && mkdir -p "$work"
 
 app_id=org.spektralyse.Spektralyse
@@ -21,6 +22,12 @@ expected=(
   usr/share/doc/spektralyse/copyright
   usr/share/doc/spektralyse/changelog.gz
 )
+# The browser's site, where the build was given one.
+if [ -n "$web_site" ]; then
+  for file in index.html page.js page.css spektralyse.js; do
+    expected+=("usr/share/spektralyse/web/$file")
+  done
+fi
 failures=0
 expect() {  # expect WHAT COMMAND...: reports and counts a failed check
   local what=$1; shift

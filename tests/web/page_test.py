@@ -6,11 +6,18 @@ Run by the README's test command after the site is built:
 The renderer (spektralyse-render) draws the desktop's pictures and numbers
 that the page is compared with.
 """
+import csv
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import Page
 
@@ -74,30 +81,194 @@ def render(*arguments):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def compare_with_renderer(test, page, render_arguments, name, colours=((0, 0, 255),)):
+    """The curves of the page's drawing lie within a pixel of the renderer's picture."""
+    with tempfile.TemporaryDirectory() as folder:
+        picture = os.path.join(folder, "window.png")
+        render(*render_arguments, "--png", picture)
+        page.driver.set_script_timeout(60)
+        result = page.driver.execute_async_script(
+            CURVE_STRAYS, page.png_data_url(picture), [list(colour) for colour in colours],
+            CONTROLS_OVER_DRAWING)
+    page.screenshot(os.path.join(ARTIFACTS, f"web-{name}.png"))
+    for colour in result:
+        with test.subTest(colour=colour["color"]):
+            test.assertGreater(colour["desktop"][0], 0, "the desktop draws no such curve")
+            test.assertEqual(colour["page"][1], 0, colour)
+            test.assertEqual(colour["desktop"][1], 0, colour)
+
+
 class DrawingTest(unittest.TestCase):
-    def compare_with_renderer(self, page, render_arguments, name, colours=((0, 0, 255),)):
-        with tempfile.TemporaryDirectory() as folder:
-            picture = os.path.join(folder, "window.png")
-            render(*render_arguments, "--png", picture)
-            page.driver.set_script_timeout(60)
-            result = page.driver.execute_async_script(
-                CURVE_STRAYS, page.png_data_url(picture), [list(colour) for colour in colours],
-                CONTROLS_OVER_DRAWING)
-        page.screenshot(os.path.join(ARTIFACTS, f"web-{name}.png"))
-        for colour in result:
-            with self.subTest(colour=colour["color"]):
-                self.assertGreater(colour["desktop"][0], 0, "the desktop draws no such curve")
-                self.assertEqual(colour["page"][1], 0, colour)
-                self.assertEqual(colour["desktop"][1], 0, colour)
 
     def test_start_state_draws_the_desktops_curves(self):
         for ratio in (1, 2):
             with self.subTest(ratio=ratio):
                 page = Page(SITE, ratio=ratio)
                 try:
-                    self.compare_with_renderer(page, [], f"start-ratio-{ratio}")
+                    compare_with_renderer(self, page, [], f"start-ratio-{ratio}")
                 finally:
                     page.close()
+
+
+def read_csv(path):
+    with open(path, newline="", encoding="utf-8") as file:
+        return list(csv.reader(file))
+
+
+def numbers_agree(test, desktop_rows, page_text, columns, tolerance):
+    """The numeric columns of the page's CSV equal the desktop's within tolerance."""
+    page_rows = list(csv.reader(page_text.splitlines()))
+    test.assertEqual(len(page_rows), len(desktop_rows))
+    test.assertEqual(page_rows[0], desktop_rows[0])
+    worst = 0.0
+    for desktop, shown in zip(desktop_rows[1:], page_rows[1:]):
+        test.assertEqual(desktop[0], shown[0])
+        for column in columns:
+            worst = max(worst, abs(float(desktop[column]) - float(shown[column])))
+    test.assertLessEqual(worst, tolerance)
+    return worst
+
+
+class FormTest(unittest.TestCase):
+    """The page's controls do what the window's do."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = Page(SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def setUp(self):
+        self.page.open("de")
+        self.driver = self.page.driver
+
+    def control(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def value(self, name):
+        return self.control(name).get_attribute("value")
+
+    def alert_text(self):
+        alert = WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present())
+        text = alert.text
+        alert.accept()
+        return text
+
+    def choose(self, name, index):
+        self.page.run(f"const list = document.getElementById('{name}');"
+                      f"list.selectedIndex = {index};"
+                      "list.dispatchEvent(new Event('change'));")
+
+    def curves_like_renderer(self, arguments, name, colours=((0, 0, 255),)):
+        compare_with_renderer(self, self.page, arguments, name, colours)
+
+    def test_typed_entry_clears_the_choices_and_rechnen_draws_it(self):
+        edit = self.control("Et2")
+        edit.clear()
+        edit.send_keys("-0.5")
+        edit.send_keys(Keys.TAB)
+        self.assertEqual(self.value("Et2"), "-0.5000")
+        self.assertEqual(self.page.run("return document.getElementById('CBwahl').selectedIndex"), -1)
+        self.assertEqual(self.page.run("return spektralyse.program.shown().plotsShown"), False)
+        self.control("Bstuetzende").click()
+        self.curves_like_renderer(["--points", "-0.9995:0,-0.5:1,0.9995:1,0.9995:0"], "typed-entry")
+
+    def test_refused_entry_says_why_and_keeps_the_text(self):
+        edit = self.control("Eu3")
+        edit.clear()
+        edit.send_keys("2")
+        edit.send_keys(Keys.TAB)
+        message = self.alert_text()
+        self.assertIn("Fehler", message)
+        self.assertIn("2", message)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Eu3")
+        self.assertEqual(self.value("Eu3"), "2")
+        self.assertEqual(self.page.run("return spektralyse.program.shown().voltage[3].text"),
+                         "+1.0000")
+
+    def test_preset_period_and_scale_draw_as_the_renderer(self):
+        self.choose("CBwahl", 10)
+        self.curves_like_renderer(["--preset", "11"], "preset-11")
+        self.choose("CB_T", 4)
+        self.curves_like_renderer(["--preset", "11", "--period", "4"], "preset-11-period-4",
+                                  ((0, 0, 255), (255, 0, 0)))
+        self.control("RGlinear1").click()
+        self.curves_like_renderer(["--preset", "11", "--period", "4", "--scale", "db"],
+                                  "preset-11-period-4-db", ((0, 0, 255), (255, 0, 0)))
+
+    def test_drag_moves_a_point_and_undo_puts_it_back(self):
+        drawing = self.control("drawing")
+        scale = self.page.run("return spektralyse.scale")
+        mark = self.page.run("return spektralyse.program.pointMark(2)")
+        offset = lambda x, y: (round((x - 509) * scale), round((y - 357) * scale))
+        actions = ActionChains(self.driver)
+        actions.move_to_element_with_offset(drawing, *offset(mark["x"], mark["y"]))
+        actions.click_and_hold().move_by_offset(0, round(60 * scale)).release().perform()
+        moved = self.value("Eu2")
+        self.assertNotEqual(moved, "+1.0000")
+        self.page.run("document.getElementById('drawing').focus()")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.value("Eu2"), "+1.0000")
+
+    def test_exercise_opens_and_is_saved_as_a_download(self):
+        with tempfile.TemporaryDirectory() as folder:
+            exercise = os.path.join(folder, "uebung.spk")
+            render("--preset", "6", "--period", "8", "--save", exercise)
+            self.page.run("spektralyse.openChooser()")
+            self.driver.find_element(By.ID, "file-chooser").send_keys(exercise)
+            self.page.wait_for("document.title.includes('uebung.spk')")
+            self.assertEqual(self.page.run("return document.getElementById('CB_T').selectedIndex"), 7)
+            self.curves_like_renderer(["--load", exercise], "exercise", ((0, 0, 255), (255, 0, 0)))
+            edit = self.control("Eu2")
+            edit.clear()
+            edit.send_keys("0.25")
+            edit.send_keys(Keys.TAB)
+            self.page.run("spektralyse.save()")
+            saved = self.page.run("return spektralyse.downloads.at(-1)")
+            self.assertEqual(saved["name"], "uebung.spk")
+            reopened = os.path.join(folder, "saved.spk")
+            with open(reopened, "w", encoding="utf-8") as file:
+                file.write(saved["text"])
+            numbers = os.path.join(folder, "saved.csv")
+            render("--load", reopened, "--csv", numbers)
+            self.assertIn("0.25", saved["text"])
+
+    def test_numbers_and_readouts_equal_the_desktops(self):
+        self.choose("CBwahl", 10)
+        self.choose("CB_T", 4)
+        with tempfile.TemporaryDirectory() as folder:
+            numbers = os.path.join(folder, "numbers.csv")
+            readouts = os.path.join(folder, "readouts.csv")
+            render("--preset", "11", "--period", "4", "--csv", numbers, "--readouts", readouts,
+                   "--partial-sum", "10")
+            worst = numbers_agree(self, read_csv(numbers),
+                                  self.page.run("return spektralyse.program.spectrumCsv()"),
+                                  (3, 4, 5), 1e-15)
+            print(f"\n  U(f) and C_n: largest difference from the desktop {worst:.3g} V*s")
+            worst = numbers_agree(self, read_csv(readouts),
+                                  self.page.run("return spektralyse.program.readoutsCsv(10)"),
+                                  (1,), 1e-12)
+            print(f"  workshop readouts: largest difference {worst:.3g}")
+
+
+class EnglishTest(unittest.TestCase):
+    def test_the_page_speaks_english(self):
+        page = Page(SITE, language="en")
+        try:
+            self.assertEqual(page.run("return document.documentElement.lang"), "en")
+            self.assertEqual(page.driver.find_element(By.ID, "Bende").text, "Quit")
+            edit = page.driver.find_element(By.ID, "Et1")
+            edit.clear()
+            edit.send_keys("x")
+            edit.send_keys(Keys.TAB)
+            alert = WebDriverWait(page.driver, 5).until(expected_conditions.alert_is_present())
+            self.assertIn("Error", alert.text)
+            alert.accept()
+            page.screenshot(os.path.join(ARTIFACTS, "web-english.png"))
+        finally:
+            page.close()
 
 
 def main():

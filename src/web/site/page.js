@@ -1,6 +1,7 @@
 // The page: the window's controls at their places, the drawing on a canvas,
 // and every DOM event handed to the program (spektralyse.js), whose answer
-// the page shows. Nothing here decides what an event means.
+// the page shows. Nothing here decides what an event means: the program's
+// form behaviour does, as it does for the desktop window.
 "use strict";
 
 const CLIENT_WIDTH = 1018;
@@ -8,6 +9,9 @@ const CLIENT_HEIGHT = 714;
 // The canvas font: the window's 11-pixel Arial (Liberation Sans has its metrics).
 const FONT_PIXELS = 11;
 const FONT_FAMILY = 'Arial, "Liberation Sans", sans-serif';
+// What a change of the session asks of the page (the session's change bits).
+const POINTS_CHANGED = 1, CHOICES_CHANGED = 2, SCHEME_CHANGED = 4, TABLE_CHANGED = 8,
+  PLOTS_CHANGED = 16, FILE_CHANGED = 32, TEXTS_CHANGED = 64;
 
 // Reachable from outside as window.spektralyse, for the page's tests.
 const page = window.spektralyse = {
@@ -15,8 +19,14 @@ const page = window.spektralyse = {
   program: null,
   ratio: 1,
   measure: null,
-  firstDrawing: null,  // milliseconds from the page's start to its first complete drawing
+  firstDrawing: null,  // ms from the page's start to its first complete drawing
+  lastRedrawMs: 0,
+  controls: {},        // object name -> element
+  dragging: false,
+  downloads: [],       // {name, text} of the files offered for download, for the tests
 };
+
+// ---- The drawing ---------------------------------------------------------
 
 // The whole device pixel ratio the drawing is made at; the browser scales
 // any rest.
@@ -36,8 +46,8 @@ function MeasureTextWidth(text) {
   return Math.round(page.measure.measureText(text).width);
 }
 
-// Paints a picture of the program (pixels and texts) into a canvas of the
-// picture's logical size.
+// Paints a picture of the program (pixels, then the texts over them) into a
+// canvas of the picture's logical size.
 function ShowPicture(canvas, picture, ratio, logicalWidth, logicalHeight) {
   if (canvas.width !== picture.width || canvas.height !== picture.height) {
     canvas.width = picture.width;
@@ -68,23 +78,293 @@ function Redraw() {
   const started = performance.now();
   page.ratio = DrawingRatio();
   const picture = page.program.drawView(page.ratio);
-  ShowPicture(document.getElementById("drawing"), picture, page.ratio, CLIENT_WIDTH,
-              CLIENT_HEIGHT);
+  ShowPicture(page.controls.drawing, picture, page.ratio, CLIENT_WIDTH, CLIENT_HEIGHT);
   page.lastRedrawMs = performance.now() - started;
 }
 
 // The window scaled as a whole to the browser's window.
 function FitToWindow() {
   const scale = Math.min(window.innerWidth / CLIENT_WIDTH, window.innerHeight / CLIENT_HEIGHT);
+  page.scale = scale;
   document.getElementById("stage").style.transform = `scale(${scale})`;
 }
 
-Spektralyse({ measureTextWidth: MeasureTextWidth }).then((module) => {
+// ---- The controls --------------------------------------------------------
+
+function Element(tag, parent, name, left, top, width, height) {
+  const element = document.createElement(tag);
+  if (name) element.id = name;
+  element.className = "control";
+  element.style.left = `${left}px`;
+  element.style.top = `${top}px`;
+  if (width !== undefined) element.style.width = `${width}px`;
+  if (height !== undefined) element.style.height = `${height}px`;
+  parent.appendChild(element);
+  if (name) page.controls[name] = element;
+  return element;
+}
+
+function Label(parent, name, left, top, heading) {
+  const label = Element("span", parent, name, left, top);
+  label.className = heading ? "label heading" : "label";
+  return label;
+}
+
+function Edit(parent, name, left, top, width) {
+  const edit = Element("input", parent, name, left, top, width, 23);
+  edit.type = "text";
+  edit.spellcheck = false;
+  edit.autocomplete = "off";
+  // An edit left is checked; a refused entry brings the focus back.
+  edit.addEventListener("change", () => { edit.dataset.typed = "true"; });
+  edit.addEventListener("blur", () => EditLeft(edit));
+  edit.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") {
+      event.preventDefault();
+      FocusNext(edit);
+    }
+  });
+  return edit;
+}
+
+function Button(parent, name, left, top, width, height, action) {
+  const button = Element("button", parent, name, left, top, width, height);
+  button.type = "button";
+  button.addEventListener("click", action);
+  return button;
+}
+
+function List(parent, name, left, top, width, height) {
+  const list = Element("select", parent, name, left, top, width, height);
+  // As on the desktop, only the user's choice counts, not a change of the
+  // shown item by the program.
+  list.addEventListener("change", () => Act(() => page.program.listChosen(name, list.selectedIndex)));
+  return list;
+}
+
+function BuildControls() {
+  const form = document.getElementById("Form1");
+  page.controls.drawing = document.getElementById("drawing");
+
+  const panel = Element("div", form, "PStuetz", 0, 0, 195, 714);
+  panel.className = "";
+  Label(panel, "Label3", 16, 6, true);
+  Label(panel, "Label18", 50, 20, true);
+  Label(panel, "Label19", 125, 20, true);
+  for (let k = 1; k <= 20; ++k) {
+    const top = 14 + 24 * k;
+    const labelTop = top + ((k <= 4 || k === 15) ? 4 : 2);
+    Label(panel, `LabelT${k}`, k <= 9 ? 11 : 6, labelTop);
+    Label(panel, `LabelU${k}`, k <= 9 ? 100 : 95, labelTop);
+    Edit(panel, `Et${k}`, 36, top, 55);
+    Edit(panel, `Eu${k}`, 130, top, 55);
+  }
+  Button(panel, "Bstuetzreset", 3, 522, 185, 25, () => Act(() => page.program.click("Bstuetzreset")));
+  Label(panel, "Label44", 8, 555);
+  Edit(panel, "Enstuetz", 135, 552, 50);
+  Label(panel, "Label45", 8, 580, true);
+  List(panel, "CBwahl", 4, 598, 185, 23);
+  const click = (name) => () => Act(() => Answer(page.program.click(name)));
+  Button(panel, "B_info_oben", 4, 628, 85, 22, click("B_info_oben"));
+  Button(panel, "Bhintergrund", 100, 628, 77, 22, click("Bhintergrund"));
+  Button(panel, "B_sw", 180, 628, 5, 22, click("B_sw"));
+  Button(panel, "B_info_unten", 4, 656, 85, 22, click("B_info_unten"));
+  Button(panel, "Bstuetzende", 100, 656, 77, 22, click("Bstuetzende"));
+  Button(panel, "B_koeff", 180, 656, 5, 22, click("B_koeff"));
+  Button(panel, "Bdruck", 4, 685, 85, 22, click("Bdruck"));
+  Button(panel, "Bende", 100, 685, 85, 22, click("Bende"));
+
+  const scale = Element("div", form, "RGlinear", 735, 54, 245, 30);
+  scale.setAttribute("role", "radiogroup");
+  for (let item = 0; item < 2; ++item) {
+    const label = document.createElement("label");
+    const radio = document.createElement("input");
+    radio.type = "radio";
+    radio.name = "RGlinear";
+    radio.id = `RGlinear${item}`;
+    radio.addEventListener("change", () => Act(() => page.program.listChosen("RGlinear", item)));
+    label.appendChild(radio);
+    label.appendChild(document.createTextNode(""));
+    scale.appendChild(label);
+    page.controls[`RGlinear${item}`] = radio;
+  }
+  List(form, "CB_T", 575, 362, 60, 22);
+  List(form, "CB_fmax", 900, 362, 110, 22);
+
+  const table = Element("table", form, "SG_koeff", 194, 0, 823, 359);
+  table.hidden = true;
+  const widths = [54, 190, 190, 190, 190];
+  const colgroup = document.createElement("colgroup");
+  for (const width of widths) {
+    const column = document.createElement("col");
+    column.style.width = `${width}px`;
+    colgroup.appendChild(column);
+  }
+  table.appendChild(colgroup);
+  for (let row = 0; row < 17; ++row) {
+    const tr = table.insertRow();
+    for (let column = 0; column < 5; ++column) {
+      tr.appendChild(document.createElement(row === 0 || column === 0 ? "th" : "td"));
+    }
+  }
+  SetTabOrder();
+}
+
+// The window's order of the Tab key.
+function SetTabOrder() {
+  const order = ["RGlinear0", "RGlinear1", "CB_T", "CB_fmax", "CBwahl"];
+  for (let k = 1; k <= 20; ++k) order.push(`Et${k}`, `Eu${k}`);
+  order.push("Bstuetzende", "Bstuetzreset", "Bhintergrund", "Bende", "Bdruck", "Enstuetz",
+             "B_info_unten", "B_sw", "B_info_oben", "B_koeff", "drawing");
+  order.forEach((name, index) => { page.controls[name].tabIndex = index + 1; });
+  page.tabOrder = order;
+}
+
+// Enter in an edit goes on to the next control that takes the focus, as Tab.
+function FocusNext(control) {
+  const order = page.tabOrder;
+  for (let i = order.indexOf(control.id) + 1; i < order.length; ++i) {
+    const next = page.controls[order[i]];
+    if (!next.disabled && !next.hidden && next.offsetParent !== null) {
+      next.focus();
+      return;
+    }
+  }
+}
+
+// Every text of the controls, in the language spoken.
+function ShowTexts() {
+  const texts = page.program.texts();
+  for (const [name, text] of Object.entries(texts.labels)) {
+    if (page.controls[name]) page.controls[name].textContent = text;
+  }
+  const fill = (list, items) => {
+    const chosen = list.selectedIndex;
+    list.replaceChildren(...items.map((item) => new Option(item)));
+    list.selectedIndex = chosen;
+  };
+  fill(page.controls.CBwahl, texts.presets);
+  fill(page.controls.CB_T, texts.periods);
+  fill(page.controls.CB_fmax, texts.frequencies);
+  texts.scales.forEach((text, item) => {
+    page.controls[`RGlinear${item}`].nextSibling.textContent = ` ${text}`;
+  });
+  const rows = page.controls.SG_koeff.rows;
+  texts.tableHeaders.forEach((text, column) => { rows[0].cells[column].textContent = text; });
+  texts.rowLabels.forEach((text, row) => { rows[row + 1].cells[0].textContent = text; });
+  for (const [name, spoken] of Object.entries(texts.spoken)) {
+    const control = page.controls[name];
+    if (!control) continue;
+    control.setAttribute("aria-label", spoken.name);
+    if (spoken.description) control.setAttribute("aria-description", spoken.description);
+  }
+  document.documentElement.lang = texts.language;
+  page.menuTexts = texts.menu;
+}
+
+// The session as the form shows it.
+function ShowSession() {
+  const shown = page.program.shown();
+  for (let k = 1; k <= 20; ++k) {
+    for (const [name, edit] of [[`Et${k}`, shown.time[k]], [`Eu${k}`, shown.voltage[k]]]) {
+      const control = page.controls[name];
+      control.value = edit.text;
+      control.disabled = !edit.enabled;
+    }
+  }
+  page.controls.Enstuetz.value = shown.count.text;
+  page.controls.CBwahl.selectedIndex = shown.preset;
+  page.controls.CB_T.selectedIndex = shown.period;
+  page.controls.CB_fmax.selectedIndex = shown.frequency;
+  page.controls[`RGlinear${shown.scale}`].checked = true;
+  page.controls.B_sw.hidden = !shown.monochromeButton;
+  page.controls.B_koeff.hidden = !shown.tableButton;
+  const table = page.controls.SG_koeff;
+  table.hidden = !shown.table;
+  shown.tableCells.forEach((cells, row) => {
+    cells.forEach((text, column) => { table.rows[row + 1].cells[column + 1].textContent = text; });
+  });
+  document.title = shown.caption;
+}
+
+// After every event handed to the program: what changed is shown again.
+function Act(action) {
+  const result = action();
+  const changes = page.program.takeChanges();
+  if (changes & (POINTS_CHANGED | CHOICES_CHANGED | SCHEME_CHANGED | TABLE_CHANGED |
+                 FILE_CHANGED | TEXTS_CHANGED)) {
+    ShowSession();
+  }
+  if (changes & (PLOTS_CHANGED | SCHEME_CHANGED | POINTS_CHANGED | CHOICES_CHANGED)) Redraw();
+  return result;
+}
+
+function EditLeft(edit) {
+  if (page.leaving) return;
+  Act(() => page.program.editLeft(edit.id, edit.value));
+}
+
+// What the program asks the page to do after a button: offer the drawing
+// as a picture, or leave.
+function Answer(request) {
+  if (request === "bitmap") {
+    page.controls.drawing.toBlob((blob) => Download("spektralyse.png", blob));
+  } else if (request === "quit") {
+    page.leaving = true;
+    location.replace("about:blank");
+  }
+}
+
+// ---- Dialogs, focus and files (called by the program) --------------------
+
+// The program's modal dialogs, as the browser's own: an answer before the
+// program goes on. Yes/No is the browser's OK/Cancel.
+function ShowDialog(type, caption, text, buttons) {
+  const shown = `${caption}\n\n${text.replace(/\r/g, "\n")}`;
+  if (buttons === "ok") {
+    window.alert(shown);
+    return "ok";
+  }
+  if (buttons === "yesno") return window.confirm(shown) ? "yes" : "no";
+  // Save, discard or cancel: saving is offered first, then letting go.
+  if (window.confirm(`${shown}\n\n${page.menuTexts.saveQuestion}`)) return "save";
+  return window.confirm(page.menuTexts.discardQuestion) ? "discard" : "cancel";
+}
+
+function FocusControl(name) {
+  const control = page.controls[name];
+  if (!control) return;
+  control.focus();
+  if (control.select) control.select();
+}
+
+function Download(name, content) {
+  const blob = content instanceof Blob ? content : new Blob([content], { type: "text/plain" });
+  page.downloads.push({ name, text: content instanceof Blob ? null : content });
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+// ---- Start ---------------------------------------------------------------
+
+Spektralyse({
+  measureTextWidth: MeasureTextWidth,
+  showDialog: ShowDialog,
+  focusControl: FocusControl,
+}).then((module) => {
   page.module = module;
   // ?lang=de or ?lang=en chooses; otherwise the browser's language does.
   const asked = new URLSearchParams(location.search).get("lang");
   module.speakLanguage(asked || module.languageOfBrowser(navigator.language || "de"));
   page.program = new module.Program();
+  BuildControls();
+  ShowTexts();
+  ShowSession();
   FitToWindow();
   Redraw();
   page.firstDrawing = performance.now();

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The page's figures in headless Chromium, against the targets.
+
+  page_bench.py SITE_FOLDER RENDERER
+
+Prints, each beside its target: the first complete drawing after the page
+starts loading, a redraw of a 20-point pulse with a period, a drag move of
+one of its points (the pointer event to the drawing shown), the size of the
+script with the WebAssembly inside, and the page's numbers against the
+desktop's. Figures, not a test: the machine's load moves them.
+"""
+import csv
+import os
+import subprocess
+import sys
+import tempfile
+
+from browser import Page
+
+# A pulse of 20 support points, as a teacher might measure one.
+TWENTY_POINTS = ",".join(f"{-0.95 + 0.1 * k:.2f}:{0 if k in (0, 19) else (0.9 if k % 2 else 0.4)}"
+                         for k in range(20))
+
+TIMINGS = """
+const program = spektralyse.program;
+const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+const redraws = [];
+for (let k = 0; k < 60; ++k) {
+  const started = performance.now();
+  spektralyse.redraw();
+  redraws.push(performance.now() - started);
+}
+const mark = program.pointMark(5);
+const drawing = document.getElementById('drawing');
+const box = drawing.getBoundingClientRect();
+const scale = spektralyse.scale;
+const at = (x, y) => ({clientX: box.left + x * scale, clientY: box.top + y * scale,
+                       pointerId: 1, button: 0, buttons: 1, isPrimary: true, bubbles: true});
+drawing.dispatchEvent(new PointerEvent('pointerdown', at(mark.x, mark.y)));
+const moves = [];
+for (let k = 1; k <= 60; ++k) {
+  const started = performance.now();
+  drawing.dispatchEvent(new PointerEvent('pointermove', at(mark.x, mark.y + (k % 20))));
+  moves.push(performance.now() - started);
+}
+drawing.dispatchEvent(new PointerEvent('pointerup', at(mark.x, mark.y)));
+return {redraw: median(redraws), move: median(moves), first: spektralyse.firstDrawing,
+        moved: program.shown().voltage[5].text};
+"""
+
+
+def render(renderer, *arguments):
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run([renderer, "--lang", "de", *arguments], check=True, env=environment,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def largest_difference(desktop_csv, page_text, columns):
+    with open(desktop_csv, newline="", encoding="utf-8") as file:
+        desktop = list(csv.reader(file))
+    shown = list(csv.reader(page_text.splitlines()))
+    return max(abs(float(a[c]) - float(b[c])) for a, b in zip(desktop[1:], shown[1:])
+               for c in columns)
+
+
+def main():
+    site, renderer = (os.path.abspath(argument) for argument in sys.argv[1:3])
+    size = sum(os.path.getsize(os.path.join(site, name))
+               for name in ("spektralyse.js", "page.js", "page.css", "index.html"))
+    with tempfile.TemporaryDirectory() as folder:
+        exercise = os.path.join(folder, "twenty.spk")
+        numbers = os.path.join(folder, "numbers.csv")
+        render(renderer, "--points", TWENTY_POINTS, "--period", "8", "--save", exercise,
+               "--csv", numbers)
+        page = Page(site)
+        try:
+            with open(exercise, encoding="utf-8") as file:
+                page.run("spektralyse.openText(arguments[0], arguments[1])", "twenty.spk",
+                         file.read())
+            figures = page.run(TIMINGS)
+            worst = largest_difference(numbers, page.run("return spektralyse.program.spectrumCsv()"),
+                                       (3, 4, 5))
+        finally:
+            page.close()
+    print("page benchmark (headless Chromium):")
+    print(f"  first complete drawing   {figures['first']:8.1f} ms   (target at most 1000 ms)")
+    print(f"  redraw, 20 points + T    {figures['redraw']:8.2f} ms   (target at most 16 ms)")
+    print(f"  drag move                {figures['move']:8.2f} ms   (target at most 16 ms;"
+          f" point 5 moved to {figures['moved']} V)")
+    print(f"  script and WebAssembly   {size / 1e6:8.3f} MB   (target at most 3 MB)")
+    print(f"  numbers vs desktop       {worst:8.2g} V*s  (target at most 1e-15 V*s)")
+
+
+if __name__ == "__main__":
+    main()
