@@ -14,6 +14,7 @@
 
 #include "editing_texts.h"
 #include "main_window.h"
+#include "step_texts.h"
 #include "time_plots.h"
 
 namespace spektralyse {
@@ -71,10 +72,10 @@ void MainWindow::BuildEditingActions() {
   connect(&stack, &QUndoStack::indexChanged, this, show_steps);
   // A drag under way becomes its own step before the stack moves.
   for (QAction* action : {undo_action_, redo_action_}) {
-    const auto step = action == undo_action_ ? &QUndoStack::undo : &QUndoStack::redo;
-    connect(action, &QAction::triggered, this, [this, &stack, step] {
+    const auto step = action == undo_action_ ? &FormBehaviour::Undo : &FormBehaviour::Redo;
+    connect(action, &QAction::triggered, this, [this, step] {
       EndDrag();
-      (stack.*step)();
+      (form_.*step)();
     });
   }
   edit_action_ = AddWindowAction(new QAction(this), {QKeySequence(Qt::Key_F3)});
@@ -222,7 +223,7 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     RemoveSelected();
   } else if (const int segment = SegmentAt(at)) {
     if (session_.State().points.count >= kMaxSupportPoints) {
-      ShowHint(at, NoMorePointsHint());
+      ShowHint(at, QString::fromStdString(NoMorePointsHint()));
       return;
     }
     const long double t = SingleShotFrame(view_).TimeAt(at.x());
@@ -317,7 +318,8 @@ void MainWindow::RemoveSelected() {
     // At the point where it is drawn; a pulse drawn in closed form has no
     // marks, and the hint shows at the pointer.
     const std::optional<QPoint> mark = SelectedMark();
-    ShowHint(mark ? *mark : mapFromGlobal(QCursor::pos()), NoFewerPointsHint());
+    ShowHint(mark ? *mark : mapFromGlobal(QCursor::pos()),
+             QString::fromStdString(NoFewerPointsHint()));
     return;
   }
   if (history_.Record(RemoveStepText, [&] { return session_.RemovePoint(k); })) {
@@ -333,7 +335,7 @@ void MainWindow::EditOnDrawing() {
   if (focusWidget() != this) return;
   // Typed points not drawn yet are drawn first, as "Rechnen" draws them;
   // where they cannot be, the message says why and the focus goes back.
-  if (!session_.State().plots_shown && !ComputeClicked()) {
+  if (!session_.State().plots_shown && !form_.Compute()) {
     if (focusWidget() == this && from != nullptr) from->setFocus(Qt::OtherFocusReason);
     return;
   }
