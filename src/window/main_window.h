@@ -31,6 +31,7 @@
 #include "file_dialogs.h"
 #include "form_behaviour.h"
 #include "form_shown.h"
+#include "pointer_shaping.h"
 #include "language.h"
 #include "message_dialogs.h"
 #include "qimage_surface.h"
@@ -213,9 +214,7 @@ class MainWindow final : public QWidget, private FormFocus {
   bool dragging_ = false;
   // Where a drag took hold: the pointer and the point's values then. The
   // point follows the pointer's way from there, so it keeps its offset.
-  QPointF drag_pointer_;
-  long double drag_t_ = 0.0L;
-  long double drag_u_ = 0.0L;
+  DragStart drag_start_;
   // Set once "Beenden" has asked its question: closing asks nothing more.
   bool quit_settled_ = false;
   CoalescedCall scheduled_redraw_{this, [this] { Redraw(); }};
