@@ -5,7 +5,7 @@
     <name>spektralyse</name>
     <message>
         <location filename="../src/texts/accessibility_texts.cpp" line="+24"/>
-        <location filename="../src/texts/window_texts.cpp" line="+43"/>
+        <location filename="../src/texts/window_texts.cpp" line="+40"/>
         <source>Stützstellen für U ( t )</source>
         <translation>Support points of U ( t )</translation>
     </message>
@@ -15,13 +15,13 @@
         <translation>Entry of the support points, and the control buttons</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/texts/editing_texts.cpp" line="+18"/>
+        <location filename="../src/texts/step_texts.cpp" line="+12"/>
+        <location filename="../src/texts/accessibility_texts.cpp" line="+2"/>
         <source>Zahl der Stützstellen</source>
         <translation>Number of support points</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/texts/accessibility_texts.cpp" line="+1"/>
         <source>Anzahl der verwendeten Stützstellen, 2 bis 20</source>
         <translation>Number of support points used, 2 to 20</translation>
     </message>
@@ -77,14 +77,14 @@
         <translation>Real part, imaginary part, magnitude and angle of C 0 to C 15</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/texts/editing_texts.cpp" line="+2"/>
+        <location filename="../src/texts/step_texts.cpp" line="+2"/>
+        <location filename="../src/texts/accessibility_texts.cpp" line="+3"/>
         <location filename="../src/texts/window_texts.cpp" line="+7"/>
         <source>Alle Stützwerte zurücksetzen</source>
         <translation>Reset all support points</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/texts/accessibility_texts.cpp" line="+1"/>
         <source>Löscht nach einer Rückfrage alle Stützstellen</source>
         <translation>Deletes all support points after asking for confirmation</translation>
     </message>
@@ -298,7 +298,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../src/texts/editing_texts.cpp" line="-3"/>
+        <location filename="../src/texts/step_texts.cpp" line="-3"/>
         <source>Eingabe</source>
         <translation>Entry</translation>
     </message>
@@ -328,7 +328,7 @@
         <translation>Open file</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Höchstens 20 Stützstellen: Es kann keine weitere eingefügt werden.</source>
         <translation>At most 20 support points: no more can be inserted.</translation>
     </message>
@@ -338,7 +338,7 @@
         <translation>At least 2 support points: this one cannot be removed.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/texts/editing_texts.cpp" line="+17"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -663,33 +663,33 @@
         <translation>The support points or the task have been changed and not saved.<byte value="xd"/><byte value="xd"/>Do you want to save them before the file “%1” replaces them?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/texts/form_texts.cpp" line="+122"/>
         <source>Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.<byte value="xd"/><byte value="xd"/>Sollen sie vor dem Beenden gespeichert werden?</source>
         <translation>The support points or the task have been changed and not saved.<byte value="xd"/><byte value="xd"/>Do you want to save them before quitting?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/texts/file_texts.cpp" line="+6"/>
         <source>Die Übung wurde nicht als »%1« gespeichert: Die Stützstellen verletzen eine Regel, so ließe sich die Datei nicht wieder öffnen.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>The exercise was not saved as “%1”: the support points break a rule, so the file could not be opened again.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/texts/form_texts.cpp" line="+8"/>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/texts/file_texts.cpp" line="+7"/>
         <source>%1<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>%1<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+6"/>
+        <location filename="../src/texts/step_texts.cpp" line="-7"/>
+        <location filename="../src/texts/file_texts.cpp" line="+3"/>
         <source>Aufgabe</source>
         <translation>Task</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location filename="../src/texts/file_texts.cpp" line="+1"/>
         <source>Aufgabe bearbeiten</source>
         <translation>Edit task</translation>
     </message>
@@ -714,7 +714,7 @@
         <translation>Edit task…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Öffnen …</source>
         <translation>Open…</translation>
     </message>
@@ -749,7 +749,7 @@
         <translation>SPEKTRALYSE exercises (*.spk)</translation>
     </message>
     <message>
-        <location filename="../src/texts/list_texts.cpp" line="+14"/>
+        <location filename="../src/texts/form_texts.cpp" line="-113"/>
         <source>1 : Ger. Rechteck: dt = 1.999 s </source>
         <translation>1 : Even rect.: dt = 1.999 s </translation>
     </message>
@@ -889,7 +889,7 @@
         <translation>The measurements “%1” can only be opened with changes. With --fit they are changed without asking, as follows:%2</translation>
     </message>
     <message>
-        <location filename="../src/texts/message_texts.cpp" line="+13"/>
+        <location filename="../src/texts/verdict_texts.cpp" line="+18"/>
         <source>Bitte zuerst die Zahl der Stützstellen (2 ... 20) eingeben !<byte value="xd"/></source>
         <translation>Please enter the number of support points (2 ... 20) first!<byte value="xd"/></translation>
     </message>
@@ -899,22 +899,22 @@
         <translation>The first support point   MUST   have the voltage  u 1 = 0 V!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die letzte Stützstelle   m u s s   die Spannung  u %1 = 0 V   haben !<byte value="xd"/><byte value="xd"/></source>
         <translation>The last support point   MUST   have the voltage  u %1 = 0 V!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Die Zeiten müssen aufsteigend eingegeben werden !<byte value="xd"/><byte value="xd"/>Hier ist   t %1 &gt; t %2<byte value="xd"/></source>
         <translation>The times must be entered in ascending order!<byte value="xd"/><byte value="xd"/>Here   t %1 &gt; t %2<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Aufeinander folgende Stützwerte dürfen nicht Null sein !<byte value="xd"/><byte value="xd"/>Hier sind   t %1 = 0 ; u %1 = 0   UND   t %2 = 0 ; u %2 = 0<byte value="xd"/></source>
         <translation>Two consecutive support points must not both be zero!<byte value="xd"/><byte value="xd"/>Here   t %1 = 0 ; u %1 = 0   AND   t %2 = 0 ; u %2 = 0<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Stützstellen dürfen nicht identisch sein !<byte value="xd"/><byte value="xd"/>Hier sind t %1 = t %2  UND  u %1 = u %2<byte value="xd"/></source>
         <translation>Support points must not be identical!<byte value="xd"/><byte value="xd"/>Here t %1 = t %2  AND  u %1 = u %2<byte value="xd"/></translation>
     </message>
@@ -1283,12 +1283,12 @@ Examples:
         <translation>system error no. %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/window_texts.cpp" line="-50"/>
+        <location filename="../src/texts/form_texts.cpp" line="+24"/>
         <source>   PROGRAMM   SPEKTRALYSE    Lehrprogramm Signale und Systeme   Version 07.01   Stand 06.09.15</source>
         <translation>   PROGRAM   SPEKTRALYSE    Teaching program for Signals and Systems   Version 07.01   as of 06.09.15</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/texts/window_texts.cpp" line="-42"/>
         <source>Für einen optimalen Betrieb des Programms  SPEKTRALYSE<byte value="xd"/>ist die folgende Eistellung für die Anzeige erforderlich:<byte value="xd"/><byte value="xd"/>  +  Minimalauflösung   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></source>
         <translation>For optimal operation of the program  SPEKTRALYSE<byte value="xd"/>the following display setting is required:<byte value="xd"/><byte value="xd"/>  +  Minimum resolution   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></translation>
     </message>
@@ -1398,7 +1398,7 @@ Examples:
         <translation>                Angle   { C_N } / °</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/texts/form_texts.cpp" line="+6"/>
         <source>Sie möchten alle Stützwerte rücksetzen ?<byte value="xd"/><byte value="xd"/>Alle Eingaben dieser Maske werden dann gelöscht!<byte value="xd"/></source>
         <translation>Do you want to reset all support points?<byte value="xd"/><byte value="xd"/>All entries in this panel will then be deleted!<byte value="xd"/></translation>
     </message>
@@ -1408,7 +1408,7 @@ Examples:
         <translation>Do you really want to save the current<byte value="xd"/><byte value="xd"/>  screen display as a  BITMAP FILE?<byte value="xd"/><byte value="xd"/>              [ File size approx. 3-5 MB ] <byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/texts/window_texts.cpp" line="+6"/>
         <source>     Keine freie Nummner für  BITMAP- DATEI  vorhanden.<byte value="xd"/>      Alle Nummern von 01 mit 99 sind bereits belegt.<byte value="xd"/><byte value="xd"/> Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.<byte value="xd"/><byte value="xd"/>    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.</source>
         <translation>     No free number left for a  BITMAP FILE.<byte value="xd"/>      All numbers from 01 to 99 are already taken.<byte value="xd"/><byte value="xd"/> The screen display can  NOT  be saved.<byte value="xd"/><byte value="xd"/>    Remedy: delete a file that is no longer needed.</translation>
     </message>
@@ -1428,7 +1428,7 @@ Examples:
         <translation>The file  &gt;&gt;%1&lt;&lt;  could not be written.<byte value="xd"/><byte value="xd"/>The screen display was  NOT  saved.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/texts/form_texts.cpp" line="+5"/>
         <source>Programm   SPEKTRALYSE   beenden ?</source>
         <translation>Quit the program   SPEKTRALYSE?</translation>
     </message>
@@ -1438,7 +1438,7 @@ Examples:
         <translation>From the SINGLE-SHOT SIGNAL  U ( t )  the associated  CONTINUOUS SPECTRAL DENSITY FUNCTION   U ( f )<byte value="xd"/>can be computed with the  FOURIER INTEGRAL:<byte value="xd"/><byte value="xd"/>                        U ( f ) = Integral { from t = -oo to t = +oo } of [ U ( t ) · exp (- j 2·pi·f·t ) ] dt                           [ 1 ]<byte value="xd"/><byte value="xd"/><byte value="xd"/>If the PERIODIC SIGNAL  Up ( t )   [  period T = 1 / f1  ]  is formed from U ( t ), the associated<byte value="xd"/>COMPLEX FOURIER COEFFICIENTS  C_n   of the  DISCRETE LINE SPECTRUM  can be computed as follows:<byte value="xd"/>                                    1<byte value="xd"/>                        C_n = ---  ·  Integral { from t = -T/2 to t = +T/2 } of [ Up ( t ) · exp (- j 2·pi·n·f1·t ) ] dt          [ 2 ]<byte value="xd"/>                                    T<byte value="xd"/><byte value="xd"/>In the limit  T -&gt; oo,  comparing  [ 1 , 2 ]  gives the rule for computing<byte value="xd"/>the complex Fourier coefficients  C_n  of the periodic signal  Up ( t )  [  fundamental frequency  f1 = 1 / T  ]<byte value="xd"/>from the spectral density function  U ( f ) of the single-shot signal  U ( t ):<byte value="xd"/>                                                                              1<byte value="xd"/>                        C_n = | C_n | · exp ( j PHI_n ) = ---  ·  U ( f =  n·f1 )                                                                 [ 3 ]<byte value="xd"/>                                                                              T</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../src/texts/window_texts.cpp" line="+8"/>
         <source>SPEKTRALYSE: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</source>
         <translation>SPEKTRALYSE: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
     </message>

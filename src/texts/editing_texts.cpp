@@ -14,23 +14,6 @@ QString Signed(long double value) {
 
 }  // namespace
 
-QString EntryStepText() { return Tr("Eingabe"); }
-QString CountStepText() { return Tr("Zahl der Stützstellen"); }
-QString PresetStepText() { return Tr("Wahl der Zeitfunktion"); }
-QString ResetStepText() { return Tr("Alle Stützwerte zurücksetzen"); }
-QString MoveStepText() { return Tr("Stützstelle verschieben"); }
-QString InsertStepText() { return Tr("Stützstelle einfügen"); }
-QString RemoveStepText() { return Tr("Stützstelle entfernen"); }
-QString OpenStepText() { return Tr("Datei öffnen"); }
-
-QString NoMorePointsHint() {
-  return Tr("Höchstens 20 Stützstellen: Es kann keine weitere eingefügt werden.");
-}
-
-QString NoFewerPointsHint() {
-  return Tr("Mindestens 2 Stützstellen: Diese kann nicht entfernt werden.");
-}
-
 QString UndoActionText() { return Tr("Rückgängig"); }
 QString RedoActionText() { return Tr("Wiederholen"); }
 

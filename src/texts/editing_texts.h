@@ -1,21 +1,13 @@
 #pragma once
 
-// The German texts of shaping the pulse on the drawing and of undo: the
-// names of the undo steps, the menu's entries, and what a screen reader
-// announces for the point chosen on the drawing.
+// The German texts of shaping the pulse on the drawing and of undo for the
+// Qt window: the menu's entries, and what a screen reader announces for the
+// point chosen on the drawing. The steps' names and the hints are in
+// step_texts.h.
 
 #include <QString>
 
 namespace spektralyse {
-
-QString EntryStepText();
-QString CountStepText();
-QString PresetStepText();
-QString ResetStepText();
-QString MoveStepText();
-QString InsertStepText();
-QString RemoveStepText();
-QString OpenStepText();
 
 QString UndoActionText();
 QString RedoActionText();
@@ -27,8 +19,5 @@ QString EditOnDrawingActionText();
 QString PointAnnouncement(int k, long double t, long double u);
 // The drawing area's description while points can be shaped on it.
 QString DrawingDescription();
-// Why a double click or Delete changed nothing: the count's limits.
-QString NoMorePointsHint();
-QString NoFewerPointsHint();
 
 }  // namespace spektralyse

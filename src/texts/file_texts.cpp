@@ -300,24 +300,10 @@ QString ReplaceUnsavedPointsQuestion(const QString& file_name) {
       .arg(file_name);
 }
 
-QString QuitWithUnsavedPointsQuestion() {
-  return Tr(
-      "Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.\r\rSollen "
-      "sie vor dem Beenden gespeichert werden?");
-}
-
 QString UnsavablePointsMessage(const QString& file_name, const ConsistencyVerdict& rule) {
   return Tr("Die Übung wurde nicht als »%1« gespeichert: Die Stützstellen verletzen eine Regel, "
             "so ließe sich die Datei nicht wieder öffnen.\r\r%2")
       .arg(file_name, ConsistencyMessage(rule));
-}
-
-QString CaptionWithFile(const QString& caption, const QString& file_name, const QString& title) {
-  QString shown = caption;
-  for (const QString& part : {file_name, title}) {
-    if (!part.isEmpty()) shown = Tr("%1 – %2").arg(shown, part);
-  }
-  return shown;
 }
 
 QString TaskText(const QString& title, const QString& task) {
@@ -331,8 +317,6 @@ QString TaskTitleLabel() { return Tr("&Titel:"); }
 QString TaskTextLabel() { return Tr("&Aufgabe:"); }
 QString ShowTaskActionText() { return Tr("Aufgabe anzeigen"); }
 QString EditTaskActionText() { return Tr("Aufgabe bearbeiten …"); }
-QString TaskStepText() { return Tr("Aufgabe"); }
-
 QString OpenActionText() { return Tr("Öffnen …"); }
 QString SaveActionText() { return Tr("Speichern"); }
 QString SaveAsActionText() { return Tr("Speichern unter …"); }

@@ -33,15 +33,11 @@ QString MeasuredOrderMessage(const QString& file_name, const MeasuredChanges& ch
 QString MeasuredRulesMessage(const QString& file_name, const OpenVerdict& verdict,
                              const std::vector<WrittenPoint>& points);
 
-// Asked before a file replaces points that were changed and not saved, and
-// before quitting with such points; answered with save, discard or cancel.
+// Asked before a file replaces points that were changed and not saved
+// (before quitting: form_texts.h); answered with save, discard or cancel.
 QString ReplaceUnsavedPointsQuestion(const QString& file_name);
-QString QuitWithUnsavedPointsQuestion();
 // Points that break the rules, which no file could open again.
 QString UnsavablePointsMessage(const QString& file_name, const ConsistencyVerdict& rule);
-// The caption of the window with the file it belongs to and the exercise's
-// title, as far as there are any.
-QString CaptionWithFile(const QString& caption, const QString& file_name, const QString& title);
 // The task of an exercise with its title, as a message shows it.
 QString TaskText(const QString& title, const QString& task);
 // The task's dialogs and the menu's entries for them.
@@ -51,7 +47,6 @@ QString TaskTitleLabel();
 QString TaskTextLabel();
 QString ShowTaskActionText();
 QString EditTaskActionText();
-QString TaskStepText();
 
 QString OpenActionText();
 QString SaveActionText();

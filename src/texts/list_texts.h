@@ -1,7 +1,7 @@
 #pragma once
 
-// The items of the window's lists: the sixteen presets, the periods, the
-// frequency ranges and the two magnitude scales.
+// The items of the window's lists (form_texts.h) as QString: the sixteen
+// presets, the periods, the frequency ranges and the two magnitude scales.
 
 #include <QString>
 

@@ -1,7 +1,6 @@
 #pragma once
 
-// The German messages the views show for the session's verdicts, with '\r'
-// as line break, marked for translation.
+// The messages of verdict_texts.h as QString, for the Qt views.
 
 #include <QString>
 

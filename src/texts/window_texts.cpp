@@ -1,14 +1,11 @@
 #include "window_texts.h"
 
+#include "form_texts.h"
 #include "translation.h"
 
 namespace spektralyse {
 
-QString WindowCaption() {
-  return Tr(
-      "   PROGRAMM   SPEKTRALYSE    Lehrprogramm Signale und Systeme   Version 07.01   Stand "
-      "06.09.15");
-}
+QString WindowCaption() { return QString::fromStdString(ProgramCaption()); }
 
 QString ScreenHint(bool is_96_dpi, bool small_screen) {
   if (is_96_dpi && !small_screen) return {};
@@ -74,18 +71,6 @@ QString TableHeader(int column) {
   return {};
 }
 
-QString ResetQuestion() {
-  return Tr(
-      "Sie möchten alle Stützwerte rücksetzen ?\r\rAlle Eingaben dieser Maske werden dann "
-      "gelöscht!\r");
-}
-
-QString BitmapQuestion() {
-  return Tr(
-      "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  "
-      "abspeichern ?\r\r              [ Dateigröße ca. 3-5 MB ] \r\r");
-}
-
 QString NoFreeBitmapNumberMessage() {
   return Tr(
       "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 "
@@ -111,39 +96,7 @@ QString BitmapNotWrittenMessage(const QString& file_name) {
       .arg(file_name);
 }
 
-QString QuitQuestion() { return Tr("Programm   SPEKTRALYSE   beenden ?"); }
-
-QString InfoText() {
-  // The fraction bars "---" line up with the "1" above and the "T" below
-  // only in a proportional font where a blank is about half a digit wide.
-  return Tr(
-      "Aus dem EINMALIGEN SIGNAL  U ( t )  lässt sich die zugehörige  KONTINUIERLICHE "
-      "SPEKTRALDICHTE-FUNKTION   U ( f )\r"
-      "mit Hilfe des  FOURIER-INTEGRALS   berechnen:\r"
-      "\r"
-      "                        U ( f ) = Integral { von t = -oo bis t = +oo } über [ U ( t ) · "
-      "exp (- j 2·pi·f·t ) ] dt                       [ 1 ]\r"
-      "\r"
-      "\r"
-      "Bildet man aus U ( t  ) das PERIODISCHE SIGNAL  Up ( t )   [  Periodendauer T = 1 / f1  ] "
-      ", kann man die\r"
-      "zugehörigen KOMPLEXEN FOURIER-KOEFFIZIENTEN  C_n   des  DISKRETEN LINIENSPEKTRUMS  wie "
-      "folgt berechnen:\r"
-      "                                    1\r"
-      "                        C_n = ---  ·  Integral { von t = -T/2 bis t = +T/2 } über [ Up ( "
-      "t ) · exp (- j 2·pi·n·f1·t ) ] dt      [ 2 ]\r"
-      "                                    T\r"
-      "\r"
-      "Nach dem Grenzübergang  T -> oo  findet man durch den Vergleich von  [ 1 , 2 ]  die "
-      "Rechenvorschrift zur Ermittlung\r"
-      "der komplexen Fourier-Koeffizienten  C_n  des periodischen Signals  Up ( t )  [  "
-      "Grundfrequenz  f1 = 1 / T  ]\r"
-      "aus der Spektraldichte-Funktion  U ( f ) des einmaligen Signals  U ( t ):\r"
-      "                                                                              1\r"
-      "                        C_n = | C_n | · exp ( j PHI_n ) = ---  ·  U ( f =  n·f1 )      "
-      "                                                           [ 3 ]\r"
-      "                                                                              T");
-}
+QString InfoText() { return QString::fromStdString(TheoryText()); }
 
 QString NoDisplayMessage() {
   return Tr(

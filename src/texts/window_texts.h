@@ -1,8 +1,9 @@
 #pragma once
 
 // The German texts of the main window: its caption, the screen hints, the
-// labels and captions of its controls, the table's headers, the questions
-// and reports of its buttons and the theory text. Line breaks are '\r'.
+// labels and captions of its controls, the table's headers, the reports of
+// its buttons and the theory text. Line breaks are '\r'. The questions are
+// in form_texts.h.
 
 #include <QString>
 
@@ -48,14 +49,11 @@ QString QuitButtonText();
 // The coefficient table's header row, columns 0 ... 4.
 QString TableHeader(int column);
 
-// The questions and reports of the panel's buttons.
-QString ResetQuestion();
-QString BitmapQuestion();
+// The reports of the panel's buttons.
 QString NoFreeBitmapNumberMessage();
 QString BitmapSavedMessage(const QString& file_name);
 QString BitmapNotCreatedMessage(const QString& file_name);
 QString BitmapNotWrittenMessage(const QString& file_name);
-QString QuitQuestion();
 
 // The theory text of the two info buttons: 18 lines joined by '\r'.
 QString InfoText();

@@ -1,4 +1,4 @@
-// The colour buttons and the button of the coefficient table.
+// The colours of the controls that stand on the drawing.
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -12,10 +12,9 @@ QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueO
 
 }  // namespace
 
-void MainWindow::ApplyWindowColors() {
+void MainWindow::ApplyWindowColors(const FormShown& shown) {
   const SessionState& state = session_.State();
-  // The monochrome button works on the white background only.
-  B_sw_->setVisible(state.white_background);
+  B_sw_->setVisible(shown.monochrome_button);
   const ColorScheme scheme = SchemeOf(state.white_background, state.color_mode);
   // The scale's radio group stands on the drawing and takes its colours.
   QPalette palette = RGlinear_->palette();
@@ -23,17 +22,6 @@ void MainWindow::ApplyWindowColors() {
   palette.setColor(QPalette::WindowText, ToQColor(scheme.axis_color));
   palette.setColor(QPalette::ButtonText, ToQColor(scheme.axis_color));
   RGlinear_->setPalette(palette);
-}
-
-void MainWindow::InvertClicked() { session_.ToggleBackground(); }
-
-void MainWindow::MonochromeClicked() { session_.ToggleColorMode(); }
-
-void MainWindow::TableButtonClicked() {
-  // The press on the button takes the focus first; a point count taken on
-  // leaving its edit hides the button and the table, and the release must
-  // not bring the table back without its button.
-  session_.ToggleTable();
 }
 
 }  // namespace spektralyse

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <functional>
+#include <utility>
 
 #include "accessibility.h"
 #include "arial_font.h"
@@ -212,30 +213,39 @@ void MainWindow::SetTabOrder() {
 }
 
 void MainWindow::ConnectHandlers() {
-  connect(CBwahl_, &QComboBox::activated, this, &MainWindow::PresetChosen);
-  connect(CB_T_, &QComboBox::activated, this, &MainWindow::PeriodChosen);
-  connect(CB_fmax_, &QComboBox::activated, this, &MainWindow::FrequencyRangeChosen);
-  connect(RGlinear_items_, &QButtonGroup::idClicked, this, &MainWindow::ScaleChosen);
+  for (const auto& [list, control] : {std::pair{CBwahl_, Control::kPresetList},
+                                      std::pair{CB_T_, Control::kPeriodList},
+                                      std::pair{CB_fmax_, Control::kFrequencyList}}) {
+    connect(list, &QComboBox::activated, this,
+            [this, control](int index) { form_.ListChosen(control, index); });
+  }
+  connect(RGlinear_items_, &QButtonGroup::idClicked, this,
+          [this](int item) { form_.ListChosen(Control::kScale, item); });
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
-    for (EntryEdit* edit : {Et_[k], Eu_[k]}) {
-      connect(edit, &EntryEdit::Clicked, this, [this, edit] { EditClicked(edit); });
-      connect(edit, &EntryEdit::EnterPressed, this, &MainWindow::EnterPressed);
-      connect(edit, &EntryEdit::Exited, this, [this, edit] { ValueEditLeft(edit); });
+    for (const ControlId id : {ControlId{Control::kTime, k}, ControlId{Control::kVoltage, k}}) {
+      ConnectEdit(id.control == Control::kTime ? Et_[k] : Eu_[k], id);
     }
   }
-  connect(Enstuetz_, &EntryEdit::Clicked, this, [this] { EditClicked(Enstuetz_); });
-  connect(Enstuetz_, &EntryEdit::EnterPressed, this, &MainWindow::EnterPressed);
-  connect(Enstuetz_, &EntryEdit::Exited, this, &MainWindow::CountEditLeft);
+  ConnectEdit(Enstuetz_, {Control::kCount, 0});
 
-  connect(Bstuetzende_, &QPushButton::clicked, this, &MainWindow::ComputeClicked);
-  connect(Bstuetzreset_, &QPushButton::clicked, this, &MainWindow::ResetClicked);
-  connect(Bhintergrund_, &QPushButton::clicked, this, &MainWindow::InvertClicked);
-  connect(B_sw_, &QPushButton::clicked, this, &MainWindow::MonochromeClicked);
-  connect(B_koeff_, &QPushButton::clicked, this, &MainWindow::TableButtonClicked);
+  const auto on_click = [this](QPushButton* button, void (FormBehaviour::*handler)()) {
+    connect(button, &QPushButton::clicked, this, [this, handler] { (form_.*handler)(); });
+  };
+  connect(Bstuetzende_, &QPushButton::clicked, this, [this] { form_.Compute(); });
+  on_click(Bstuetzreset_, &FormBehaviour::Reset);
+  on_click(Bhintergrund_, &FormBehaviour::Invert);
+  on_click(B_sw_, &FormBehaviour::Monochrome);
+  on_click(B_koeff_, &FormBehaviour::TableButton);
+  on_click(B_info_oben_, &FormBehaviour::InfoUpper);
+  on_click(B_info_unten_, &FormBehaviour::InfoLower);
   connect(Bdruck_, &QPushButton::clicked, this, &MainWindow::SaveScreenImage);
-  connect(B_info_oben_, &QPushButton::clicked, this, [this] { ShowInfoText(400, 180); });
-  connect(B_info_unten_, &QPushButton::clicked, this, [this] { ShowInfoText(400, 540); });
   connect(Bende_, &QPushButton::clicked, this, &MainWindow::QuitClicked);
+}
+
+void MainWindow::ConnectEdit(EntryEdit* edit, ControlId id) {
+  connect(edit, &EntryEdit::Clicked, this, [this, edit] { EditClicked(edit); });
+  connect(edit, &EntryEdit::EnterPressed, this, &MainWindow::EnterPressed);
+  connect(edit, &EntryEdit::Exited, this, [this, edit, id] { EditLeft(edit, id); });
 }
 
 }  // namespace spektralyse

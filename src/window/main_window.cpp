@@ -1,5 +1,4 @@
-// Start-up, showing the session in the controls and the drawing, and the
-// choices of preset, period, frequency range and magnitude scale.
+// Start-up, and showing the session in the controls and the drawing.
 
 #include "main_window.h"
 
@@ -14,9 +13,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
-#include "editing_texts.h"
 #include "entry_edit.h"
-#include "message_texts.h"
 #include "view_drawing.h"
 #include "window_placement.h"
 #include "window_texts.h"
@@ -47,6 +44,7 @@ MainWindow::MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAc
       own_file_dialogs_(this),
       file_dialogs_(file_dialogs != nullptr ? *file_dialogs : own_file_dialogs_),
       history_(session),
+      form_(session, dialogs, *this, history_),
       canvas_(CanvasImage(screen.DevicePixelRatio())),
       surface_(canvas_) {
   BuildControls();
@@ -90,10 +88,11 @@ void MainWindow::ShowSession(unsigned changes) {
   // Showing the session is no user's leaving of an edit: an edit disabled
   // under the focus (fewer points opened, a count undone) runs no check.
   const QScopedValueRollback showing(showing_session_, true);
-  if (changes & kChoicesChanged) ShowChoices();
-  if (changes & kPointsChanged) ShowPoints();
-  if (changes & kSchemeChanged) ApplyWindowColors();
-  if (changes & kTableChanged) ShowTable();
+  const FormShown shown = ShowForm(session_.State());
+  if (changes & kChoicesChanged) ShowChoices(shown);
+  if (changes & kPointsChanged) ShowPoints(shown);
+  if (changes & kSchemeChanged) ApplyWindowColors(shown);
+  if (changes & kTableChanged) ShowTable(shown);
   if (changes & (kFileChanged | kTextsChanged)) ShowTexts();
   if (changes & kPlotsChanged) {
     // A drag draws once per round of the event loop, after the moves it got.
@@ -105,20 +104,18 @@ void MainWindow::ShowSession(unsigned changes) {
   }
 }
 
-void MainWindow::ShowChoices() {
-  const SessionState& state = session_.State();
+void MainWindow::ShowChoices(const FormShown& shown) {
   // Setting an index from here raises no user event: the lists report
   // only the user's choice (activated).
-  CBwahl_->setCurrentIndex(state.preset);
-  CB_T_->setCurrentIndex(state.period);
-  CB_fmax_->setCurrentIndex(state.frequency_range);
-  RGlinear_items_->button(state.linear_scale ? 0 : 1)->setChecked(true);
+  CBwahl_->setCurrentIndex(shown.preset);
+  CB_T_->setCurrentIndex(shown.period);
+  CB_fmax_->setCurrentIndex(shown.frequency_range);
+  RGlinear_items_->button(shown.scale)->setChecked(true);
 }
 
-void MainWindow::ShowTable() {
-  const SessionState& state = session_.State();
-  B_koeff_->setVisible(state.table_button_shown);
-  SG_koeff_->setVisible(state.table_shown);
+void MainWindow::ShowTable(const FormShown& shown) {
+  B_koeff_->setVisible(shown.table_button);
+  SG_koeff_->setVisible(shown.table);
 }
 
 void MainWindow::Redraw() {
@@ -138,24 +135,6 @@ void MainWindow::Redraw() {
   // The panel covers the canvas's left edge: only what lies right of it
   // shows the drawing.
   update(QRect(PStuetz_->geometry().right() + 1, 0, width(), height()));
-}
-
-void MainWindow::PresetChosen() {
-  history_.Record(PresetStepText, [this] { session_.LoadPreset(CBwahl_->currentIndex()); });
-}
-
-void MainWindow::PeriodChosen() { session_.ChoosePeriod(CB_T_->currentIndex()); }
-
-void MainWindow::FrequencyRangeChosen() { session_.ChooseFrequencyRange(CB_fmax_->currentIndex()); }
-
-void MainWindow::ScaleChosen() { session_.ChooseScale(RGlinear_items_->checkedId()); }
-
-bool MainWindow::ComputeClicked() {
-  const ConsistencyVerdict verdict = session_.Compute();
-  if (verdict.ok()) return true;
-  dialogs_.Show(DialogType::kError, ConsistencyMessage(verdict).toStdString(), DialogButtons::kOk);
-  if (verdict.rule == ConsistencyRule::kFirstVoltage) FocusAndSelect(Eu_[1]);
-  return false;
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

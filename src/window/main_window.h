@@ -3,11 +3,12 @@
 // The program's one window (object name "Form1"), a view of the session.
 //
 // The window shows the session's state in its controls, turns the user's
-// events into the session's operations, shows the messages of their
-// verdicts and repaints its drawing from the view the state gives:
+// events into calls of the form's behaviour (form_behaviour.h), which runs
+// the session's operations and shows the messages of their verdicts, and
+// repaints its drawing from the view the state gives:
 //
-//   user event -> Session operation -> verdict (a message) and a change
-//   change -> controls shown anew; ComputeView(state) -> DrawView -> canvas
+//   user event -> FormBehaviour -> Session operation -> verdict (a message)
+//   change -> ShowForm(state) -> controls; ComputeView(state) -> DrawView
 //
 // The drawing goes into an off-screen image of the client area (canvas_),
 // which paintEvent only copies, so an uncovered window shows its plots again.
@@ -28,6 +29,9 @@
 
 #include "coalesced_call.h"
 #include "file_dialogs.h"
+#include "form_behaviour.h"
+#include "form_shown.h"
+#include "pointer_shaping.h"
 #include "language.h"
 #include "message_dialogs.h"
 #include "qimage_surface.h"
@@ -51,7 +55,7 @@ namespace spektralyse {
 
 class EntryEdit;
 
-class MainWindow final : public QWidget {
+class MainWindow final : public QWidget, private FormFocus {
   Q_OBJECT
 
  public:
@@ -121,43 +125,24 @@ class MainWindow final : public QWidget {
   void BuildPlotControls();
   void SetTabOrder();
   void ConnectHandlers();
+  void ConnectEdit(EntryEdit* edit, ControlId id);
 
   // The session shown: controls, table and drawing, as far as changed.
   void ShowSession(unsigned changes);
-  void ShowChoices();
-  void ShowPoints();
-  void ShowTable();
-  void ApplyWindowColors();
+  void ShowChoices(const FormShown& shown);
+  void ShowPoints(const FormShown& shown);
+  void ShowTable(const FormShown& shown);
+  void ApplyWindowColors(const FormShown& shown);
   void Redraw();
 
-  // The lists, the scale and "Rechnen".
-  void PresetChosen();
-  void PeriodChosen();
-  void FrequencyRangeChosen();
-  void ScaleChosen();
-  // Draws the points if they pass the rules, or says why not.
-  bool ComputeClicked();
-
   // The input panel.
-  void ResetClicked();
   void EditClicked(EntryEdit* edit);
   void EnterPressed();
-  void FocusAndSelect(EntryEdit* edit);
+  void FocusAndSelect(ControlId control) override;
+  // A typed value or count, checked when its edit is left.
+  void EditLeft(EntryEdit* edit, ControlId id);
 
-  // Typed values, checked when their edit is left.
-  void ValueEditLeft(EntryEdit* edit);
-  void CountEditLeft();
-  template <typename Check>
-  void RunExitCheck(EntryEdit* edit, StepName step, Check check);
-  void RefuseEntry(EntryEdit* edit, const EntryVerdict& verdict);
-
-  // Colours and the table.
-  void InvertClicked();
-  void MonochromeClicked();
-  void TableButtonClicked();
-
-  // Theory text and quitting.
-  void ShowInfoText(int x, int y);
+  // Quitting.
   void QuitClicked();
 
   // Shaping the pulse on the drawing.
@@ -191,6 +176,8 @@ class MainWindow final : public QWidget {
   // Before unsaved points would be lost: saves them, lets them go or stops
   // (false) as the user answers the question.
   bool SettleUnsavedPoints(const QString& question);
+  // Saves to the file, or asks for one: the save of the questions above.
+  FormBehaviour::Save SaveAsked();
   void ShowCaption();
   // The exercise's task: shown again, edited (one undo step), and what
   // shows it (the caption's title, the menu's entry).
@@ -218,6 +205,7 @@ class MainWindow final : public QWidget {
   QAction* edit_task_action_ = nullptr;
 
   SessionHistory history_;
+  FormBehaviour form_;
   // Every text of the controls and actions, for a change of language.
   TextBindings texts_;
   std::array<QAction*, 2> language_actions_{};
@@ -226,9 +214,7 @@ class MainWindow final : public QWidget {
   bool dragging_ = false;
   // Where a drag took hold: the pointer and the point's values then. The
   // point follows the pointer's way from there, so it keeps its offset.
-  QPointF drag_pointer_;
-  long double drag_t_ = 0.0L;
-  long double drag_u_ = 0.0L;
+  DragStart drag_start_;
   // Set once "Beenden" has asked its question: closing asks nothing more.
   bool quit_settled_ = false;
   CoalescedCall scheduled_redraw_{this, [this] { Redraw(); }};
@@ -240,9 +226,6 @@ class MainWindow final : public QWidget {
   View view_;
   QImage canvas_;
   QImageSurface surface_;
-  // Set while an exit check runs: the focus moves it causes (a message box,
-  // the focus put back) must not start the check of another edit.
-  bool exit_check_running_ = false;
   // Set while the window shows a change of the session (see ShowSession).
   bool showing_session_ = false;
 

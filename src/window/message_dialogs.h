@@ -1,44 +1,15 @@
 #pragma once
 
-// The modal dialogs of the window that show or ask for text, behind an
-// interface so that the handlers can be driven without a person answering
-// them: the messages, and the exercise's task shown and edited. Message
-// texts use '\r' as line break, as the messages are assembled; only the
-// display turns it into a real line break.
+// The dialogs' interface (dialogs.h) and the captions the window's message
+// boxes take.
 
 #include <QString>
-#include <optional>
-#include <string>
+
+#include "dialogs.h"
 
 namespace spektralyse {
 
-enum class DialogType { kError, kWarning, kInformation, kConfirmation };
-enum class DialogButtons { kOk, kYesNo, kSaveDiscardCancel };
-enum class DialogAnswer { kOk, kYes, kNo, kClosed, kSave, kDiscard, kCancel };
-
-// An exercise's title (one line) and task (any number of lines, '\n').
-struct ExerciseTexts {
-  std::string title;
-  std::string task;
-  bool operator==(const ExerciseTexts&) const = default;
-};
-
 // "Fehler", "Warnung", "Informationen" or "Bestätigen".
 QString DialogCaption(DialogType type);
-
-class MessageDialogs {
- public:
-  virtual ~MessageDialogs() = default;
-  // Shows a modal dialog in the platform's place for it and returns the answer.
-  virtual DialogAnswer Show(DialogType type, const std::string& text, DialogButtons buttons) = 0;
-  // The same with the dialog's top-left corner at the screen position (x, y).
-  virtual DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
-                              DialogButtons buttons) = 0;
-  // The task with its title, wrapped at a readable width and scrolled when
-  // it is long, its OK button always on the screen.
-  virtual void ShowTask(const ExerciseTexts& texts) = 0;
-  // The title and task to edit; nullopt when the user cancelled.
-  virtual std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) = 0;
-};
 
 }  // namespace spektralyse

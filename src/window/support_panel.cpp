@@ -1,13 +1,8 @@
 // The input panel: showing the support points, enabling the edits in use,
-// the reset of all points and the keyboard and mouse moves of the focus.
+// and the keyboard and mouse moves of the focus.
 
-#include <QPushButton>
-
-#include "editing_texts.h"
 #include "entry_edit.h"
 #include "main_window.h"
-#include "number_text.h"
-#include "window_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -20,28 +15,18 @@ void ShowText(EntryEdit* edit, const std::string& text) {
 
 }  // namespace
 
-void MainWindow::ShowPoints() {
-  const SessionState& state = session_.State();
-  const SupportPoints& points = state.points;
-  ShowText(Enstuetz_, FormatCount(points.count));
+void MainWindow::ShowPoints(const FormShown& shown) {
+  ShowText(Enstuetz_, shown.count.text);
   // All twenty, whatever the count: the times beyond it are kept, and a
   // larger count later shows them again.
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
-    ShowText(Et_[k], FormatSupportValue(points.t[k]));
-    ShowText(Eu_[k], FormatSupportValue(points.u[k]));
-    // Point 1 always takes input.
-    const bool enabled = k == 1 || k <= state.enabled_points;
-    Et_[k]->setEnabled(enabled);
-    Eu_[k]->setEnabled(enabled);
+    for (const ControlId id : {ControlId{Control::kTime, k}, ControlId{Control::kVoltage, k}}) {
+      const EditShown& edit = shown.Edit(id);
+      EntryEdit* widget = id.control == Control::kTime ? Et_[k] : Eu_[k];
+      ShowText(widget, edit.text);
+      widget->setEnabled(edit.enabled);
+    }
   }
-}
-
-void MainWindow::ResetClicked() {
-  const DialogAnswer answer = dialogs_.Show(DialogType::kConfirmation,
-                                            ResetQuestion().toStdString(), DialogButtons::kYesNo);
-  if (answer != DialogAnswer::kYes) return;
-  history_.Record(ResetStepText, [this] { session_.ResetPoints(); });
-  FocusAndSelect(Et_[1]);
 }
 
 void MainWindow::EditClicked(EntryEdit* edit) {
@@ -58,9 +43,11 @@ void MainWindow::EditClicked(EntryEdit* edit) {
 
 void MainWindow::EnterPressed() { focusNextChild(); }
 
-void MainWindow::FocusAndSelect(EntryEdit* edit) {
-  edit->setFocus(Qt::OtherFocusReason);
-  edit->selectAll();
+void MainWindow::FocusAndSelect(ControlId control) {
+  auto* widget = findChild<QWidget*>(QString::fromStdString(ObjectName(control)));
+  if (widget == nullptr) return;
+  widget->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<EntryEdit*>(widget)) edit->selectAll();
 }
 
 }  // namespace spektralyse

@@ -1,5 +1,5 @@
-// The buttons that leave the signal and the drawing alone: the screen image,
-// the theory text and quitting.
+// The buttons that leave the signal and the drawing alone: the screen image
+// and quitting.
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -30,9 +30,7 @@ QString SaveFailedMessage(SaveResult result, const QString& file_name) {
 }  // namespace
 
 void MainWindow::SaveScreenImage() {
-  const DialogAnswer answer = dialogs_.Show(DialogType::kConfirmation,
-                                            BitmapQuestion().toStdString(), DialogButtons::kYesNo);
-  if (answer == DialogAnswer::kNo) return;
+  if (!form_.BitmapWanted()) return;
 
   const std::optional<int> number = FirstFreeBitmapNumber(bitmap_folder_);
   if (!number) {
@@ -60,18 +58,8 @@ void MainWindow::SaveScreenImage() {
                 DialogButtons::kOk);
 }
 
-void MainWindow::ShowInfoText(int x, int y) {
-  dialogs_.ShowAt(x, y, DialogType::kInformation, InfoText().toStdString(), DialogButtons::kOk);
-}
-
 void MainWindow::QuitClicked() {
-  // Unsaved points get the question of saving them in place of the plain one.
-  if (session_.State().points_edited) {
-    if (!SettleUnsavedPoints(QuitWithUnsavedPointsQuestion())) return;
-  } else if (dialogs_.Show(DialogType::kConfirmation, QuitQuestion().toStdString(),
-                           DialogButtons::kYesNo) != DialogAnswer::kYes) {
-    return;
-  }
+  if (!form_.Quit(SaveAsked())) return;
   quit_settled_ = true;
   close();
 }
@@ -80,7 +68,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Closed by the window manager or the system: unsaved points are asked
   // about as "Beenden" asks.
   const bool settled = std::exchange(quit_settled_, false);
-  if (settled || SettleUnsavedPoints(QuitWithUnsavedPointsQuestion())) {
+  if (settled || form_.CloseAllowed(SaveAsked())) {
     event->accept();
   } else {
     event->ignore();

@@ -11,12 +11,11 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "editing_texts.h"
 #include "exercise_files.h"
 #include "file_texts.h"
 #include "main_window.h"
 #include "measured_texts.h"
-#include "window_texts.h"
+#include "step_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -84,16 +83,11 @@ void MainWindow::OpenChosenFile() {
 }
 
 bool MainWindow::SettleUnsavedPoints(const QString& question) {
-  if (!session_.State().points_edited) return true;
-  switch (dialogs_.Show(DialogType::kConfirmation, question.toStdString(),
-                        DialogButtons::kSaveDiscardCancel)) {
-    case DialogAnswer::kSave:
-      return SaveToCurrentFile();
-    case DialogAnswer::kDiscard:
-      return true;
-    default:
-      return false;
-  }
+  return form_.SettleUnsavedPoints(question.toStdString(), SaveAsked());
+}
+
+FormBehaviour::Save MainWindow::SaveAsked() {
+  return [this] { return SaveToCurrentFile(); };
 }
 
 void MainWindow::OpenFileAsked(const QString& path) {
@@ -163,8 +157,7 @@ bool MainWindow::SaveTo(const QString& path) {
 
 void MainWindow::ShowCaption() {
   // Without a file the caption stays as the program has always had it.
-  setWindowTitle(CaptionWithFile(WindowCaption(), QFileInfo(CurrentFile()).fileName(),
-                                 QString::fromStdString(session_.State().title)));
+  setWindowTitle(QString::fromStdString(FormCaption(session_.State())));
 }
 
 }  // namespace spektralyse

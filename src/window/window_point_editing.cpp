@@ -9,45 +9,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <cmath>
 #include <optional>
 
 #include "editing_texts.h"
 #include "main_window.h"
+#include "pointer_shaping.h"
+#include "step_texts.h"
 #include "time_plots.h"
 
 namespace spektralyse {
 namespace {
 
-// How near the pointer must come to a point's circle, or to the curve.
-constexpr double kGrabRadius = 6.0;
-constexpr double kCurveDistance = 4.0;
-constexpr long double kCoarseStep = 0.001L;
-constexpr long double kFineStep = 0.0001L;
-constexpr long double kPageStep = 0.1L;
-
-// One step of the grid from value in the direction's sign: from a value on
-// the grid to its neighbour, from one between to the next grid value.
-long double GridStep(long double value, long double step, int direction) {
-  const long double units = value / step;
-  const long double nearest = std::round(units);
-  const long double on_grid = std::fabs(units - nearest) < 1e-6L ? nearest : units;
-  const long double next = direction > 0 ? std::floor(on_grid) + 1 : std::ceil(on_grid) - 1;
-  return next * step;
-}
-
 Snap SnapOf(Qt::KeyboardModifiers modifiers) {
   return modifiers & Qt::ShiftModifier ? Snap::kFine : Snap::kCoarse;
-}
-
-// The distance of p from the segment a ... b.
-double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
-  const QPointF ab = b - a;
-  const double length2 = QPointF::dotProduct(ab, ab);
-  const double along =
-      length2 == 0.0 ? 0.0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
-  const QPointF nearest = a + along * ab;
-  return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
 
 }  // namespace
@@ -71,10 +45,10 @@ void MainWindow::BuildEditingActions() {
   connect(&stack, &QUndoStack::indexChanged, this, show_steps);
   // A drag under way becomes its own step before the stack moves.
   for (QAction* action : {undo_action_, redo_action_}) {
-    const auto step = action == undo_action_ ? &QUndoStack::undo : &QUndoStack::redo;
-    connect(action, &QAction::triggered, this, [this, &stack, step] {
+    const auto step = action == undo_action_ ? &FormBehaviour::Undo : &FormBehaviour::Redo;
+    connect(action, &QAction::triggered, this, [this, step] {
       EndDrag();
-      (stack.*step)();
+      (form_.*step)();
     });
   }
   edit_action_ = AddWindowAction(new QAction(this), {QKeySequence(Qt::Key_F3)});
@@ -85,30 +59,11 @@ void MainWindow::BuildEditingActions() {
 }
 
 int MainWindow::PointAt(QPoint position) const {
-  if (!view_.plots_shown) return 0;
-  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
-  int nearest = 0;
-  double nearest_distance = kGrabRadius;
-  for (std::size_t k = 1; k < marks.size(); ++k) {
-    const double distance = std::hypot(position.x() - marks[k].x, position.y() - marks[k].y);
-    // On a jump two circles lie together: the later one is on top.
-    if (distance <= nearest_distance) {
-      nearest = static_cast<int>(k);
-      nearest_distance = distance;
-    }
-  }
-  return nearest;
+  return spektralyse::PointAt(view_, position.x(), position.y());
 }
 
 int MainWindow::SegmentAt(QPoint position) const {
-  if (!view_.plots_shown) return 0;
-  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
-  for (std::size_t k = 1; k + 1 < marks.size(); ++k) {
-    const QPointF a(marks[k].x, marks[k].y);
-    const QPointF b(marks[k + 1].x, marks[k + 1].y);
-    if (DistanceToSegment(position, a, b) <= kCurveDistance) return static_cast<int>(k);
-  }
-  return 0;
+  return spektralyse::SegmentAt(view_, position.x(), position.y());
 }
 
 void MainWindow::SelectPoint(int k) {
@@ -135,9 +90,8 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
   if (focusWidget() != this || !session_.State().plots_shown) return;
   SelectPoint(k);
   dragging_ = true;
-  drag_pointer_ = event->position();
-  drag_t_ = session_.State().points.t[k];
-  drag_u_ = session_.State().points.u[k];
+  drag_start_ = {event->position().x(), event->position().y(), session_.State().points.t[k],
+                 session_.State().points.u[k]};
   history_.Begin();
   setCursor(Qt::ClosedHandCursor);
 }
@@ -154,17 +108,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     }
     return;
   }
-  // The pointer's way since the grab, in seconds and volts: a coordinate
-  // the pointer did not move along stays exactly as it was.
-  const TimeFrame frame = SingleShotFrame(view_);
-  const long double t = at.x() == drag_pointer_.x()
-                            ? drag_t_
-                            : drag_t_ + (frame.TimeAt(at.x()) - frame.TimeAt(drag_pointer_.x()));
-  const long double u =
-      at.y() == drag_pointer_.y()
-          ? drag_u_
-          : drag_u_ + (frame.VoltageAt(at.y()) - frame.VoltageAt(drag_pointer_.y()));
-  if (session_.MovePoint(selected_point_, t, u, SnapOf(event->modifiers()))) {
+  const PointValues to = DraggedTo(view_, drag_start_, at.x(), at.y());
+  if (session_.MovePoint(selected_point_, to.t, to.u, SnapOf(event->modifiers()))) {
     SelectPoint(selected_point_);
   }
 }
@@ -222,10 +167,10 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     RemoveSelected();
   } else if (const int segment = SegmentAt(at)) {
     if (session_.State().points.count >= kMaxSupportPoints) {
-      ShowHint(at, NoMorePointsHint());
+      ShowHint(at, QString::fromStdString(NoMorePointsHint()));
       return;
     }
-    const long double t = SingleShotFrame(view_).TimeAt(at.x());
+    const long double t = TimeAtColumn(view_, at.x());
     if (history_.Record(InsertStepText, [&] {
           return session_.InsertPoint(segment, t, SnapOf(event->modifiers()));
         })) {
@@ -317,7 +262,8 @@ void MainWindow::RemoveSelected() {
     // At the point where it is drawn; a pulse drawn in closed form has no
     // marks, and the hint shows at the pointer.
     const std::optional<QPoint> mark = SelectedMark();
-    ShowHint(mark ? *mark : mapFromGlobal(QCursor::pos()), NoFewerPointsHint());
+    ShowHint(mark ? *mark : mapFromGlobal(QCursor::pos()),
+             QString::fromStdString(NoFewerPointsHint()));
     return;
   }
   if (history_.Record(RemoveStepText, [&] { return session_.RemovePoint(k); })) {
@@ -333,7 +279,7 @@ void MainWindow::EditOnDrawing() {
   if (focusWidget() != this) return;
   // Typed points not drawn yet are drawn first, as "Rechnen" draws them;
   // where they cannot be, the message says why and the focus goes back.
-  if (!session_.State().plots_shown && !ComputeClicked()) {
+  if (!session_.State().plots_shown && !form_.Compute()) {
     if (focusWidget() == this && from != nullptr) from->setFocus(Qt::OtherFocusReason);
     return;
   }

@@ -1,0 +1,40 @@
+#pragma once
+
+// The modal dialogs of the form that show or ask for text, behind an
+// interface: the desktop shows message boxes, the web page its own boxes,
+// and tests answer them from a script. The messages, and the exercise's
+// task shown and edited. Message texts use '\r' as line break, as the
+// messages are assembled; only the display turns it into a real line break.
+
+#include <optional>
+#include <string>
+
+namespace spektralyse {
+
+enum class DialogType { kError, kWarning, kInformation, kConfirmation };
+enum class DialogButtons { kOk, kYesNo, kSaveDiscardCancel };
+enum class DialogAnswer { kOk, kYes, kNo, kClosed, kSave, kDiscard, kCancel };
+
+// An exercise's title (one line) and task (any number of lines, '\n').
+struct ExerciseTexts {
+  std::string title;
+  std::string task;
+  bool operator==(const ExerciseTexts&) const = default;
+};
+
+class MessageDialogs {
+ public:
+  virtual ~MessageDialogs() = default;
+  // Shows a modal dialog in the platform's place for it and returns the answer.
+  virtual DialogAnswer Show(DialogType type, const std::string& text, DialogButtons buttons) = 0;
+  // The same with the dialog's top-left corner at the screen position (x, y).
+  virtual DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
+                              DialogButtons buttons) = 0;
+  // The task with its title, wrapped at a readable width and scrolled when
+  // it is long, its OK button always on the screen.
+  virtual void ShowTask(const ExerciseTexts& texts) = 0;
+  // The title and task to edit; nullopt when the user cancelled.
+  virtual std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) = 0;
+};
+
+}  // namespace spektralyse

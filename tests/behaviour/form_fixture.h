@@ -1,0 +1,55 @@
+#pragma once
+
+// The form's behaviour on a fresh session, with dialogs answered from a
+// script, the focus recorded and the plain history.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "form_behaviour.h"
+#include "plain_history.h"
+
+namespace spektralyse {
+
+class ScriptedDialogs final : public MessageDialogs {
+ public:
+  DialogAnswer Show(DialogType, const std::string& text, DialogButtons buttons) override {
+    shown.push_back(text);
+    if (answers.empty()) return buttons == DialogButtons::kOk ? DialogAnswer::kOk
+                                                              : DialogAnswer::kClosed;
+    const DialogAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
+                      DialogButtons buttons) override {
+    positions.push_back({x, y});
+    return Show(type, text, buttons);
+  }
+  void ShowTask(const ExerciseTexts&) override {}
+  std::optional<ExerciseTexts> EditTask(const ExerciseTexts&) override { return std::nullopt; }
+
+  std::deque<DialogAnswer> answers;
+  std::vector<std::string> shown;
+  std::vector<std::pair<int, int>> positions;
+};
+
+class RecordingFocus final : public FormFocus {
+ public:
+  void FocusAndSelect(ControlId control) override { focused.push_back(control); }
+  std::vector<ControlId> focused;
+};
+
+class FormTest : public ::testing::Test {
+ protected:
+  Session session_;
+  ScriptedDialogs dialogs_;
+  RecordingFocus focus_;
+  PlainHistory history_{session_};
+  FormBehaviour form_{session_, dialogs_, focus_, history_};
+};
+
+}  // namespace spektralyse
