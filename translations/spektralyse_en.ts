@@ -5,7 +5,7 @@
     <name>spektralyse</name>
     <message>
         <location filename="../src/texts/accessibility_texts.cpp" line="+24"/>
-        <location filename="../src/texts/window_texts.cpp" line="+40"/>
+        <location filename="../src/texts/control_texts.cpp" line="+17"/>
         <source>Stützstellen für U ( t )</source>
         <translation>Support points of U ( t )</translation>
     </message>
@@ -15,13 +15,13 @@
         <translation>Entry of the support points, and the control buttons</translation>
     </message>
     <message>
+        <location line="+2"/>
         <location filename="../src/texts/step_texts.cpp" line="+12"/>
-        <location filename="../src/texts/accessibility_texts.cpp" line="+2"/>
         <source>Zahl der Stützstellen</source>
         <translation>Number of support points</translation>
     </message>
     <message>
-        <location filename="../src/texts/accessibility_texts.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Anzahl der verwendeten Stützstellen, 2 bis 20</source>
         <translation>Number of support points used, 2 to 20</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>Period of the periodic continuation Up ( t ), 2 s to 10 s</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>f max</source>
         <translation>f max</translation>
     </message>
@@ -77,20 +77,20 @@
         <translation>Real part, imaginary part, magnitude and angle of C 0 to C 15</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location filename="../src/texts/control_texts.cpp" line="+3"/>
         <location filename="../src/texts/step_texts.cpp" line="+2"/>
-        <location filename="../src/texts/accessibility_texts.cpp" line="+3"/>
-        <location filename="../src/texts/window_texts.cpp" line="+7"/>
         <source>Alle Stützwerte zurücksetzen</source>
         <translation>Reset all support points</translation>
     </message>
     <message>
-        <location filename="../src/texts/accessibility_texts.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Löscht nach einer Rückfrage alle Stützstellen</source>
         <translation>Deletes all support points after asking for confirmation</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/texts/window_texts.cpp" line="+3"/>
+        <location filename="../src/texts/control_texts.cpp" line="+3"/>
         <source>Info oben</source>
         <translation>Info top</translation>
     </message>
@@ -100,8 +100,8 @@
         <translation>Shows the explanation of the formulas in the upper half of the display</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/texts/window_texts.cpp" line="+1"/>
+        <location line="+2"/>
+        <location filename="../src/texts/control_texts.cpp" line="+1"/>
         <source>Invertieren</source>
         <translation>Invert</translation>
     </message>
@@ -121,8 +121,8 @@
         <translation>On a white background, switches between coloured and black-and-white drawing</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../src/texts/window_texts.cpp" line="+1"/>
+        <location line="+2"/>
+        <location filename="../src/texts/control_texts.cpp" line="+1"/>
         <source>Info unten</source>
         <translation>Info bottom</translation>
     </message>
@@ -132,8 +132,8 @@
         <translation>Shows the explanation of the formulas in the lower half of the display</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/texts/window_texts.cpp" line="+1"/>
+        <location line="+2"/>
+        <location filename="../src/texts/control_texts.cpp" line="+1"/>
         <source>Rechnen</source>
         <translation>Compute</translation>
     </message>
@@ -143,7 +143,7 @@
         <translation>Checks the support points and draws the time function and the spectra</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Koeffiziententabelle ein/aus</source>
         <translation>Coefficient table on/off</translation>
     </message>
@@ -153,7 +153,7 @@
         <translation>Shows or hides the table of the Fourier coefficients</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Bitmap</source>
         <translation>Bitmap</translation>
     </message>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/texts/window_texts.cpp" line="+2"/>
+        <location filename="../src/texts/control_texts.cpp" line="+2"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -194,12 +194,12 @@
         <translation>Magnitude logarithmic from -60 dB to 0 dB</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Zeit der Stützstelle %1 in Sekunden, -1 bis +1</source>
         <translation>Time of support point %1 in seconds, -1 to +1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Spannung der Stützstelle %1 in Volt, -1 bis +1</source>
         <translation>Voltage of support point %1 in volts, -1 to +1</translation>
     </message>
@@ -1288,7 +1288,7 @@ Examples:
         <translation>   PROGRAM   SPEKTRALYSE    Teaching program for Signals and Systems   Version 07.01   as of 06.09.15</translation>
     </message>
     <message>
-        <location filename="../src/texts/window_texts.cpp" line="-42"/>
+        <location filename="../src/texts/window_texts.cpp" line="+21"/>
         <source>Für einen optimalen Betrieb des Programms  SPEKTRALYSE<byte value="xd"/>ist die folgende Eistellung für die Anzeige erforderlich:<byte value="xd"/><byte value="xd"/>  +  Minimalauflösung   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></source>
         <translation>For optimal operation of the program  SPEKTRALYSE<byte value="xd"/>the following display setting is required:<byte value="xd"/><byte value="xd"/>  +  Minimum resolution   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></translation>
     </message>
@@ -1303,7 +1303,7 @@ Examples:
         <translation>For optimal operation of the program  SPEKTRALYSE<byte value="xd"/>the following display setting is required:<byte value="xd"/><byte value="xd"/>  +  System font   SMALL   ( 96 dpi )<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/texts/control_texts.cpp" line="+56"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
@@ -1323,7 +1323,7 @@ Examples:
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/texts/window_texts.cpp" line="+9"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1353,7 +1353,7 @@ Examples:
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/texts/control_texts.cpp" line="-69"/>
         <source>t / s</source>
         <translation>t / s</translation>
     </message>
@@ -1363,7 +1363,7 @@ Examples:
         <translation>U ( t ) / V</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zahl der Stützstellen :</source>
         <translation>No. of support points:</translation>
     </message>
@@ -1378,7 +1378,7 @@ Examples:
         <translation>Bitmap </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+44"/>
         <source>                Realteil   { C_N }</source>
         <translation>                Real part   { C_N }</translation>
     </message>
@@ -1408,7 +1408,7 @@ Examples:
         <translation>Do you really want to save the current<byte value="xd"/><byte value="xd"/>  screen display as a  BITMAP FILE?<byte value="xd"/><byte value="xd"/>              [ File size approx. 3-5 MB ] <byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <location filename="../src/texts/window_texts.cpp" line="+6"/>
+        <location filename="../src/texts/window_texts.cpp" line="+20"/>
         <source>     Keine freie Nummner für  BITMAP- DATEI  vorhanden.<byte value="xd"/>      Alle Nummern von 01 mit 99 sind bereits belegt.<byte value="xd"/><byte value="xd"/> Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.<byte value="xd"/><byte value="xd"/>    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.</source>
         <translation>     No free number left for a  BITMAP FILE.<byte value="xd"/>      All numbers from 01 to 99 are already taken.<byte value="xd"/><byte value="xd"/> The screen display can  NOT  be saved.<byte value="xd"/><byte value="xd"/>    Remedy: delete a file that is no longer needed.</translation>
     </message>

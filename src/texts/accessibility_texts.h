@@ -1,22 +1,24 @@
 #pragma once
 
-// What a screen reader announces for the window's controls: a German name
-// and a description of what each one does.
+// What a screen reader announces for the form's controls (in the window
+// and on the web page): a German name and a description of what each one
+// does, as UTF-8.
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace spektralyse {
 
 struct SpokenText {
-  QString name;
-  QString description;
+  std::string name;
+  std::string description;
 };
 
 // The object names of the controls that have a spoken text of their own.
-QStringList SpokenControlNames();
+std::vector<std::string> SpokenControlNames();
 // The spoken text of one of them.
-SpokenText SpokenTextOf(const QString& object_name);
+SpokenText SpokenTextOf(std::string_view object_name);
 // The time and voltage edits of point k, named as the labels beside them
 // read ("t 3", "u 3").
 SpokenText SpokenTimeEdit(int k);

@@ -17,6 +17,10 @@ namespace spektralyse {
 
 inline std::string TrText(const char* text) { return TranslatedText(text); }
 
+// Marks a text for the catalogue where it is only named (in a table), to be
+// looked up with TrText when shown; lupdate reads it as QT_TR_NOOP.
+constexpr const char* TextToTranslate(const char* text) { return text; }
+
 // The text with its placeholders %1 ... %9 replaced by the values in
 // order, in one pass (a value's own "%2" stays as it is).
 std::string WithValues(std::string_view text, std::initializer_list<std::string_view> values);

@@ -1,9 +1,17 @@
 #include "window_texts.h"
 
+#include "control_texts.h"
 #include "form_texts.h"
 #include "translation.h"
 
 namespace spektralyse {
+namespace {
+
+QString Label(const std::string& object_name) {
+  return QString::fromStdString(ControlText(object_name));
+}
+
+}  // namespace
 
 QString WindowCaption() { return QString::fromStdString(ProgramCaption()); }
 
@@ -26,10 +34,10 @@ QString ScreenHint(bool is_96_dpi, bool small_screen) {
       "für die Anzeige erforderlich:\r\r  +  Systemschrift   k l e i n   ( 96 dpi )\r\r");
 }
 
-QString ErrorCaption() { return Tr("Fehler"); }
-QString WarningCaption() { return Tr("Warnung"); }
-QString InformationCaption() { return Tr("Informationen"); }
-QString ConfirmationCaption() { return Tr("Bestätigen"); }
+QString ErrorCaption() { return QString::fromStdString(ErrorCaptionText()); }
+QString WarningCaption() { return QString::fromStdString(WarningCaptionText()); }
+QString InformationCaption() { return QString::fromStdString(InformationCaptionText()); }
+QString ConfirmationCaption() { return QString::fromStdString(ConfirmationCaptionText()); }
 QString OkButtonText() { return Tr("OK"); }
 QString YesButtonText() { return Tr("&Ja"); }
 QString NoButtonText() { return Tr("&Nein"); }
@@ -37,39 +45,22 @@ QString SaveButtonText() { return Tr("&Speichern"); }
 QString DiscardButtonText() { return Tr("&Verwerfen"); }
 QString CancelButtonText() { return Tr("Abbrechen"); }
 
-QString PanelHeading() { return Tr("Stützstellen für U ( t )"); }
-QString TimeColumnHeading() { return Tr("t / s"); }
-QString VoltageColumnHeading() { return Tr("U ( t ) / V"); }
-QString TimeLabel(int k) {
-  return k == 1 ? QStringLiteral("t 1 = ") : QStringLiteral("t %1 =").arg(k);
-}
-QString VoltageLabel(int k) { return QStringLiteral("u %1 =").arg(k); }
-QString ResetButtonText() { return Tr("Alle Stützwerte zurücksetzen"); }
-QString CountLabel() { return Tr("Zahl der Stützstellen :"); }
-QString PresetListLabel() { return Tr("Wahl der Zeitfunktion  U ( t )"); }
-QString InfoUpperButtonText() { return Tr("Info oben"); }
-QString InvertButtonText() { return Tr("Invertieren"); }
-QString InfoLowerButtonText() { return Tr("Info unten"); }
-QString ComputeButtonText() { return Tr("Rechnen"); }
-QString BitmapButtonText() { return Tr("Bitmap "); }
-QString QuitButtonText() { return Tr("Beenden"); }
+QString PanelHeading() { return Label("Label3"); }
+QString TimeColumnHeading() { return Label("Label18"); }
+QString VoltageColumnHeading() { return Label("Label19"); }
+QString TimeLabel(int k) { return Label("LabelT" + std::to_string(k)); }
+QString VoltageLabel(int k) { return Label("LabelU" + std::to_string(k)); }
+QString ResetButtonText() { return Label("Bstuetzreset"); }
+QString CountLabel() { return Label("Label44"); }
+QString PresetListLabel() { return Label("Label45"); }
+QString InfoUpperButtonText() { return Label("B_info_oben"); }
+QString InvertButtonText() { return Label("Bhintergrund"); }
+QString InfoLowerButtonText() { return Label("B_info_unten"); }
+QString ComputeButtonText() { return Label("Bstuetzende"); }
+QString BitmapButtonText() { return Label("Bdruck"); }
+QString QuitButtonText() { return Label("Bende"); }
 
-QString TableHeader(int column) {
-  // The blanks place the texts inside the columns of the proportional font.
-  switch (column) {
-    case 0:
-      return QStringLiteral("       N");
-    case 1:
-      return Tr("                Realteil   { C_N }");
-    case 2:
-      return Tr("            Imaginärteil   { C_N }");
-    case 3:
-      return Tr("                  Betrag   { C_N }");
-    case 4:
-      return Tr("                Winkel   { C_N } / °");
-  }
-  return {};
-}
+QString TableHeader(int column) { return QString::fromStdString(TableHeaderText(column)); }
 
 QString NoFreeBitmapNumberMessage() {
   return Tr(

@@ -1,7 +1,16 @@
 #include "web_program.h"
 
+#include "accessibility_texts.h"
+#include "control_texts.h"
 #include "drawn_picture.h"
+#include "form_control.h"
+#include "form_shown.h"
+#include "form_texts.h"
+#include "language.h"
+#include "presets.h"
 #include "spectrum_csv.h"
+#include "step_texts.h"
+#include "view_choices.h"
 #include "view_drawing.h"
 #include "workshop_csv.h"
 #include "workshop_drawing.h"
@@ -10,6 +19,8 @@
 namespace spektralyse {
 namespace {
 
+using emscripten::val;
+
 // The window's client area, which the drawing fills.
 constexpr int kViewWidth = 1018;
 constexpr int kViewHeight = 714;
@@ -17,19 +28,166 @@ constexpr int kViewHeight = 714;
 constexpr WorkshopPage kPages[] = {WorkshopPage::kPartialSums, WorkshopPage::kSeriesToIntegral,
                                    WorkshopPage::kEnergy};
 
+template <typename Text>
+val Items(int count, Text text) {
+  val items = val::array();
+  for (int i = 0; i < count; ++i) items.call<void>("push", text(i));
+  return items;
+}
+
+val Spoken(const SpokenText& spoken) {
+  val text = val::object();
+  text.set("name", spoken.name);
+  text.set("description", spoken.description);
+  return text;
+}
+
+val Edit(const EditShown& edit) {
+  val shown = val::object();
+  shown.set("text", edit.text);
+  shown.set("enabled", edit.enabled);
+  return shown;
+}
+
 }  // namespace
 
-WebProgram::WebProgram() = default;
+WebProgram::WebProgram() {
+  subscription_ = session_.Subscribe([this](unsigned changes) { changes_ |= changes; });
+}
 
-emscripten::val WebProgram::DrawView(int ratio) {
+WebProgram::~WebProgram() { session_.Unsubscribe(subscription_); }
+
+val WebProgram::Texts() const {
+  val texts = val::object();
+  texts.set("language", std::string(LanguageCode(CurrentLanguage())));
+  val labels = val::object();
+  for (const char* name : {"Label3", "Label18", "Label19", "Bstuetzreset", "Label44", "Label45",
+                           "B_info_oben", "Bhintergrund", "B_info_unten", "Bstuetzende", "Bdruck",
+                           "Bende"}) {
+    labels.set(name, ControlText(name));
+  }
+  for (int k = 1; k <= kMaxSupportPoints; ++k) {
+    for (const std::string name : {"LabelT" + std::to_string(k), "LabelU" + std::to_string(k)}) {
+      labels.set(name, ControlText(name));
+    }
+  }
+  texts.set("labels", labels);
+  texts.set("presets", Items(kPresetCount, PresetItem));
+  texts.set("periods", Items(kPeriodChoiceCount, PeriodItem));
+  texts.set("frequencies", Items(kFrequencyRangeCount, FrequencyItem));
+  texts.set("scales", Items(2, ScaleItem));
+  texts.set("tableHeaders", Items(5, TableHeaderText));
+  texts.set("rowLabels", Items(kTableHarmonics, TableRowText));
+  val spoken = val::object();
+  for (const std::string& name : SpokenControlNames()) spoken.set(name, Spoken(SpokenTextOf(name)));
+  for (int k = 1; k <= kMaxSupportPoints; ++k) {
+    spoken.set("Et" + std::to_string(k), Spoken(SpokenTimeEdit(k)));
+    spoken.set("Eu" + std::to_string(k), Spoken(SpokenVoltageEdit(k)));
+  }
+  spoken.set("RGlinear0", Spoken(SpokenScaleItem(0)));
+  spoken.set("RGlinear1", Spoken(SpokenScaleItem(1)));
+  texts.set("spoken", spoken);
+  return texts;
+}
+
+val WebProgram::Shown() const {
+  const SessionState& state = session_.State();
+  const FormShown form = ShowForm(state);
+  val shown = val::object();
+  val time = val::array();
+  val voltage = val::array();
+  for (int k = 0; k <= kMaxSupportPoints; ++k) {
+    time.call<void>("push", Edit(form.time[k]));
+    voltage.call<void>("push", Edit(form.voltage[k]));
+  }
+  shown.set("time", time);
+  shown.set("voltage", voltage);
+  shown.set("count", Edit(form.count));
+  shown.set("preset", form.preset);
+  shown.set("period", form.period);
+  shown.set("frequency", form.frequency_range);
+  shown.set("scale", form.scale);
+  shown.set("monochromeButton", form.monochrome_button);
+  shown.set("tableButton", form.table_button);
+  shown.set("table", form.table);
+  shown.set("caption", form.caption);
+  shown.set("plotsShown", state.plots_shown);
+  shown.set("canUndo", history_.CanUndo());
+  shown.set("canRedo", history_.CanRedo());
+  // The cells take a computation of the view: only while they are shown.
+  const TableTexts table = form.table ? ComputeView(state).table : TableTexts{};
+  val cells = val::array();
+  for (const auto& row : table) {
+    val texts = val::array();
+    for (const std::string& cell : row) texts.call<void>("push", cell);
+    cells.call<void>("push", texts);
+  }
+  shown.set("tableCells", cells);
+  return shown;
+}
+
+unsigned WebProgram::TakeChanges() { return std::exchange(changes_, 0u); }
+
+bool WebProgram::EditLeft(const std::string& name, const std::string& text) {
+  const std::optional<ControlId> edit = ControlNamed(name);
+  if (!edit) return true;
+  return form_.EditLeft(*edit, text);
+}
+
+void WebProgram::ListChosen(const std::string& name, int index) {
+  if (const std::optional<ControlId> list = ControlNamed(name)) form_.ListChosen(list->control, index);
+}
+
+std::string WebProgram::Click(const std::string& name) {
+  const std::optional<ControlId> button = ControlNamed(name);
+  if (!button) return {};
+  switch (button->control) {
+    case Control::kCompute:
+      form_.Compute();
+      break;
+    case Control::kReset:
+      form_.Reset();
+      break;
+    case Control::kInvert:
+      form_.Invert();
+      break;
+    case Control::kMonochrome:
+      form_.Monochrome();
+      break;
+    case Control::kTableButton:
+      form_.TableButton();
+      break;
+    case Control::kInfoUpper:
+      form_.InfoUpper();
+      break;
+    case Control::kInfoLower:
+      form_.InfoLower();
+      break;
+    case Control::kBitmap:
+      return form_.BitmapWanted() ? "bitmap" : "";
+    case Control::kQuit:
+      // Nothing to save on the page's side but a download, which the user
+      // can make before quitting: unsaved changes are only let go or kept.
+      return form_.Quit([] { return false; }) ? "quit" : "";
+    default:
+      break;
+  }
+  return {};
+}
+
+void WebProgram::Undo() { form_.Undo(); }
+void WebProgram::Redo() { form_.Redo(); }
+std::string WebProgram::UndoText() const { return history_.UndoName(); }
+std::string WebProgram::RedoText() const { return history_.RedoName(); }
+
+val WebProgram::DrawView(int ratio) {
   view_surface_ = std::make_unique<RasterSurface>(kViewWidth, kViewHeight, ratio, PageTextWidth);
   spektralyse::DrawView(*view_surface_, ComputeView(session_.State()));
   return PictureForPage(*view_surface_);
 }
 
-emscripten::val WebProgram::DrawWorkshop(int page, int width, int height, int ratio, int order,
-                                         int harmonic, double line_period,
-                                         bool lines_times_period) {
+val WebProgram::DrawWorkshop(int page, int width, int height, int ratio, int order, int harmonic,
+                             double line_period, bool lines_times_period) {
   WorkshopChoices choices;
   choices.order = order;
   choices.harmonic = harmonic < 0 ? kNoHarmonic : harmonic;
@@ -43,9 +201,9 @@ emscripten::val WebProgram::DrawWorkshop(int page, int width, int height, int ra
   return PictureForPage(*workshop_surface_);
 }
 
-std::string WebProgram::SpectrumCsvText() { return SpectrumCsv(ComputeView(session_.State())); }
+std::string WebProgram::SpectrumCsvText() const { return SpectrumCsv(ComputeView(session_.State())); }
 
-std::string WebProgram::ReadoutsCsvText(int order) {
+std::string WebProgram::ReadoutsCsvText(int order) const {
   return ReadoutsCsv(ComputeWorkshopReadouts(session_.State(), order));
 }
 

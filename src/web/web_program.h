@@ -1,15 +1,18 @@
 #pragma once
 
-// The program behind the page: one session, its drawing and the workshop's
-// pages, made for the page's canvases. The page's script maps the DOM's
-// events to the session's operations (through the form's behaviour) and
-// shows what comes back; it decides nothing itself.
+// The program behind the page: one session, the form's behaviour over it
+// with a plain undo history, its drawing and the workshop's pages, made for
+// the page's canvases. The page's script maps the DOM's events to these
+// calls and shows what comes back; it decides nothing itself.
 
 #include <emscripten/val.h>
 
 #include <memory>
 #include <string>
 
+#include "form_behaviour.h"
+#include "page_ports.h"
+#include "plain_history.h"
 #include "raster_surface.h"
 #include "session.h"
 #include "view.h"
@@ -20,8 +23,32 @@ namespace spektralyse {
 class WebProgram {
  public:
   WebProgram();
+  ~WebProgram();
+  WebProgram(const WebProgram&) = delete;
+  WebProgram& operator=(const WebProgram&) = delete;
 
-  Session& session() { return session_; }
+  // Every text of the form in the language spoken: {language, labels:
+  // {object name: text}, presets, periods, frequencies, scales,
+  // tableHeaders, rowLabels, spoken: {object name: {name, description}},
+  // menu: {...}}.
+  emscripten::val Texts() const;
+  // The form as the session's state shows it (see FormShown), with the
+  // table's cells and whether the plots are drawn.
+  emscripten::val Shown() const;
+  // What the session changed since the last call (its change bits).
+  unsigned TakeChanges();
+
+  // The user's events, by the control's object name.
+  bool EditLeft(const std::string& name, const std::string& text);
+  void ListChosen(const std::string& name, int index);
+  // A button pressed; what the page is to do then: "bitmap" (offer the
+  // drawing as a picture), "quit" (leave the page) or "".
+  std::string Click(const std::string& name);
+  void Undo();
+  void Redo();
+  // The undo and redo entries' texts, empty where there is no step.
+  std::string UndoText() const;
+  std::string RedoText() const;
 
   // The main drawing (the window's client area) at a whole device pixel
   // ratio; see PictureForPage for what the page gets.
@@ -34,11 +61,17 @@ class WebProgram {
 
   // The numbers of the drawing and of the workshop, as the renderer writes
   // them (CSV).
-  std::string SpectrumCsvText();
-  std::string ReadoutsCsvText(int order);
+  std::string SpectrumCsvText() const;
+  std::string ReadoutsCsvText(int order) const;
 
  private:
   Session session_;
+  PlainHistory history_{session_};
+  PageDialogs dialogs_;
+  PageFocus focus_;
+  FormBehaviour form_{session_, dialogs_, focus_, history_};
+  int subscription_ = 0;
+  unsigned changes_ = 0;
   WorkshopComputer workshop_;
   std::unique_ptr<RasterSurface> view_surface_;
   std::unique_ptr<RasterSurface> workshop_surface_;

@@ -13,15 +13,15 @@ namespace {
 
 void Describe(QWidget* widget, const SpokenText& spoken) {
   if (widget == nullptr) return;
-  widget->setAccessibleName(spoken.name);
-  widget->setAccessibleDescription(spoken.description);
+  widget->setAccessibleName(QString::fromStdString(spoken.name));
+  widget->setAccessibleDescription(QString::fromStdString(spoken.description));
 }
 
 }  // namespace
 
 void DescribeControlsForScreenReaders(QWidget& form) {
-  for (const QString& name : SpokenControlNames()) {
-    Describe(form.findChild<QWidget*>(name), SpokenTextOf(name));
+  for (const std::string& name : SpokenControlNames()) {
+    Describe(form.findChild<QWidget*>(QString::fromStdString(name)), SpokenTextOf(name));
   }
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
     const QString number = QString::number(k);

@@ -16,6 +16,7 @@
 
 #include "accessibility.h"
 #include "arial_font.h"
+#include "control_texts.h"
 #include "entry_edit.h"
 #include "list_texts.h"
 #include "main_window.h"
@@ -37,7 +38,7 @@ constexpr int kTableColumnWidth = 190;
 constexpr int kTableRowHeight = 20;
 
 // The row labels of the table: n, with blanks that place it in its column.
-QString RowLabel(int n) { return QString(n < 10 ? 7 : 5, QLatin1Char(' ')) + QString::number(n); }
+QString RowLabel(int n) { return QString::fromStdString(TableRowText(n)); }
 
 // The controls take the font of their parent unless told otherwise: the
 // form's 11 pixels, the panel's 12. Setting a font on a control costs a

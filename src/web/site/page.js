@@ -319,7 +319,7 @@ function Answer(request) {
 
 // The program's modal dialogs, as the browser's own: an answer before the
 // program goes on. Yes/No is the browser's OK/Cancel.
-function ShowDialog(type, caption, text, buttons) {
+function ShowDialog(caption, text, buttons) {
   const shown = `${caption}\n\n${text.replace(/\r/g, "\n")}`;
   if (buttons === "ok") {
     window.alert(shown);

@@ -1,0 +1,85 @@
+#include "page_ports.h"
+
+#include <emscripten.h>
+
+#include "control_texts.h"
+
+namespace spektralyse {
+namespace {
+
+// The page's ShowDialog(type, caption, text, buttons) answers "ok", "yes",
+// "no", "save", "discard" or "cancel".
+EM_JS(char*, AskOnPage, (const char* caption, const char* text, const char* buttons), {
+  const answer = Module.showDialog(UTF8ToString(caption), UTF8ToString(text),
+                                   UTF8ToString(buttons));
+  const size = lengthBytesUTF8(answer) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(answer, copy, size);
+  return copy;
+});
+
+EM_JS(void, FocusOnPage, (const char* name), { Module.focusControl(UTF8ToString(name)); });
+
+std::string Caption(DialogType type) {
+  switch (type) {
+    case DialogType::kError:
+      return ErrorCaptionText();
+    case DialogType::kWarning:
+      return WarningCaptionText();
+    case DialogType::kInformation:
+      return InformationCaptionText();
+    case DialogType::kConfirmation:
+      break;
+  }
+  return ConfirmationCaptionText();
+}
+
+const char* ButtonsName(DialogButtons buttons) {
+  switch (buttons) {
+    case DialogButtons::kYesNo:
+      return "yesno";
+    case DialogButtons::kSaveDiscardCancel:
+      return "savediscardcancel";
+    case DialogButtons::kOk:
+      break;
+  }
+  return "ok";
+}
+
+DialogAnswer AnswerNamed(std::string_view answer) {
+  if (answer == "yes") return DialogAnswer::kYes;
+  if (answer == "no") return DialogAnswer::kNo;
+  if (answer == "save") return DialogAnswer::kSave;
+  if (answer == "discard") return DialogAnswer::kDiscard;
+  if (answer == "cancel") return DialogAnswer::kCancel;
+  if (answer == "ok") return DialogAnswer::kOk;
+  return DialogAnswer::kClosed;
+}
+
+}  // namespace
+
+DialogAnswer PageDialogs::Show(DialogType type, const std::string& text, DialogButtons buttons) {
+  char* answer = AskOnPage(Caption(type).c_str(), text.c_str(), ButtonsName(buttons));
+  const DialogAnswer result = AnswerNamed(answer);
+  free(answer);
+  return result;
+}
+
+DialogAnswer PageDialogs::ShowAt(int, int, DialogType type, const std::string& text,
+                                 DialogButtons buttons) {
+  return Show(type, text, buttons);
+}
+
+void PageDialogs::ShowTask(const ExerciseTexts& texts) {
+  Show(DialogType::kInformation, texts.title.empty() ? texts.task : texts.title + "\r\r" + texts.task,
+       DialogButtons::kOk);
+}
+
+std::optional<ExerciseTexts> PageDialogs::EditTask(const ExerciseTexts&) {
+  // Teachers write tasks in the desktop program; the page shows them.
+  return std::nullopt;
+}
+
+void PageFocus::FocusAndSelect(ControlId control) { FocusOnPage(ObjectName(control).c_str()); }
+
+}  // namespace spektralyse
