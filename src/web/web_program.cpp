@@ -67,7 +67,7 @@ val WebProgram::Texts() const {
     labels.set(name, ControlText(name));
   }
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
-    for (const std::string name : {"LabelT" + std::to_string(k), "LabelU" + std::to_string(k)}) {
+    for (const std::string& name : {"LabelT" + std::to_string(k), "LabelU" + std::to_string(k)}) {
       labels.set(name, ControlText(name));
     }
   }

@@ -74,6 +74,13 @@ image.src = url;
 """
 
 
+def type_into(edit, text):
+    """Types over an edit's text as a user does (WebDriver's clear() would leave the edit)."""
+    edit.click()
+    edit.send_keys(Keys.CONTROL, "a")
+    edit.send_keys(text)
+
+
 def render(*arguments):
     """Runs the desktop's renderer in German."""
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
@@ -166,8 +173,7 @@ class FormTest(unittest.TestCase):
 
     def test_typed_entry_clears_the_choices_and_rechnen_draws_it(self):
         edit = self.control("Et2")
-        edit.clear()
-        edit.send_keys("-0.5")
+        type_into(edit, "-0.5")
         edit.send_keys(Keys.TAB)
         self.assertEqual(self.value("Et2"), "-0.5000")
         self.assertEqual(self.page.run("return document.getElementById('CBwahl').selectedIndex"), -1)
@@ -177,13 +183,12 @@ class FormTest(unittest.TestCase):
 
     def test_refused_entry_says_why_and_keeps_the_text(self):
         edit = self.control("Eu3")
-        edit.clear()
-        edit.send_keys("2")
+        type_into(edit, "2")
         edit.send_keys(Keys.TAB)
         message = self.alert_text()
         self.assertIn("Fehler", message)
         self.assertIn("2", message)
-        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Eu3")
+        self.page.wait_for("document.activeElement.id === 'Eu3'")
         self.assertEqual(self.value("Eu3"), "2")
         self.assertEqual(self.page.run("return spektralyse.program.shown().voltage[3].text"),
                          "+1.0000")
@@ -222,8 +227,7 @@ class FormTest(unittest.TestCase):
             self.assertEqual(self.page.run("return document.getElementById('CB_T').selectedIndex"), 7)
             self.curves_like_renderer(["--load", exercise], "exercise", ((0, 0, 255), (255, 0, 0)))
             edit = self.control("Eu2")
-            edit.clear()
-            edit.send_keys("0.25")
+            type_into(edit, "0.25")
             edit.send_keys(Keys.TAB)
             self.page.run("spektralyse.save()")
             saved = self.page.run("return spektralyse.downloads.at(-1)")
@@ -260,8 +264,7 @@ class EnglishTest(unittest.TestCase):
             self.assertEqual(page.run("return document.documentElement.lang"), "en")
             self.assertEqual(page.driver.find_element(By.ID, "Bende").text, "Quit")
             edit = page.driver.find_element(By.ID, "Et1")
-            edit.clear()
-            edit.send_keys("x")
+            type_into(edit, "x")
             edit.send_keys(Keys.TAB)
             alert = WebDriverWait(page.driver, 5).until(expected_conditions.alert_is_present())
             self.assertIn("Error", alert.text)

@@ -300,7 +300,10 @@ function Act(action) {
 }
 
 function EditLeft(edit) {
-  if (page.leaving) return;
+  // The focus the program puts back (after a refused entry) moves through
+  // other edits on its way; leaving them then is no user's doing, as on
+  // the desktop, where a message box taking the focus starts no check.
+  if (page.leaving || page.pendingFocus) return;
   Act(() => page.program.editLeft(edit.id, edit.value));
 }
 
@@ -331,11 +334,17 @@ function ShowDialog(caption, text, buttons) {
   return window.confirm(page.menuTexts.discardQuestion) ? "discard" : "cancel";
 }
 
+// The browser gives the focus back to where it was once a dialog closes,
+// after the program has asked for it: the control takes it a moment later.
 function FocusControl(name) {
   const control = page.controls[name];
   if (!control) return;
-  control.focus();
-  if (control.select) control.select();
+  page.pendingFocus = name;
+  setTimeout(() => {
+    control.focus();
+    if (control.select) control.select();
+    page.pendingFocus = null;
+  }, 0);
 }
 
 function Download(name, content) {
