@@ -37,7 +37,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/texts/workshop_texts.cpp" line="+45"/>
+        <location filename="../src/texts/workshop_control_texts.cpp" line="+36"/>
         <source>Periode T</source>
         <translation>Period T</translation>
     </message>
@@ -1448,7 +1448,7 @@ Examples:
         <translation>Sprache / Language</translation>
     </message>
     <message>
-        <location filename="../src/texts/workshop_texts.cpp" line="-22"/>
+        <location filename="../src/texts/workshop_control_texts.cpp" line="-17"/>
         <source>Seiten der Fourier-Werkstatt</source>
         <translation>Pages of the Fourier Workshop</translation>
     </message>
@@ -1458,7 +1458,7 @@ Examples:
         <translation>Partial sums, from series to integral, energy and bandwidth</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Bild der Teilsummen</source>
         <translation>Plot of the partial sums</translation>
     </message>
@@ -1468,7 +1468,7 @@ Examples:
         <translation>Up ( t ) over one period, the partial sum s N ( t ) and the magnitudes of the coefficients; the mouse over the magnitudes shows a single harmonic</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Ordnung N der Teilsumme</source>
         <translation>Order N of the partial sum</translation>
     </message>
@@ -1478,7 +1478,7 @@ Examples:
         <translation>Highest harmonic of the partial sum, 0 to 200; the arrow keys change it by one</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Ordnung N als Zahl</source>
         <translation>Order N as a number</translation>
     </message>
@@ -1498,7 +1498,7 @@ Examples:
         <translation>Draws the term of harmonic n alone over the partial sum; “none” switches it off</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Bild der Linien und der Kurve</source>
         <translation>Plot of the lines and the curve</translation>
     </message>
@@ -1508,12 +1508,12 @@ Examples:
         <translation>Magnitude of the spectral density | U ( f ) | and the lines of the Fourier series at n / T</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Periodendauer der Linien, von der Länge des Pulses (mindestens 2 s) bis 200 s, in logarithmischen Schritten</source>
         <translation>Period of the lines, from the length of the pulse (at least 2 s) to 200 s, in logarithmic steps</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>T abspielen</source>
         <translation>Play T</translation>
     </message>
@@ -1523,7 +1523,7 @@ Examples:
         <translation>Lets T grow to 200 s, so that the lines close up into the curve, or stops</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Linien T mal Betrag C n</source>
         <translation>Lines: T times magnitude C n</translation>
     </message>
@@ -1553,7 +1553,7 @@ Examples:
         <translation>| U ( f ) | squared with the bands B 90 and B 99, energy, duration and bandwidths</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Fourier-Werkstatt</source>
         <translation>Fourier Workshop</translation>
     </message>
@@ -1593,12 +1593,12 @@ Examples:
         <translation>Period T:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Anhalten</source>
         <translation>Stop</translation>
     </message>
@@ -1608,7 +1608,7 @@ Examples:
         <translation>Play</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>T · |C_n| (fällt auf |U(f)|)</source>
         <translation>T · |C_n| (lies on |U(f)|)</translation>
     </message>

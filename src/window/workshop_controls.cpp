@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "workshop_canvas.h"
+#include "workshop_period_slider.h"
 #include "workshop_periods.h"
 #include "workshop_texts.h"
 #include "workshop_window.h"
@@ -61,30 +62,18 @@ long double WorkshopWindow::ShortestLinePeriod() const {
   return spektralyse::ShortestLinePeriod(PrepareSignal(session_.State().points));
 }
 
-long double WorkshopWindow::SliderPeriod(int position) const {
-  const long double shortest = ShortestLinePeriod();
-  return shortest * std::pow(kLongestLinePeriod / shortest,
-                             static_cast<long double>(position) / kPeriodSliderSteps);
-}
-
-int WorkshopWindow::SliderPosition(long double period) const {
-  const long double shortest = ShortestLinePeriod();
-  return static_cast<int>(std::lround(
-      std::log(period / shortest) / std::log(kLongestLinePeriod / shortest) * kPeriodSliderSteps));
-}
-
 void WorkshopWindow::LinePeriodMoved(int position) {
-  choices_.line_period = SliderPeriod(position);
+  choices_.line_period = SliderPeriod(PrepareSignal(session_.State().points), position);
   ShowLinePeriod();
   RedrawPage(WorkshopPage::kSeriesToIntegral);
 }
 
 void WorkshopWindow::ShowLinePeriod() {
-  const long double period =
-      LinePeriod(session_.State(), PrepareSignal(session_.State().points), choices_);
+  const PreparedSignal signal = PrepareSignal(session_.State().points);
+  const long double period = LinePeriod(session_.State(), signal, choices_);
   // Set from here, the slider's move is no choice of the user.
   const QSignalBlocker blocker(period_slider_);
-  period_slider_->setValue(SliderPosition(period));
+  period_slider_->setValue(SliderPosition(signal, period));
   period_value_->setText(LinePeriodValueText(period));
 }
 
@@ -110,12 +99,9 @@ void WorkshopWindow::TogglePlaying() {
 
 void WorkshopWindow::PlayStep() {
   const PreparedSignal signal = PrepareSignal(session_.State().points);
-  const long double shortest = spektralyse::ShortestLinePeriod(signal);
-  // The same factor every frame: T grows evenly on the slider's scale.
-  const long double frames = kPlaySeconds * 1000.0 / kPlayFrameMilliseconds;
-  const long double factor = std::pow(kLongestLinePeriod / shortest, 1.0L / frames);
-  const long double period = LinePeriod(session_.State(), signal, choices_) * factor;
-  choices_.line_period = std::min(period, kLongestLinePeriod);
+  const long double period =
+      NextPlayedPeriod(signal, LinePeriod(session_.State(), signal, choices_));
+  choices_.line_period = period;
   ShowLinePeriod();
   RedrawPage(WorkshopPage::kSeriesToIntegral);
   if (period >= kLongestLinePeriod) TogglePlaying();

@@ -20,6 +20,7 @@
 
 #include "workshop_canvas.h"
 #include "workshop_drawing.h"
+#include "workshop_period_slider.h"
 #include "workshop_texts.h"
 
 namespace spektralyse {

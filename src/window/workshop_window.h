@@ -76,19 +76,11 @@ class WorkshopWindow final : public QWidget {
   void ClickStrip(int x, int y);
   void LeaveStrip();
   long double ShortestLinePeriod() const;
-  long double SliderPeriod(int position) const;
-  int SliderPosition(long double period) const;
   void LinePeriodMoved(int position);
   void ShowLinePeriod();
   void ChooseLineMode(bool times_period);
   void TogglePlaying();
   void PlayStep();
-
-  // T's slider runs in logarithmic steps over the range; playing moves T
-  // at 60 frames a second from where it is to 200 s in kPlaySeconds.
-  static constexpr int kPeriodSliderSteps = 1000;
-  static constexpr int kPlayFrameMilliseconds = 16;
-  static constexpr double kPlaySeconds = 6.0;
 
   Session& session_;
   int subscription_ = 0;
