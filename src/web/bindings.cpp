@@ -38,6 +38,13 @@ EMSCRIPTEN_BINDINGS(spektralyse) {
       .function("undoText", &WebProgram::UndoText)
       .function("redoText", &WebProgram::RedoText)
       .function("drawView", &WebProgram::DrawView)
+      .function("workshopTexts", &WebProgram::WorkshopTexts)
+      .function("setWorkshopOrder", &WebProgram::SetWorkshopOrder)
+      .function("setWorkshopHarmonic", &WebProgram::SetWorkshopHarmonic)
+      .function("setWorkshopSlider", &WebProgram::SetWorkshopSlider)
+      .function("setWorkshopLineMode", &WebProgram::SetWorkshopLineMode)
+      .function("playWorkshopFrame", &WebProgram::PlayWorkshopFrame)
+      .function("workshopShown", &WebProgram::WorkshopShown)
       .function("drawWorkshop", &WebProgram::DrawWorkshop)
       .function("spectrumCsv", &WebProgram::SpectrumCsvText)
       .function("readoutsCsv", &WebProgram::ReadoutsCsvText);

@@ -1,5 +1,7 @@
 #include "web_program.h"
 
+#include <algorithm>
+
 #include "accessibility_texts.h"
 #include "control_texts.h"
 #include "drawn_picture.h"
@@ -12,8 +14,11 @@
 #include "step_texts.h"
 #include "view_choices.h"
 #include "view_drawing.h"
+#include "workshop_control_texts.h"
 #include "workshop_csv.h"
 #include "workshop_drawing.h"
+#include "workshop_period_slider.h"
+#include "workshop_periods.h"
 #include "workshop_readouts.h"
 
 namespace spektralyse {
@@ -186,18 +191,71 @@ val WebProgram::DrawView(int ratio) {
   return PictureForPage(*view_surface_);
 }
 
-val WebProgram::DrawWorkshop(int page, int width, int height, int ratio, int order, int harmonic,
-                             double line_period, bool lines_times_period) {
-  WorkshopChoices choices;
-  choices.order = order;
-  choices.harmonic = harmonic < 0 ? kNoHarmonic : harmonic;
-  if (line_period > 0) choices.line_period = line_period;
-  choices.lines_times_period = lines_times_period;
+val WebProgram::WorkshopTexts() const {
+  val texts = val::object();
+  texts.set("title", WorkshopTitle());
+  texts.set("tabs", Items(3, [](int page) { return WorkshopTab(kPages[page]); }));
+  texts.set("order", WorkshopOrderLabel());
+  texts.set("harmonic", WorkshopHarmonicLabel());
+  texts.set("noHarmonic", WorkshopNoHarmonic());
+  texts.set("period", WorkshopPeriodLabel());
+  texts.set("play", WorkshopPlayText(false));
+  texts.set("stop", WorkshopPlayText(true));
+  texts.set("timesPeriod", WorkshopLinesTimesPeriod());
+  texts.set("alone", WorkshopLinesAlone());
+  val spoken = val::object();
+  for (const std::string& name : WorkshopSpokenNames()) {
+    const WorkshopSpoken text = WorkshopSpokenOf(name);
+    spoken.set(name, Spoken({text.name, text.description}));
+  }
+  texts.set("spoken", spoken);
+  return texts;
+}
+
+void WebProgram::SetWorkshopOrder(int order) {
+  workshop_choices_.order = std::clamp(order, 0, kMaxSeriesOrder);
+}
+
+void WebProgram::SetWorkshopHarmonic(int harmonic) {
+  workshop_choices_.harmonic = std::clamp(harmonic, kNoHarmonic, kMaxSeriesOrder);
+}
+
+void WebProgram::SetWorkshopSlider(int position) {
+  workshop_choices_.line_period = SliderPeriod(PrepareSignal(session_.State().points),
+                                               std::clamp(position, 0, kPeriodSliderSteps));
+}
+
+void WebProgram::SetWorkshopLineMode(bool times_period) {
+  workshop_choices_.lines_times_period = times_period;
+}
+
+bool WebProgram::PlayWorkshopFrame() {
+  const PreparedSignal signal = PrepareSignal(session_.State().points);
+  const long double period =
+      NextPlayedPeriod(signal, LinePeriod(session_.State(), signal, workshop_choices_));
+  workshop_choices_.line_period = period;
+  return period < kLongestLinePeriod;
+}
+
+val WebProgram::WorkshopShown() const {
+  const PreparedSignal signal = PrepareSignal(session_.State().points);
+  const long double period = LinePeriod(session_.State(), signal, workshop_choices_);
+  val shown = val::object();
+  shown.set("order", workshop_choices_.order);
+  shown.set("harmonic", workshop_choices_.harmonic);
+  shown.set("position", SliderPosition(signal, period));
+  shown.set("periodText", WorkshopPeriodValue(period));
+  shown.set("timesPeriod", workshop_choices_.lines_times_period);
+  return shown;
+}
+
+val WebProgram::DrawWorkshop(int page, int width, int height, int ratio) {
   // The surface scales the logical pixels to the device ratio itself.
   const WorkshopCanvas canvas{width, height, 1.0};
   const WorkshopPage shown = kPages[page >= 0 && page < 3 ? page : 0];
   workshop_surface_ = std::make_unique<RasterSurface>(width, height, ratio, PageTextWidth);
-  DrawWorkshopView(*workshop_surface_, workshop_.Compute(session_.State(), choices, shown, canvas));
+  DrawWorkshopView(*workshop_surface_,
+                   workshop_.Compute(session_.State(), workshop_choices_, shown, canvas));
   return PictureForPage(*workshop_surface_);
 }
 

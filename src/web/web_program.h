@@ -53,11 +53,20 @@ class WebProgram {
   // The main drawing (the window's client area) at a whole device pixel
   // ratio; see PictureForPage for what the page gets.
   emscripten::val DrawView(int ratio);
-  // A page of the workshop (0 partial sums, 1 series to integral, 2 energy)
-  // at the given size, with N, the harmonic drawn alone (-1 none), page 2's
-  // period (0: the window's) and its line mode.
-  emscripten::val DrawWorkshop(int page, int width, int height, int ratio, int order, int harmonic,
-                               double line_period, bool lines_times_period);
+  // The workshop, the session's second view: its texts, its choices (N,
+  // the harmonic drawn alone, -1 for none, page 2's period by the slider's
+  // position and its line mode), one frame of playing T (false once T has
+  // reached its end), what its controls show ({order, harmonic, position,
+  // periodText, timesPeriod}), and a page of it (0 partial sums, 1 series
+  // to integral, 2 energy) at the given size and device ratio.
+  emscripten::val WorkshopTexts() const;
+  void SetWorkshopOrder(int order);
+  void SetWorkshopHarmonic(int harmonic);
+  void SetWorkshopSlider(int position);
+  void SetWorkshopLineMode(bool times_period);
+  bool PlayWorkshopFrame();
+  emscripten::val WorkshopShown() const;
+  emscripten::val DrawWorkshop(int page, int width, int height, int ratio);
 
   // The numbers of the drawing and of the workshop, as the renderer writes
   // them (CSV).
@@ -73,6 +82,7 @@ class WebProgram {
   int subscription_ = 0;
   unsigned changes_ = 0;
   WorkshopComputer workshop_;
+  WorkshopChoices workshop_choices_;
   std::unique_ptr<RasterSurface> view_surface_;
   std::unique_ptr<RasterSurface> workshop_surface_;
 };

@@ -295,7 +295,10 @@ function Act(action) {
                  FILE_CHANGED | TEXTS_CHANGED)) {
     ShowSession();
   }
-  if (changes & (PLOTS_CHANGED | SCHEME_CHANGED | POINTS_CHANGED | CHOICES_CHANGED)) Redraw();
+  if (changes & (PLOTS_CHANGED | SCHEME_CHANGED | POINTS_CHANGED | CHOICES_CHANGED)) {
+    Redraw();
+    ShowWorkshop();
+  }
   return result;
 }
 
@@ -316,6 +319,136 @@ function Answer(request) {
     page.leaving = true;
     location.replace("about:blank");
   }
+}
+
+// ---- The Fourier workshop: the session's second view ---------------------
+
+const WORKSHOP_WIDTH = 1000;
+const WORKSHOP_HEIGHT = 560;
+
+function BuildWorkshop() {
+  const box = document.createElement("div");
+  box.id = "Werkstatt";
+  box.hidden = true;
+  box.setAttribute("role", "dialog");
+  box.innerHTML = `
+    <div id="Werkstatt_Titel"><span id="Werkstatt_Name"></span><button type="button" id="Werkstatt_Schliessen">×</button></div>
+    <div id="Werkstatt_Seiten" role="tablist"></div>
+    <canvas id="Werkstatt_Bild" tabindex="0"></canvas>
+    <div class="werkstatt-zeile" id="Werkstatt_Zeile0">
+      <label for="Werkstatt_N_Regler" id="Werkstatt_N_Text"></label>
+      <input type="range" id="Werkstatt_N_Regler" min="0" max="200">
+      <input type="number" id="Werkstatt_N_Feld" min="0" max="200" style="width: 60px">
+      <label for="Werkstatt_Harmonische" id="Werkstatt_H_Text"></label>
+      <input type="number" id="Werkstatt_Harmonische" min="-1" max="200" style="width: 60px">
+    </div>
+    <div class="werkstatt-zeile" id="Werkstatt_Zeile1" hidden>
+      <label for="Werkstatt_T_Regler" id="Werkstatt_T_Text"></label>
+      <input type="range" id="Werkstatt_T_Regler" min="0" max="1000">
+      <span id="Werkstatt_T_Wert"></span>
+      <button type="button" id="Werkstatt_Abspielen"></button>
+      <label><input type="radio" name="Werkstatt_Linien" id="Werkstatt_T_mal_Cn"><span id="Werkstatt_T_mal_Cn_Text"></span></label>
+      <label><input type="radio" name="Werkstatt_Linien" id="Werkstatt_Cn"><span id="Werkstatt_Cn_Text"></span></label>
+    </div>`;
+  document.body.appendChild(box);
+  const element = (id) => document.getElementById(id);
+  for (let index = 0; index < 3; ++index) {
+    const tab = document.createElement("button");
+    tab.type = "button";
+    tab.id = `Werkstatt_Seite${index}`;
+    tab.setAttribute("role", "tab");
+    tab.addEventListener("click", () => ShowWorkshopPage(index));
+    element("Werkstatt_Seiten").appendChild(tab);
+  }
+  const workshop = (action) => () => { action(); ShowWorkshop(); };
+  element("Werkstatt_Schliessen").addEventListener("click", () => { box.hidden = true; StopPlaying(); });
+  element("Werkstatt_N_Regler").addEventListener("input", workshop(() =>
+    page.program.setWorkshopOrder(Number(element("Werkstatt_N_Regler").value))));
+  element("Werkstatt_N_Feld").addEventListener("input", workshop(() =>
+    page.program.setWorkshopOrder(Number(element("Werkstatt_N_Feld").value))));
+  element("Werkstatt_Harmonische").addEventListener("input", workshop(() =>
+    page.program.setWorkshopHarmonic(Number(element("Werkstatt_Harmonische").value))));
+  element("Werkstatt_T_Regler").addEventListener("input", workshop(() =>
+    page.program.setWorkshopSlider(Number(element("Werkstatt_T_Regler").value))));
+  element("Werkstatt_T_mal_Cn").addEventListener("change", workshop(() =>
+    page.program.setWorkshopLineMode(true)));
+  element("Werkstatt_Cn").addEventListener("change", workshop(() =>
+    page.program.setWorkshopLineMode(false)));
+  element("Werkstatt_Abspielen").addEventListener("click", () => {
+    if (page.playing) {
+      StopPlaying();
+    } else {
+      page.playing = setInterval(() => {
+        if (!page.program.playWorkshopFrame()) StopPlaying();
+        ShowWorkshop();
+      }, 16);
+      ShowWorkshopTexts();
+    }
+  });
+  page.workshopPage = 0;
+}
+
+function StopPlaying() {
+  if (!page.playing) return;
+  clearInterval(page.playing);
+  page.playing = null;
+  ShowWorkshopTexts();
+}
+
+function ShowWorkshopTexts() {
+  const texts = page.program.workshopTexts();
+  const element = (id) => document.getElementById(id);
+  element("Werkstatt_Name").textContent = texts.title;
+  texts.tabs.forEach((text, index) => { element(`Werkstatt_Seite${index}`).textContent = text; });
+  element("Werkstatt_N_Text").textContent = texts.order;
+  element("Werkstatt_H_Text").textContent = texts.harmonic;
+  element("Werkstatt_T_Text").textContent = texts.period;
+  element("Werkstatt_Abspielen").textContent = page.playing ? texts.stop : texts.play;
+  element("Werkstatt_T_mal_Cn_Text").textContent = ` ${texts.timesPeriod}`;
+  element("Werkstatt_Cn_Text").textContent = ` ${texts.alone}`;
+  for (const [name, spoken] of Object.entries(texts.spoken)) {
+    const control = element(name);
+    if (!control) continue;
+    control.setAttribute("aria-label", spoken.name);
+    if (spoken.description) control.setAttribute("aria-description", spoken.description);
+  }
+}
+
+function ShowWorkshopPage(index) {
+  page.workshopPage = index;
+  for (let tab = 0; tab < 3; ++tab) {
+    document.getElementById(`Werkstatt_Seite${tab}`).setAttribute("aria-selected", String(tab === index));
+  }
+  document.getElementById("Werkstatt_Zeile0").hidden = index !== 0;
+  document.getElementById("Werkstatt_Zeile1").hidden = index !== 1;
+  ShowWorkshop();
+}
+
+// The workshop's controls and its page as the session and its choices are.
+function ShowWorkshop() {
+  const box = document.getElementById("Werkstatt");
+  if (box.hidden) return;
+  const shown = page.program.workshopShown();
+  const element = (id) => document.getElementById(id);
+  element("Werkstatt_N_Regler").value = shown.order;
+  element("Werkstatt_N_Feld").value = shown.order;
+  element("Werkstatt_Harmonische").value = shown.harmonic;
+  element("Werkstatt_T_Regler").value = shown.position;
+  element("Werkstatt_T_Wert").textContent = shown.periodText;
+  element(shown.timesPeriod ? "Werkstatt_T_mal_Cn" : "Werkstatt_Cn").checked = true;
+  const ratio = DrawingRatio();
+  const picture = page.program.drawWorkshop(page.workshopPage, WORKSHOP_WIDTH, WORKSHOP_HEIGHT, ratio);
+  ShowPicture(element("Werkstatt_Bild"), picture, ratio, WORKSHOP_WIDTH, WORKSHOP_HEIGHT);
+}
+
+function OpenWorkshop() {
+  const box = document.getElementById("Werkstatt");
+  box.hidden = false;
+  const scale = Math.min(1, (window.innerWidth - 40) / (WORKSHOP_WIDTH + 10),
+                         (window.innerHeight - 40) / (WORKSHOP_HEIGHT + 110));
+  box.style.transform = `scale(${scale})`;
+  ShowWorkshopTexts();
+  ShowWorkshopPage(page.workshopPage);
 }
 
 // ---- Dialogs, focus and files (called by the program) --------------------
@@ -372,6 +505,7 @@ Spektralyse({
   module.speakLanguage(asked || module.languageOfBrowser(navigator.language || "de"));
   page.program = new module.Program();
   BuildControls();
+  BuildWorkshop();
   ShowTexts();
   ShowSession();
   FitToWindow();
@@ -379,4 +513,6 @@ Spektralyse({
   page.firstDrawing = performance.now();
   window.addEventListener("resize", FitToWindow);
   document.body.dataset.ready = "true";
+  page.redraw = Redraw;
+  page.openWorkshop = OpenWorkshop;
 });
