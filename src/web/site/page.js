@@ -299,6 +299,7 @@ function Act(action) {
     Redraw();
     ShowWorkshop();
   }
+  if (page.controls.drawing) ShowMark();
   return result;
 }
 
@@ -319,6 +320,263 @@ function Answer(request) {
     page.leaving = true;
     location.replace("about:blank");
   }
+}
+
+// ---- Shaping the pulse on the drawing ------------------------------------
+
+const DRAWING_KEYS = { ArrowLeft: "left", ArrowRight: "right", ArrowUp: "up", ArrowDown: "down",
+                       PageUp: "pageup", PageDown: "pagedown", Delete: "delete", Escape: "escape" };
+// Two taps this close in time and place are a double click, for fingers.
+const DOUBLE_TAP_MS = 350;
+const DOUBLE_TAP_PIXELS = 8;
+
+// The pointer's place in the drawing's own pixels.
+function DrawingPoint(event) {
+  const box = page.controls.drawing.getBoundingClientRect();
+  return { x: (event.clientX - box.left) * CLIENT_WIDTH / box.width,
+           y: (event.clientY - box.top) * CLIENT_HEIGHT / box.height };
+}
+
+function ShowPointer() {
+  const cursor = page.program.cursor();
+  page.controls.drawing.style.cursor =
+    cursor === "closed" ? "grabbing" : cursor === "open" ? "grab" : "default";
+}
+
+// The chosen point's mark, while the drawing has the focus.
+function ShowMark() {
+  const mark = document.getElementById("mark");
+  const at = page.program.selectedMark();
+  const shown = at !== null && document.activeElement === page.controls.drawing;
+  mark.hidden = !shown;
+  if (shown) {
+    mark.style.left = `${at.x - 6}px`;
+    mark.style.top = `${at.y - 6}px`;
+  }
+}
+
+function BuildDrawingEvents() {
+  const drawing = page.controls.drawing;
+  const mark = document.createElement("div");
+  mark.id = "mark";
+  mark.hidden = true;
+  document.getElementById("Form1").appendChild(mark);
+  const live = document.createElement("div");
+  live.id = "announcement";
+  live.setAttribute("aria-live", "polite");
+  live.className = "spoken-only";
+  document.body.appendChild(live);
+
+  drawing.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0) return;
+    const at = DrawingPoint(event);
+    const last = page.lastTap;
+    page.lastTap = { time: event.timeStamp, x: at.x, y: at.y };
+    if (event.pointerType !== "mouse" && last && event.timeStamp - last.time < DOUBLE_TAP_MS &&
+        Math.hypot(at.x - last.x, at.y - last.y) < DOUBLE_TAP_PIXELS) {
+      page.lastTap = null;
+      Act(() => page.program.doubleClicked(at.x, at.y, event.shiftKey));
+      return;
+    }
+    if (Act(() => page.program.pointerPressed(at.x, at.y))) {
+      event.preventDefault();
+      drawing.setPointerCapture(event.pointerId);
+    }
+    ShowPointer();
+  });
+  drawing.addEventListener("pointermove", (event) => {
+    const at = DrawingPoint(event);
+    Act(() => page.program.pointerMoved(at.x, at.y, (event.buttons & 1) !== 0, event.shiftKey,
+                                        event.ctrlKey));
+    ShowPointer();
+  });
+  const release = () => {
+    Act(() => page.program.pointerReleased());
+    ShowPointer();
+  };
+  drawing.addEventListener("pointerup", release);
+  drawing.addEventListener("pointercancel", release);
+  drawing.addEventListener("dblclick", (event) => {
+    const at = DrawingPoint(event);
+    Act(() => page.program.doubleClicked(at.x, at.y, event.shiftKey));
+  });
+  drawing.addEventListener("keydown", (event) => {
+    const key = DRAWING_KEYS[event.key];
+    if (key && Act(() => page.program.keyPressed(key, event.shiftKey, event.ctrlKey))) {
+      event.preventDefault();
+    }
+  });
+  drawing.addEventListener("focus", ShowMark);
+  drawing.addEventListener("blur", () => {
+    Act(() => page.program.endDrag());
+    ShowMark();
+  });
+  drawing.addEventListener("contextmenu", (event) => {
+    event.preventDefault();
+    Act(() => page.program.endDrag());
+    OpenMenu(event.clientX, event.clientY);
+  });
+}
+
+// Called by the program: the drawing takes the keys; false where an edit's
+// check kept them (its entry was refused).
+function TakeDrawingFocus() {
+  page.focusBeforeDrawing = document.activeElement;
+  page.controls.drawing.focus();
+  return !page.pendingFocus && document.activeElement === page.controls.drawing;
+}
+
+function ReturnDrawingFocus() {
+  const before = page.focusBeforeDrawing;
+  if (before && document.activeElement === page.controls.drawing) before.focus();
+}
+
+function ShowHint(text, x, y) {
+  const hint = document.getElementById("hint") || document.createElement("div");
+  hint.id = "hint";
+  hint.textContent = text;
+  hint.style.left = `${x + 12}px`;
+  hint.style.top = `${y + 12}px`;
+  hint.hidden = false;
+  document.getElementById("Form1").appendChild(hint);
+  clearTimeout(page.hintTimer);
+  page.hintTimer = setTimeout(() => { hint.hidden = true; }, 2500);
+}
+
+function Announce(text) {
+  document.getElementById("announcement").textContent = text;
+}
+
+// ---- The drawing area's menu and the keys of the window ------------------
+
+function MenuEntry(menu, text, action, enabled = true, keys = "") {
+  const entry = document.createElement("button");
+  entry.type = "button";
+  entry.textContent = keys ? `${text}\u2003${keys}` : text;
+  entry.disabled = !enabled;
+  entry.addEventListener("click", () => {
+    CloseMenu();
+    action();
+  });
+  menu.appendChild(entry);
+}
+
+function OpenMenu(x, y) {
+  const menu = document.getElementById("menu");
+  const texts = page.program.menuTexts();
+  const shown = page.program.shown();
+  menu.replaceChildren();
+  MenuEntry(menu, texts.open, OpenChooser, true, "Strg+O".replace("Strg", texts.control));
+  MenuEntry(menu, texts.save, Save, true, `${texts.control}+S`);
+  menu.appendChild(document.createElement("hr"));
+  MenuEntry(menu, texts.showTask, () => Act(() => page.program.showTask()), shown.hasTask, "F4");
+  menu.appendChild(document.createElement("hr"));
+  MenuEntry(menu, texts.undo, () => Act(() => page.program.undo()), shown.canUndo, `${texts.control}+Z`);
+  MenuEntry(menu, texts.redo, () => Act(() => page.program.redo()), shown.canRedo, `${texts.control}+Y`);
+  MenuEntry(menu, texts.editOnDrawing, () => Act(() => page.program.editOnDrawing()), true, "F3");
+  menu.appendChild(document.createElement("hr"));
+  MenuEntry(menu, texts.workshop, OpenWorkshop, true, "F2");
+  menu.appendChild(document.createElement("hr"));
+  for (const [code, name] of [["de", "Deutsch"], ["en", "English"]]) {
+    MenuEntry(menu, `${texts.language}: ${name}`, () => SpeakLanguage(code),
+              texts.languageCode !== code);
+  }
+  menu.hidden = false;
+  menu.style.left = `${Math.min(x, window.innerWidth - menu.offsetWidth - 4)}px`;
+  menu.style.top = `${Math.min(y, window.innerHeight - menu.offsetHeight - 4)}px`;
+  menu.querySelector("button:not(:disabled)").focus();
+}
+
+function CloseMenu() {
+  document.getElementById("menu").hidden = true;
+}
+
+function SpeakLanguage(code) {
+  page.module.speakLanguage(code);
+  try { localStorage.setItem("spektralyse-language", code); } catch (error) { /* private mode */ }
+  ShowTexts();
+  ShowWorkshopTexts();
+  ShowSession();
+  Redraw();
+  ShowWorkshop();
+}
+
+function BuildWindowKeys() {
+  const menu = document.createElement("div");
+  menu.id = "menu";
+  menu.hidden = true;
+  menu.setAttribute("role", "menu");
+  document.body.appendChild(menu);
+  document.addEventListener("pointerdown", (event) => {
+    if (!menu.contains(event.target)) CloseMenu();
+  });
+  document.addEventListener("keydown", (event) => {
+    const control = event.ctrlKey || event.metaKey;
+    const key = event.key.toLowerCase();
+    let action = null;
+    if (event.key === "Escape" && !menu.hidden) action = CloseMenu;
+    else if (control && key === "z" && !event.shiftKey) action = () => page.program.undo();
+    else if (control && (key === "y" || (key === "z" && event.shiftKey))) action = () => page.program.redo();
+    else if (control && key === "o") action = OpenChooser;
+    else if (control && key === "s") action = Save;
+    else if (event.key === "F2") action = OpenWorkshop;
+    else if (event.key === "F3") action = () => page.program.editOnDrawing();
+    else if (event.key === "F4") action = () => page.program.showTask();
+    else if (event.key === "ContextMenu" && document.activeElement === page.controls.drawing) {
+      const box = page.controls.drawing.getBoundingClientRect();
+      action = () => OpenMenu(box.left + box.width / 2, box.top + box.height / 3);
+    }
+    if (!action) return;
+    event.preventDefault();
+    Act(action);
+  });
+}
+
+// ---- Exercises and measured points ---------------------------------------
+
+function OpenChooser() {
+  document.getElementById("file-chooser").click();
+}
+
+// A file chosen or dropped: read, then opened by the program, which asks
+// about unsaved points and says why a file cannot be opened.
+function OpenFile(file) {
+  if (!file) return;
+  if (file.size > page.program.largestFile()) {
+    Act(() => page.program.openTooLarge(file.name, file.size));
+    return;
+  }
+  file.text().then((text) => OpenText(file.name, text));
+}
+
+function OpenText(name, text) {
+  Act(() => page.program.openText(name, text));
+}
+
+// The exercise as a download under its file's name (or a new one).
+function Save() {
+  Act(() => {
+    const saved = page.program.saveText();
+    if (saved.refusal === "") Download(saved.name, saved.text);
+  });
+}
+
+function BuildFileEvents() {
+  const chooser = document.createElement("input");
+  chooser.type = "file";
+  chooser.id = "file-chooser";
+  chooser.accept = ".spk,.csv,.txt,.dat,text/plain";
+  chooser.hidden = true;
+  chooser.addEventListener("change", () => {
+    OpenFile(chooser.files[0]);
+    chooser.value = "";
+  });
+  document.body.appendChild(chooser);
+  document.addEventListener("dragover", (event) => event.preventDefault());
+  document.addEventListener("drop", (event) => {
+    event.preventDefault();
+    OpenFile(event.dataTransfer.files[0]);
+  });
 }
 
 // ---- The Fourier workshop: the session's second view ---------------------
@@ -498,13 +756,24 @@ Spektralyse({
   measureTextWidth: MeasureTextWidth,
   showDialog: ShowDialog,
   focusControl: FocusControl,
+  takeDrawingFocus: TakeDrawingFocus,
+  returnDrawingFocus: ReturnDrawingFocus,
+  showHint: ShowHint,
+  announce: Announce,
+  showMark: () => ShowMark(),
 }).then((module) => {
   page.module = module;
-  // ?lang=de or ?lang=en chooses; otherwise the browser's language does.
+  // ?lang=de or ?lang=en chooses, then the menu's choice remembered, then
+  // the browser's language.
+  let remembered = null;
+  try { remembered = localStorage.getItem("spektralyse-language"); } catch (error) { /* none */ }
   const asked = new URLSearchParams(location.search).get("lang");
-  module.speakLanguage(asked || module.languageOfBrowser(navigator.language || "de"));
+  module.speakLanguage(asked || remembered || module.languageOfBrowser(navigator.language || "de"));
   page.program = new module.Program();
   BuildControls();
+  BuildDrawingEvents();
+  BuildWindowKeys();
+  BuildFileEvents();
   BuildWorkshop();
   ShowTexts();
   ShowSession();
@@ -515,4 +784,7 @@ Spektralyse({
   document.body.dataset.ready = "true";
   page.redraw = Redraw;
   page.openWorkshop = OpenWorkshop;
+  page.openChooser = OpenChooser;
+  page.openText = OpenText;
+  page.save = Save;
 });
