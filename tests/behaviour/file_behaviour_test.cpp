@@ -36,7 +36,7 @@ class ScriptedFiles final : public ExerciseFiles {
   std::vector<std::pair<std::string, std::string>> written;
 };
 
-class FileTest : public FormTest {
+class FileBehaviourTest : public FormTest {
  protected:
   bool Open(const std::string& path, const std::string& text) {
     return files_.OpenFile(FileFromText(path, text));
@@ -51,7 +51,7 @@ class FileTest : public FormTest {
   FileBehaviour files_{session_, form_, dialogs_, history_, writer_};
 };
 
-TEST_F(FileTest, AnExerciseOpensAsOneStepAndShowsItsTask) {
+TEST_F(FileBehaviourTest, AnExerciseOpensAsOneStepAndShowsItsTask) {
   EXPECT_TRUE(Open("/kurs/stufe.spk", kTask));
   EXPECT_TRUE(dialogs_.shown.empty());
   EXPECT_EQ(dialogs_.tasks_shown,
@@ -65,7 +65,7 @@ TEST_F(FileTest, AnExerciseOpensAsOneStepAndShowsItsTask) {
   EXPECT_EQ(dialogs_.tasks_shown.size(), 2u);
 }
 
-TEST_F(FileTest, AnExerciseWithoutTaskShowsNone) {
+TEST_F(FileBehaviourTest, AnExerciseWithoutTaskShowsNone) {
   // Named as no exercise, an exercise still by its content; a byte-order
   // mark before it is no part of it.
   EXPECT_TRUE(Open("uebung.txt",
@@ -77,7 +77,7 @@ TEST_F(FileTest, AnExerciseWithoutTaskShowsNone) {
 
 // Refused for its form, its size or the session's rules: the message, and
 // the session as it was, with no step to undo.
-TEST_F(FileTest, ARefusedFileShowsWhyAndChangesNothing) {
+TEST_F(FileBehaviourTest, ARefusedFileShowsWhyAndChangesNothing) {
   struct Case {
     FileForOpening file;
     const char* message;
@@ -108,7 +108,7 @@ TEST_F(FileTest, ARefusedFileShowsWhyAndChangesNothing) {
   }
 }
 
-TEST_F(FileTest, MeasuredPointsNeedingChangesOpenOnlyOnYes) {
+TEST_F(FileBehaviourTest, MeasuredPointsNeedingChangesOpenOnlyOnYes) {
   const SessionState before = session_.State();
   dialogs_.answers = {DialogAnswer::kNo};
   EXPECT_FALSE(Open("/messung/logger.csv", kLogger));
@@ -133,7 +133,7 @@ TEST_F(FileTest, MeasuredPointsNeedingChangesOpenOnlyOnYes) {
 
 // Unsaved points are asked about before the file is even read: cancel
 // keeps them, discard lets the file replace them.
-TEST_F(FileTest, UnsavedPointsAreAskedAboutBeforeReading) {
+TEST_F(FileBehaviourTest, UnsavedPointsAreAskedAboutBeforeReading) {
   EditPoints();
   const SessionState edited = session_.State();
   int reads = 0;
@@ -158,7 +158,7 @@ TEST_F(FileTest, UnsavedPointsAreAskedAboutBeforeReading) {
 }
 
 // Saving first, when asked, writes the points before the file replaces them.
-TEST_F(FileTest, UnsavedPointsSavedFirstWhenAsked) {
+TEST_F(FileBehaviourTest, UnsavedPointsSavedFirstWhenAsked) {
   EditPoints();
   writer_.chosen = "/kurs/geaendert.spk";
   dialogs_.answers = {DialogAnswer::kSave};
@@ -168,7 +168,7 @@ TEST_F(FileTest, UnsavedPointsSavedFirstWhenAsked) {
   EXPECT_EQ(session_.State().file.path, "/kurs/stufe.spk");
 }
 
-TEST_F(FileTest, SavingWritesTheExerciseAndMarksItSaved) {
+TEST_F(FileBehaviourTest, SavingWritesTheExerciseAndMarksItSaved) {
   EditPoints();
   writer_.chosen = "/kurs/neu.spk";
   EXPECT_TRUE(files_.Save());
@@ -187,7 +187,7 @@ TEST_F(FileTest, SavingWritesTheExerciseAndMarksItSaved) {
   EXPECT_EQ(writer_.written[1].first, "/kurs/neu.spk");
 }
 
-TEST_F(FileTest, AFailedWriteIsShownAndLeavesThePointsUnsaved) {
+TEST_F(FileBehaviourTest, AFailedWriteIsShownAndLeavesThePointsUnsaved) {
   EditPoints();
   writer_.chosen = "/voll/neu.spk";
   writer_.failure = "Die Datei ließ sich nicht schreiben.";
@@ -197,7 +197,7 @@ TEST_F(FileTest, AFailedWriteIsShownAndLeavesThePointsUnsaved) {
   EXPECT_TRUE(session_.State().file.path.empty());
 }
 
-TEST_F(FileTest, PointsBreakingARuleAreNotSaved) {
+TEST_F(FileBehaviourTest, PointsBreakingARuleAreNotSaved) {
   ASSERT_TRUE(form_.EditLeft({Control::kVoltage, 1}, "0.5"));
   writer_.chosen = "/kurs/falsch.spk";
   EXPECT_FALSE(files_.Save());
@@ -210,7 +210,7 @@ TEST_F(FileTest, PointsBreakingARuleAreNotSaved) {
   EXPECT_TRUE(session_.State().points_edited);
 }
 
-TEST_F(FileTest, MeasuredPointsAreNeverSavedOverTheirFile) {
+TEST_F(FileBehaviourTest, MeasuredPointsAreNeverSavedOverTheirFile) {
   ASSERT_TRUE(Open("/messung/puls.csv", "-0.5;0\n0;1\n0.5;0\n"));
   writer_.chosen = "/messung/puls.spk";
   EXPECT_TRUE(files_.Save());
@@ -243,7 +243,7 @@ TEST(SuggestedSaveName, KeepsAnExerciseAndGivesMeasuredPointsTheirOwn) {
   }
 }
 
-TEST_F(FileTest, EditingTheTaskIsOneStep) {
+TEST_F(FileBehaviourTest, EditingTheTaskIsOneStep) {
   ASSERT_TRUE(Open("/kurs/stufe.spk", kTask));
   const SessionState opened = session_.State();
   files_.EditTask();  // cancelled
