@@ -9,6 +9,7 @@
 
 #include "exercise_file.h"
 #include "form_fixture.h"
+#include "measured_change_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -255,6 +256,21 @@ TEST_F(FileBehaviourTest, EditingTheTaskIsOneStep) {
   EXPECT_EQ(history_.UndoName(), "Aufgabe");
   history_.Undo();
   EXPECT_EQ(session_.State().title, "Stufe");
+}
+
+// A shift of 1/128 s lies exactly between two sixth decimals: it rounds
+// away from zero as the desktop has always written it, not to the even
+// digit printf chooses.
+TEST(MeasuredChangeTexts, ATieRoundsAwayFromZero) {
+  MeasuredChanges changes;
+  changes.shift = -0.0078125L;
+  changes.baseline = 1e-7L;
+  changes.time_factor = 1e-7L;
+  EXPECT_EQ(MeasuredChangesRefusal("m.csv", changes),
+            "Die Messwerte »m.csv« lassen sich nur geändert öffnen. Mit --fit werden sie ohne "
+            "Rückfrage so geändert:\r– die Zeiten um -0.007813 s verschieben\r– die Zeiten mit "
+            "1e-07 malnehmen; die Frequenzachse damit mit dem umgekehrten Faktor 10000000\r– die "
+            "Grundlinie von 0 V abziehen");
 }
 
 }  // namespace
