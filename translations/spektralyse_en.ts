@@ -363,7 +363,7 @@
         <translation>Drawing: Ctrl+Left and Ctrl+Right select a support point, the arrow keys move it by 0.001 (with Shift by 0.0001), Page Up and Page Down change its voltage by 0.1, Delete removes it.</translation>
     </message>
     <message>
-        <location filename="../src/texts/file_texts.cpp" line="+14"/>
+        <location filename="../src/texts/exercise_file_texts.cpp" line="+19"/>
         <source>eine Zahl</source>
         <translation>a number</translation>
     </message>
@@ -473,7 +473,7 @@
         <translation>The file is not valid TOML here (in %1).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>die Vorgaben 1 bis 16</source>
         <translation>the presets 1 to 16</translation>
     </message>
@@ -523,12 +523,12 @@
         <translation>support point %1, %2:<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1 Stützstellen; erlaubt sind 2 bis 20. Es wird keine weggelassen.</source>
         <translation>%1 support points; 2 to 20 are allowed. None is left out.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Sie ist nicht vorhanden.</source>
         <translation>It does not exist.</translation>
     </message>
@@ -568,22 +568,22 @@
         <translation>Line %1, column %2: %3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Es fehlt die Angabe der Version: format = 1.</source>
         <translation>The version is missing: format = 1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Die Version %1 kennt dieses Programm nicht; es liest die Version 1.</source>
         <translation>This program does not know version %1; it reads version 1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Zeile %1: Unbekannte Angaben: %2.</source>
         <translation>Line %1: unknown entries: %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Hier gehört %1 hin.</source>
         <translation>This must be %1.</translation>
     </message>
@@ -613,7 +613,7 @@
         <translation>The support points are not those of preset %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>»%1«:</source>
         <translation>“%1”:</translation>
     </message>
@@ -638,17 +638,17 @@
         <translation>Line %1 is not a pair of two numbers t and u: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Zeile %1: Die Zeit ist kleiner als die in Zeile %2. Die Messwerte müssen nach der Zeit geordnet sein; sie werden nicht umsortiert.</source>
         <translation>Line %1: The time is earlier than the one in line %2. The measured values must be in order of time; they are not re-sorted.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Zeile %1:<byte value="xd"/></source>
         <translation>Line %1:<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Zeile %1, </source>
         <translation>Line %1, </translation>
     </message>
@@ -658,7 +658,7 @@
         <translation>The file contains </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.<byte value="xd"/><byte value="xd"/>Sollen sie gespeichert werden, bevor die Datei »%1« sie ersetzt?</source>
         <translation>The support points or the task have been changed and not saved.<byte value="xd"/><byte value="xd"/>Do you want to save them before the file “%1” replaces them?</translation>
     </message>
@@ -668,7 +668,7 @@
         <translation>The support points or the task have been changed and not saved.<byte value="xd"/><byte value="xd"/>Do you want to save them before quitting?</translation>
     </message>
     <message>
-        <location filename="../src/texts/file_texts.cpp" line="+6"/>
+        <location filename="../src/texts/exercise_file_texts.cpp" line="+7"/>
         <source>Die Übung wurde nicht als »%1« gespeichert: Die Stützstellen verletzen eine Regel, so ließe sich die Datei nicht wieder öffnen.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>The exercise was not saved as “%1”: the support points break a rule, so the file could not be opened again.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
@@ -678,18 +678,18 @@
         <translation>%1 – %2</translation>
     </message>
     <message>
-        <location filename="../src/texts/file_texts.cpp" line="+7"/>
+        <location filename="../src/texts/exercise_file_texts.cpp" line="+7"/>
         <source>%1<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>%1<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <location filename="../src/texts/step_texts.cpp" line="-7"/>
-        <location filename="../src/texts/file_texts.cpp" line="+3"/>
         <source>Aufgabe</source>
         <translation>Task</translation>
     </message>
     <message>
-        <location filename="../src/texts/file_texts.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Aufgabe bearbeiten</source>
         <translation>Edit task</translation>
     </message>
@@ -704,7 +704,7 @@
         <translation>T&amp;ask:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/texts/file_texts.cpp" line="+11"/>
         <source>Aufgabe anzeigen</source>
         <translation>Show task</translation>
     </message>
@@ -839,7 +839,7 @@
         <translation>log. ( -60 dB ... 0 dB )</translation>
     </message>
     <message>
-        <location filename="../src/texts/measured_texts.cpp" line="+32"/>
+        <location filename="../src/texts/measured_change_texts.cpp" line="+63"/>
         <source>am Anfang und am Ende je eine Stützstelle mit 0 V anfügen</source>
         <translation>add a support point with 0 V at the start and one at the end</translation>
     </message>
@@ -859,27 +859,27 @@
         <translation>shift the times by %1 s</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>die Zeiten mit %1 malnehmen; die Frequenzachse damit mit dem umgekehrten Faktor %2</source>
         <translation>multiply the times by %1; the frequency axis is thus scaled by the inverse factor %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>die Grundlinie von %1 V abziehen</source>
         <translation>subtract the baseline of %1 V</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>die Spannungen mit %1 malnehmen</source>
         <translation>multiply the voltages by %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>die %1 Messwerte auf %2 Stützstellen verringern (erlaubt sind höchstens 20;<byte value="xd"/>   die erste und die letzte bleiben), größte Abweichung von den Messwerten: %3 V</source>
         <translation>reduce the %1 measured values to %2 support points (at most 20 are allowed;<byte value="xd"/>   the first and the last are kept), largest deviation from the measured values: %3 V</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Die Messwerte »%1« lassen sich nur geändert öffnen:%2<byte value="xd"/><byte value="xd"/>Sollen sie so geändert geöffnet werden? Mit »Nein« bleibt alles, wie es war.</source>
         <translation>The measurements “%1” can only be opened with changes:%2<byte value="xd"/><byte value="xd"/>Open them with these changes? “No” leaves everything as it was.</translation>
     </message>

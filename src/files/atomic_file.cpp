@@ -39,4 +39,8 @@ std::string WriteFileAtomically(const QString& path, const QByteArray& content) 
       path, [&content](QIODevice& device) { return device.write(content) == content.size(); });
 }
 
+std::string WriteTextAtomically(const std::string& path, const std::string& content) {
+  return WriteFileAtomically(QString::fromStdString(path), QByteArray::fromStdString(content));
+}
+
 }  // namespace spektralyse

@@ -22,5 +22,8 @@ using ContentWriter = std::function<bool(QIODevice& device)>;
 // complete under its name.
 std::string WriteFileAtomically(const QString& path, const ContentWriter& write);
 std::string WriteFileAtomically(const QString& path, const QByteArray& content);
+// The same for a UTF-8 path and content, as the views' behaviour hands
+// them over (saved_exercise.h).
+std::string WriteTextAtomically(const std::string& path, const std::string& content);
 
 }  // namespace spektralyse

@@ -1,43 +1,34 @@
 #pragma once
 
-// Opening and saving files for the session: an exercise (named .spk, or any
-// text with a "format =" line) or measured points (any other text), read
-// with a size limit, checked by the file's form and by the session's own
-// rules, and answered with a German message when refused; an exercise saved
-// completely or not at all.
+// Opening and saving files for the session on the desktop: the file read
+// with the size limit and the system's reasons for a failure, then judged
+// and opened as every view does (opened_file.h); an exercise saved
+// completely or not at all (saved_exercise.h, atomic_file.h).
 
 #include <QString>
-#include <memory>
-#include <string>
 
-#include "exercise.h"
-#include "measured_changes.h"
+#include "opened_file.h"
 #include "session.h"
 
 namespace spektralyse {
-
-// No exercise or table of measured points comes near this size.
-inline constexpr qint64 kLargestFile = 1024 * 1024;
 
 struct OpenedFile {
   bool opened = false;
   QString message;  // why not, German with '\r' as line break
 };
 
-// A file read for opening, the session not yet touched: refused for its
-// form, an exercise, or measured points with the changes they need to be a
-// pulse of the session (see measured_changes.h), which the window asks about
-// and the renderer applies only when told to.
-struct FileToOpen {
-  QString path;
+// A file read for opening (see FileForOpening), its refusal as a QString.
+struct FileToOpen : FileForOpening {
+  explicit FileToOpen(FileForOpening file)
+      : FileForOpening(std::move(file)), refusal(QString::fromStdString(refused)) {}
   QString refusal;  // why it cannot be opened; empty: it can
-  bool exercise = false;
-  Exercise read_exercise;
-  std::shared_ptr<const std::string> text;  // the exercise's, to save it in its own layout
-  MeasuredChanges changes;                  // measured points, changed or as written
-  bool NeedsChanges() const { return refusal.isEmpty() && !exercise && changes.Any(); }
 };
 
+// The file read whole, unless it is larger than any the program reads (a
+// file that grows while it is read is cut off at the limit and refused),
+// and judged for opening; refused with the system's reason where it could
+// not be read.
+FileForOpening ReadFileForOpening(const QString& path);
 FileToOpen ReadFileToOpen(const QString& path);
 // Opens what was read into the session, measured points with their
 // changes, or changes nothing and says why.

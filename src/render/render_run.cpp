@@ -12,7 +12,7 @@
 #include "atomic_file.h"
 #include "exercise_file_update.h"
 #include "exercise_files.h"
-#include "measured_texts.h"
+#include "measured_change_texts.h"
 #include "render_session.h"
 #include "render_texts.h"
 #include "spectrum_csv.h"
@@ -54,14 +54,13 @@ std::string StateOf(const RenderRequest& request, const std::string& load_file,
                     SessionState& state) {
   Session session;
   if (!load_file.empty()) {
-    const FileToOpen file = ReadFileToOpen(QString::fromStdString(load_file));
+    const FileForOpening file = ReadFileForOpening(QString::fromStdString(load_file));
     // As the window asks before it changes measured points, the renderer
     // changes them only when told to.
     if (file.NeedsChanges() && !request.fit) {
-      return MeasuredChangesRefusal(QFileInfo(file.path).fileName(), file.changes).toStdString();
+      return MeasuredChangesRefusal(FileNameOf(file.path), file.changes);
     }
-    const OpenedFile opened = OpenReadFile(session, file);
-    if (!opened.opened) return opened.message.toStdString();
+    if (std::string refusal = OpenIntoSession(session, file); !refusal.empty()) return refusal;
   }
   if (std::string refusal = ApplyRequest(session, request, !load_file.empty()); !refusal.empty()) {
     return refusal;

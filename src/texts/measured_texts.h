@@ -1,13 +1,10 @@
 #pragma once
 
-// The German texts of measured points that open only changed: the one
-// question the window asks before anything changes, and the renderer's
-// refusal without --fit. Both list every change proposed, with its offset
-// or factor, in the order it is applied. Line breaks are '\r'.
+// The texts of measured_change_texts.h as QString, for the Qt views.
 
 #include <QString>
 
-#include "measured_changes.h"
+#include "measured_change_texts.h"
 
 namespace spektralyse {
 

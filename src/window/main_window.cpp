@@ -45,6 +45,7 @@ MainWindow::MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAc
       file_dialogs_(file_dialogs != nullptr ? *file_dialogs : own_file_dialogs_),
       history_(session),
       form_(session, dialogs, *this, history_),
+      files_(session, form_, dialogs, history_, *this),
       canvas_(CanvasImage(screen.DevicePixelRatio())),
       surface_(canvas_) {
   BuildControls();

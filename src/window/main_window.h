@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "coalesced_call.h"
+#include "file_behaviour.h"
 #include "file_dialogs.h"
 #include "form_behaviour.h"
 #include "form_shown.h"
@@ -55,7 +56,7 @@ namespace spektralyse {
 
 class EntryEdit;
 
-class MainWindow final : public QWidget, private FormFocus {
+class MainWindow final : public QWidget, private FormFocus, private ExerciseFiles {
   Q_OBJECT
 
  public:
@@ -167,22 +168,14 @@ class MainWindow final : public QWidget, private FormFocus {
   std::optional<QPoint> SelectedMark() const;
   void DrawSelection(QPainter& painter) const;
 
-  // Files. The saves return whether the exercise was saved.
+  // Files: the menu's entries, and choosing and writing the file the
+  // exercise is saved to (ExerciseFiles, for files_).
   void BuildFileActions();
   void OpenChosenFile();
-  bool SaveToCurrentFile();
-  bool SaveAsChosenFile();
-  bool SaveTo(const QString& path);
-  // Before unsaved points would be lost: saves them, lets them go or stops
-  // (false) as the user answers the question.
-  bool SettleUnsavedPoints(const QString& question);
-  // Saves to the file, or asks for one: the save of the questions above.
-  FormBehaviour::Save SaveAsked();
+  std::string ChooseSaveName(const std::string& suggested) override;
+  std::string Write(const std::string& path, const std::string& text) override;
   void ShowCaption();
-  // The exercise's task: shown again, edited (one undo step), and what
-  // shows it (the caption's title, the menu's entry).
-  void ShowTaskClicked();
-  void EditTaskClicked();
+  // What shows the exercise's texts: the caption's title, the menu's entry.
   void ShowTexts();
 
   // The workshop beside the window.
@@ -206,6 +199,7 @@ class MainWindow final : public QWidget, private FormFocus {
 
   SessionHistory history_;
   FormBehaviour form_;
+  FileBehaviour files_;
   // Every text of the controls and actions, for a change of language.
   TextBindings texts_;
   std::array<QAction*, 2> language_actions_{};

@@ -51,7 +51,7 @@ void QtMessageDialogs::ShowTask(const ExerciseTexts& texts) {
   QPointer<QWidget> focus = QApplication::focusWidget();
   QDialog dialog(parent_);
   dialog.setObjectName(QStringLiteral("Aufgabe"));
-  dialog.setWindowTitle(TaskDialogTitle());
+  dialog.setWindowTitle(QString::fromStdString(TaskDialogTitle()));
   auto* layout = new QVBoxLayout(&dialog);
   if (!texts.title.empty()) {
     auto* title = new QLabel(QString::fromStdString(texts.title), &dialog);
@@ -85,7 +85,7 @@ std::optional<ExerciseTexts> QtMessageDialogs::EditTask(const ExerciseTexts& tex
   QPointer<QWidget> focus = QApplication::focusWidget();
   QDialog dialog(parent_);
   dialog.setObjectName(QStringLiteral("Aufgabe_bearbeiten"));
-  dialog.setWindowTitle(EditTaskDialogTitle());
+  dialog.setWindowTitle(QString::fromStdString(EditTaskDialogTitle()));
   auto* form = new QFormLayout;
   auto* title = new QLineEdit(QString::fromStdString(texts.title), &dialog);
   title->setObjectName(QStringLiteral("Aufgabe_Titel"));
@@ -95,8 +95,8 @@ std::optional<ExerciseTexts> QtMessageDialogs::EditTask(const ExerciseTexts& tex
   task->setMinimumHeight(dialog.fontMetrics().lineSpacing() * 10);
   // Tab leaves the task for the buttons, as in every other field.
   task->setTabChangesFocus(true);
-  form->addRow(TaskTitleLabel(), title);
-  form->addRow(TaskTextLabel(), task);
+  form->addRow(QString::fromStdString(TaskTitleLabel()), title);
+  form->addRow(QString::fromStdString(TaskTextLabel()), task);
   auto* buttons = OkButton(dialog);
   buttons->addButton(CancelButtonText(), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

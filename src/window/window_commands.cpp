@@ -59,7 +59,7 @@ void MainWindow::SaveScreenImage() {
 }
 
 void MainWindow::QuitClicked() {
-  if (!form_.Quit(SaveAsked())) return;
+  if (!form_.Quit(files_.SaveAsked())) return;
   quit_settled_ = true;
   close();
 }
@@ -68,7 +68,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Closed by the window manager or the system: unsaved points are asked
   // about as "Beenden" asks.
   const bool settled = std::exchange(quit_settled_, false);
-  if (settled || form_.CloseAllowed(SaveAsked())) {
+  if (settled || form_.CloseAllowed(files_.SaveAsked())) {
     event->accept();
   } else {
     event->ignore();

@@ -4,18 +4,15 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 
+#include "atomic_file.h"
 #include "exercise_files.h"
 #include "file_texts.h"
 #include "main_window.h"
-#include "measured_texts.h"
-#include "step_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -32,21 +29,24 @@ QString DroppedFile(const QMimeData* data) {
 }  // namespace
 
 void MainWindow::BuildFileActions() {
-  const auto add = [this](QString (*text)(), const QList<QKeySequence>& keys, auto slot) {
+  const auto add = [this](QString (*text)(), const QList<QKeySequence>& keys, auto triggered) {
     QAction* action = AddWindowAction(new QAction(this), keys);
     texts_.Bind([action, text] { action->setText(text()); });
-    connect(action, &QAction::triggered, this, slot);
+    connect(action, &QAction::triggered, this, triggered);
     return action;
   };
-  open_action_ =
-      add(OpenActionText, {QKeySequence(Qt::CTRL | Qt::Key_O)}, &MainWindow::OpenChosenFile);
-  save_action_ =
-      add(SaveActionText, {QKeySequence(Qt::CTRL | Qt::Key_S)}, &MainWindow::SaveToCurrentFile);
+  open_action_ = add(OpenActionText, {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] {
+    OpenChosenFile();
+  });
+  save_action_ = add(SaveActionText, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] {
+    files_.Save();
+  });
   save_as_action_ = add(SaveAsActionText, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                        &MainWindow::SaveAsChosenFile);
-  show_task_action_ =
-      add(ShowTaskActionText, {QKeySequence(Qt::Key_F4)}, &MainWindow::ShowTaskClicked);
-  edit_task_action_ = add(EditTaskActionText, {}, &MainWindow::EditTaskClicked);
+                        [this] { files_.SaveAs(); });
+  show_task_action_ = add(ShowTaskActionText, {QKeySequence(Qt::Key_F4)}, [this] {
+    files_.ShowTask();
+  });
+  edit_task_action_ = add(EditTaskActionText, {}, [this] { files_.EditTask(); });
   setAcceptDrops(true);
 }
 
@@ -82,46 +82,8 @@ void MainWindow::OpenChosenFile() {
   if (!path.isEmpty()) OpenFileAsked(path);
 }
 
-bool MainWindow::SettleUnsavedPoints(const QString& question) {
-  return form_.SettleUnsavedPoints(question.toStdString(), SaveAsked());
-}
-
-FormBehaviour::Save MainWindow::SaveAsked() {
-  return [this] { return SaveToCurrentFile(); };
-}
-
 void MainWindow::OpenFileAsked(const QString& path) {
-  const QString name = QFileInfo(path).fileName();
-  if (!SettleUnsavedPoints(ReplaceUnsavedPointsQuestion(name))) return;
-  // Measured points that open only changed: one question names every
-  // change before anything changes.
-  const FileToOpen file = ReadFileToOpen(path);
-  if (file.NeedsChanges() &&
-      dialogs_.Show(DialogType::kConfirmation,
-                    MeasuredChangesQuestion(name, file.changes).toStdString(),
-                    DialogButtons::kYesNo) != DialogAnswer::kYes) {
-    return;
-  }
-  const OpenedFile opened =
-      history_.Record(OpenStepText, [&] { return OpenReadFile(session_, file); });
-  if (!opened.opened) {
-    dialogs_.Show(DialogType::kError, opened.message.toStdString(), DialogButtons::kOk);
-    return;
-  }
-  if (!session_.State().task.empty()) ShowTaskClicked();
-}
-
-void MainWindow::ShowTaskClicked() {
-  const SessionState& state = session_.State();
-  dialogs_.ShowTask({state.title, state.task});
-}
-
-void MainWindow::EditTaskClicked() {
-  const SessionState& state = session_.State();
-  const std::optional<ExerciseTexts> texts = dialogs_.EditTask({state.title, state.task});
-  if (!texts) return;
-  history_.Record(TaskStepText,
-                  [&] { return session_.SetExerciseTexts(texts->title, texts->task); });
+  files_.OpenFile(path.toStdString(), [&path] { return ReadFileForOpening(path); });
 }
 
 void MainWindow::ShowTexts() {
@@ -129,30 +91,12 @@ void MainWindow::ShowTexts() {
   ShowCaption();
 }
 
-bool MainWindow::SaveToCurrentFile() {
-  // Measured points are saved as an exercise of their own, never over the
-  // file they came from.
-  const FileOrigin& file = session_.State().file;
-  if (file.path.empty() || !file.exercise) return SaveAsChosenFile();
-  return SaveTo(QString::fromStdString(file.path));
+std::string MainWindow::ChooseSaveName(const std::string& suggested) {
+  return file_dialogs_.SaveFileName(QString::fromStdString(suggested)).toStdString();
 }
 
-bool MainWindow::SaveAsChosenFile() {
-  const FileOrigin& file = session_.State().file;
-  QString suggested = QString::fromStdString(file.path);
-  if (!suggested.isEmpty() && !file.exercise) {
-    const QFileInfo info(suggested);
-    suggested = info.dir().filePath(info.completeBaseName() + QStringLiteral(".spk"));
-  }
-  const QString path = file_dialogs_.SaveFileName(suggested);
-  return !path.isEmpty() && SaveTo(path);
-}
-
-bool MainWindow::SaveTo(const QString& path) {
-  const QString failure = SaveExerciseFile(session_, path);
-  if (failure.isEmpty()) return true;
-  dialogs_.Show(DialogType::kError, failure.toStdString(), DialogButtons::kOk);
-  return false;
+std::string MainWindow::Write(const std::string& path, const std::string& text) {
+  return WriteTextAtomically(path, text);
 }
 
 void MainWindow::ShowCaption() {

@@ -29,12 +29,14 @@ class ScriptedDialogs final : public MessageDialogs {
     positions.push_back({x, y});
     return Show(type, text, buttons);
   }
-  void ShowTask(const ExerciseTexts&) override {}
-  std::optional<ExerciseTexts> EditTask(const ExerciseTexts&) override { return std::nullopt; }
+  void ShowTask(const ExerciseTexts& texts) override { tasks_shown.push_back(texts); }
+  std::optional<ExerciseTexts> EditTask(const ExerciseTexts&) override { return task_edited; }
 
   std::deque<DialogAnswer> answers;
   std::vector<std::string> shown;
   std::vector<std::pair<int, int>> positions;
+  std::vector<ExerciseTexts> tasks_shown;
+  std::optional<ExerciseTexts> task_edited;  // the edit's answer; nullopt: cancelled
 };
 
 class RecordingFocus final : public FormFocus {

@@ -1,0 +1,277 @@
+// Opening and saving driven without a toolkit: the file's bytes given, the
+// name to save under and the writing answered by a script.
+
+#include "file_behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "exercise_file.h"
+#include "form_fixture.h"
+#include "measured_change_texts.h"
+
+namespace spektralyse {
+namespace {
+
+constexpr const char* kTask =
+    "format = 1\ntitle = \"Stufe\"\ntask = \"Wo liegt die Nullstelle?\"\n"
+    "[signal]\npoints = [[-0.5, 0], [-0.5, 1], [0.2, 1], [0.2, 0.5], [0.6, 0.5], [0.6, 0]]\n";
+// Seconds from the logger's start and a baseline: opened only shifted,
+// scaled and with zeros at both ends.
+constexpr const char* kLogger = "Zeit [s];U [V]\n0;0,3\n1000;5\n2500;0,35\n";
+
+class ScriptedFiles final : public ExerciseFiles {
+ public:
+  std::string ChooseSaveName(const std::string& suggested) override {
+    suggestions.push_back(suggested);
+    return chosen;
+  }
+  std::string Write(const std::string& path, const std::string& text) override {
+    written.push_back({path, text});
+    return failure;
+  }
+  std::string chosen;   // empty: the user cancels
+  std::string failure;  // what writing answers
+  std::vector<std::string> suggestions;
+  std::vector<std::pair<std::string, std::string>> written;
+};
+
+class FileBehaviourTest : public FormTest {
+ protected:
+  bool Open(const std::string& path, const std::string& text) {
+    return files_.OpenFile(FileFromText(path, text));
+  }
+  // Changes point 2's voltage: points the session has not saved.
+  void EditPoints() {
+    ASSERT_TRUE(form_.EditLeft({Control::kVoltage, 2}, "0.7"));
+    ASSERT_TRUE(session_.State().points_edited);
+  }
+
+  ScriptedFiles writer_;
+  FileBehaviour files_{session_, form_, dialogs_, history_, writer_};
+};
+
+TEST_F(FileBehaviourTest, AnExerciseOpensAsOneStepAndShowsItsTask) {
+  EXPECT_TRUE(Open("/kurs/stufe.spk", kTask));
+  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.tasks_shown,
+            (std::vector<ExerciseTexts>{{"Stufe", "Wo liegt die Nullstelle?"}}));
+  EXPECT_EQ(session_.State().points.count, 6);
+  EXPECT_EQ(session_.State().file.path, "/kurs/stufe.spk");
+  EXPECT_TRUE(session_.State().file.exercise);
+  EXPECT_EQ(history_.UndoName(), "Datei öffnen");
+  // "Aufgabe anzeigen" shows it again.
+  files_.ShowTask();
+  EXPECT_EQ(dialogs_.tasks_shown.size(), 2u);
+}
+
+TEST_F(FileBehaviourTest, AnExerciseWithoutTaskShowsNone) {
+  // Named as no exercise, an exercise still by its content; a byte-order
+  // mark before it is no part of it.
+  EXPECT_TRUE(Open("uebung.txt",
+                   "\xEF\xBB\xBF" "format = 1\n[signal]\npoints = [[-1, 0], [0, 1], [1, 0]]\n"));
+  EXPECT_TRUE(dialogs_.tasks_shown.empty());
+  EXPECT_TRUE(session_.State().file.exercise);
+  EXPECT_EQ(session_.State().points.count, 3);
+}
+
+// Refused for its form, its size or the session's rules: the message, and
+// the session as it was, with no step to undo.
+TEST_F(FileBehaviourTest, ARefusedFileShowsWhyAndChangesNothing) {
+  struct Case {
+    FileForOpening file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {FileFromText("kurs/a.spk", "format = 2\n[signal]\npreset = 1\n"),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 1, »format«: Die Version 2 kennt "
+       "dieses Programm nicht; es liest die Version 1."},
+      {FileFromText("a.spk", "format = 1\n[signal]\npoints = [[0, 0.5], [1, 0]]\n"),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, »signal.points«:\rDie erste "
+       "Stützstelle   m u s s   die Spannung  u 1 = 0 V   haben !\r\r"},
+      {FileFromText("m.csv", "t;u\n0;0\n1;1\nx;y\n"),
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 4 ist kein Paar aus zwei Zahlen "
+       "t und u: x;y"},
+      {UnreadableFile("gross.csv", ReadProblem::kTooLarge, kLargestFile + 1),
+       "Die Datei »gross.csv« lässt sich nicht öffnen.\r\rSie ist zu groß (1 048 577 Bytes; "
+       "höchstens 1 048 576)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    dialogs_.shown.clear();
+    const SessionState before = session_.State();
+    EXPECT_FALSE(files_.OpenFile(c.file));
+    EXPECT_EQ(dialogs_.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(session_.State(), before);
+    EXPECT_FALSE(history_.CanUndo());
+    EXPECT_TRUE(dialogs_.tasks_shown.empty());
+  }
+}
+
+TEST_F(FileBehaviourTest, MeasuredPointsNeedingChangesOpenOnlyOnYes) {
+  const SessionState before = session_.State();
+  dialogs_.answers = {DialogAnswer::kNo};
+  EXPECT_FALSE(Open("/messung/logger.csv", kLogger));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_TRUE(dialogs_.shown[0].starts_with(
+      "Die Messwerte »logger.csv« lassen sich nur geändert öffnen:\r– die Zeiten um -1250 s "
+      "verschieben"));
+  EXPECT_EQ(session_.State(), before);
+  EXPECT_FALSE(history_.CanUndo());
+
+  dialogs_.answers = {DialogAnswer::kYes};
+  EXPECT_TRUE(Open("/messung/logger.csv", kLogger));
+  EXPECT_EQ(session_.State().points.count, 5);
+  EXPECT_FALSE(session_.State().file.exercise);
+  EXPECT_EQ(history_.UndoName(), "Datei öffnen");
+  // Measured points as written open unasked.
+  dialogs_.shown.clear();
+  EXPECT_TRUE(Open("m.csv", "-0.5;0\n0;1\n0.5;0\n"));
+  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_EQ(session_.State().points.count, 3);
+}
+
+// Unsaved points are asked about before the file is even read: cancel
+// keeps them, discard lets the file replace them.
+TEST_F(FileBehaviourTest, UnsavedPointsAreAskedAboutBeforeReading) {
+  EditPoints();
+  const SessionState edited = session_.State();
+  int reads = 0;
+  const auto read = [&] {
+    ++reads;
+    return FileFromText("/kurs/stufe.spk", kTask);
+  };
+  dialogs_.answers = {DialogAnswer::kCancel};
+  EXPECT_FALSE(files_.OpenFile("/kurs/stufe.spk", read));
+  EXPECT_EQ(dialogs_.shown,
+            std::vector<std::string>{
+                "Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.\r\r"
+                "Sollen sie gespeichert werden, bevor die Datei »stufe.spk« sie ersetzt?"});
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(session_.State(), edited);
+
+  dialogs_.answers = {DialogAnswer::kDiscard};
+  EXPECT_TRUE(files_.OpenFile("/kurs/stufe.spk", read));
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(session_.State().points.count, 6);
+  EXPECT_FALSE(session_.State().points_edited);
+}
+
+// Saving first, when asked, writes the points before the file replaces them.
+TEST_F(FileBehaviourTest, UnsavedPointsSavedFirstWhenAsked) {
+  EditPoints();
+  writer_.chosen = "/kurs/geaendert.spk";
+  dialogs_.answers = {DialogAnswer::kSave};
+  EXPECT_TRUE(Open("/kurs/stufe.spk", kTask));
+  ASSERT_EQ(writer_.written.size(), 1u);
+  EXPECT_EQ(writer_.written[0].first, "/kurs/geaendert.spk");
+  EXPECT_EQ(session_.State().file.path, "/kurs/stufe.spk");
+}
+
+TEST_F(FileBehaviourTest, SavingWritesTheExerciseAndMarksItSaved) {
+  EditPoints();
+  writer_.chosen = "/kurs/neu.spk";
+  EXPECT_TRUE(files_.Save());
+  // Without a file, "Speichern" asks for a name, suggesting none.
+  EXPECT_EQ(writer_.suggestions, std::vector<std::string>{""});
+  ASSERT_EQ(writer_.written.size(), 1u);
+  const ReadExercise read = ParseExerciseText(writer_.written[0].second);
+  ASSERT_TRUE(read.verdict.ok());
+  EXPECT_EQ(read.exercise.points[1].u, "0.7");
+  EXPECT_EQ(session_.State().file.path, "/kurs/neu.spk");
+  EXPECT_FALSE(session_.State().points_edited);
+  // Then to the same file, unasked.
+  EXPECT_TRUE(files_.Save());
+  EXPECT_EQ(writer_.suggestions.size(), 1u);
+  EXPECT_EQ(writer_.written.size(), 2u);
+  EXPECT_EQ(writer_.written[1].first, "/kurs/neu.spk");
+}
+
+TEST_F(FileBehaviourTest, AFailedWriteIsShownAndLeavesThePointsUnsaved) {
+  EditPoints();
+  writer_.chosen = "/voll/neu.spk";
+  writer_.failure = "Die Datei ließ sich nicht schreiben.";
+  EXPECT_FALSE(files_.SaveAs());
+  EXPECT_EQ(dialogs_.shown, std::vector<std::string>{writer_.failure});
+  EXPECT_TRUE(session_.State().points_edited);
+  EXPECT_TRUE(session_.State().file.path.empty());
+}
+
+TEST_F(FileBehaviourTest, PointsBreakingARuleAreNotSaved) {
+  ASSERT_TRUE(form_.EditLeft({Control::kVoltage, 1}, "0.5"));
+  writer_.chosen = "/kurs/falsch.spk";
+  EXPECT_FALSE(files_.Save());
+  EXPECT_TRUE(writer_.written.empty());
+  EXPECT_EQ(dialogs_.shown,
+            std::vector<std::string>{
+                "Die Übung wurde nicht als »falsch.spk« gespeichert: Die Stützstellen verletzen "
+                "eine Regel, so ließe sich die Datei nicht wieder öffnen.\r\rDie erste "
+                "Stützstelle   m u s s   die Spannung  u 1 = 0 V   haben !\r\r"});
+  EXPECT_TRUE(session_.State().points_edited);
+}
+
+TEST_F(FileBehaviourTest, MeasuredPointsAreNeverSavedOverTheirFile) {
+  ASSERT_TRUE(Open("/messung/puls.csv", "-0.5;0\n0;1\n0.5;0\n"));
+  writer_.chosen = "/messung/puls.spk";
+  EXPECT_TRUE(files_.Save());
+  EXPECT_EQ(writer_.suggestions, std::vector<std::string>{"/messung/puls.spk"});
+  ASSERT_EQ(writer_.written.size(), 1u);
+  EXPECT_EQ(writer_.written[0].first, "/messung/puls.spk");
+  EXPECT_TRUE(session_.State().file.exercise);
+  // Cancelled: nothing written.
+  writer_.chosen.clear();
+  EXPECT_FALSE(files_.SaveAs());
+  EXPECT_EQ(writer_.written.size(), 1u);
+}
+
+TEST(SuggestedSaveName, KeepsAnExerciseAndGivesMeasuredPointsTheirOwn) {
+  struct Case {
+    FileOrigin file;
+    const char* suggested;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"/kurs/stufe.spk", true, {}}, "/kurs/stufe.spk"},
+      {{"/kurs/uebung.txt", true, {}}, "/kurs/uebung.txt"},
+      {{"/messung/puls.csv", false, {}}, "/messung/puls.spk"},
+      {{"/messung/archiv.tar.csv", false, {}}, "/messung/archiv.tar.spk"},
+      {{"/mess.werte/daten", false, {}}, "/mess.werte/daten.spk"},
+      {{"puls.CSV", false, {}}, "puls.spk"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SuggestedSaveName(c.file), c.suggested) << c.file.path;
+  }
+}
+
+TEST_F(FileBehaviourTest, EditingTheTaskIsOneStep) {
+  ASSERT_TRUE(Open("/kurs/stufe.spk", kTask));
+  const SessionState opened = session_.State();
+  files_.EditTask();  // cancelled
+  EXPECT_EQ(session_.State(), opened);
+  dialogs_.task_edited = ExerciseTexts{"Stufe mit Sprung", "Warum?"};
+  files_.EditTask();
+  EXPECT_EQ(session_.State().title, "Stufe mit Sprung");
+  EXPECT_EQ(session_.State().task, "Warum?");
+  EXPECT_EQ(history_.UndoName(), "Aufgabe");
+  history_.Undo();
+  EXPECT_EQ(session_.State().title, "Stufe");
+}
+
+// A shift of 1/128 s lies exactly between two sixth decimals: it rounds
+// away from zero as the desktop has always written it, not to the even
+// digit printf chooses.
+TEST(MeasuredChangeTexts, ATieRoundsAwayFromZero) {
+  MeasuredChanges changes;
+  changes.shift = -0.0078125L;
+  changes.baseline = 1e-7L;
+  changes.time_factor = 1e-7L;
+  EXPECT_EQ(MeasuredChangesRefusal("m.csv", changes),
+            "Die Messwerte »m.csv« lassen sich nur geändert öffnen. Mit --fit werden sie ohne "
+            "Rückfrage so geändert:\r– die Zeiten um -0.007813 s verschieben\r– die Zeiten mit "
+            "1e-07 malnehmen; die Frequenzachse damit mit dem umgekehrten Faktor 10000000\r– die "
+            "Grundlinie von 0 V abziehen");
+}
+
+}  // namespace
+}  // namespace spektralyse
