@@ -90,7 +90,8 @@ void DrawingBehaviour::DoubleClicked(double x, double y, Modifiers modifiers) {
     RemoveSelected();
   } else if (const int segment = SegmentAt(drawn_, x, y)) {
     if (session_.State().points.count >= kMaxSupportPoints) {
-      view_.ShowHint(NoMorePointsHint(), CanvasPoint{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
+      view_.ShowHint(NoMorePointsHint(), CanvasPoint{static_cast<int>(std::lround(x)),
+                                                     static_cast<int>(std::lround(y))});
       return;
     }
     const long double t = TimeAtColumn(drawn_, x);

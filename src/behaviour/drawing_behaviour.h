@@ -65,8 +65,7 @@ class DrawingBehaviour {
  public:
   // All four must outlive the behaviour. Until the first Drawn, no plots
   // count as drawn.
-  DrawingBehaviour(Session& session, EditHistory& history, FormBehaviour& form,
-                   DrawingView& view);
+  DrawingBehaviour(Session& session, EditHistory& history, FormBehaviour& form, DrawingView& view);
 
   // The view now drawn (ComputeView of the state). Hit-testing, drags and
   // the mark go by what the user sees, so a view that draws a drag's moves

@@ -18,7 +18,7 @@ namespace spektralyse {
 namespace {
 
 Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
-  return {(modifiers & Qt::ShiftModifier) != 0, (modifiers & Qt::ControlModifier) != 0};
+  return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)};
 }
 
 std::optional<DrawingKey> DrawingKeyOf(int key) {
@@ -89,7 +89,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
-  drawing_.PointerMoved(at.x(), at.y(), event->buttons() & Qt::LeftButton,
+  drawing_.PointerMoved(at.x(), at.y(), event->buttons().testFlag(Qt::LeftButton),
                         ModifiersOf(event->modifiers()));
   ShowDrawingState();
 }
