@@ -209,7 +209,7 @@ TEST_F(DrawingTest, KeyStepsMergeIntoOneStepPerPoint) {
 }
 
 // Ctrl+left and right choose within 1 ... count, each choice announced; a
-// move or Delete with no point chosen chooses point 1.
+// move with no point chosen chooses point 1; Delete removes the chosen one.
 TEST_F(DrawingTest, ControlArrowsChooseAndAnnounce) {
   Key(DrawingKey::kDown);
   EXPECT_EQ(drawing_.SelectedPoint(), 1);
@@ -225,9 +225,11 @@ TEST_F(DrawingTest, ControlArrowsChooseAndAnnounce) {
   ASSERT_TRUE(mark);
   EXPECT_EQ(mark->x, Mark(4).x);
   EXPECT_EQ(mark->y, Mark(4).y);
+  Key(DrawingKey::kLeft, kControl, 2);
   Key(DrawingKey::kDelete);
   EXPECT_EQ(Points().count, 3);
-  EXPECT_EQ(drawing_.SelectedPoint(), 3);
+  EXPECT_EQ(drawing_.SelectedPoint(), 2);
+  EXPECT_EQ(history_.UndoName(), RemoveStepText());
 }
 
 // With the plots cleared by a typed value, the drawing's keys are the
