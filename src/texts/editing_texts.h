@@ -1,9 +1,9 @@
 #pragma once
 
 // The German texts of shaping the pulse on the drawing and of undo for the
-// Qt window: the menu's entries, and what a screen reader announces for the
-// point chosen on the drawing. The steps' names and the hints are in
-// step_texts.h.
+// Qt window: the menu's entries and the drawing's description for screen
+// readers. The steps' names, the hints and the chosen point's announcement
+// are in step_texts.h.
 
 #include <QString>
 
@@ -15,8 +15,6 @@ QString RedoActionText();
 QString StepActionText(const QString& action, const QString& step);
 QString EditOnDrawingActionText();
 
-// "Stützstelle 3: t = -0.5000 s, u = +1.0000 V".
-QString PointAnnouncement(int k, long double t, long double u);
 // The drawing area's description while points can be shaped on it.
 QString DrawingDescription();
 

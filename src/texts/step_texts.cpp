@@ -1,5 +1,6 @@
 #include "step_texts.h"
 
+#include "number_text.h"
 #include "text_lookup.h"
 
 namespace spektralyse {
@@ -7,6 +8,16 @@ namespace spektralyse {
 // Unqualified: lupdate reads "std::string F()" as a function of a class
 // std and would file the texts below under that context.
 using std::string;
+
+namespace {
+
+// Four decimals with the sign always written, as the edits show values.
+string Signed(long double value) {
+  const string text = FormatFixed(value, 0, 4);
+  return value < 0.0L ? text : "+" + text;
+}
+
+}  // namespace
 
 string EntryStepText() { return TrText("Eingabe"); }
 string CountStepText() { return TrText("Zahl der Stützstellen"); }
@@ -24,6 +35,11 @@ string NoMorePointsHint() {
 
 string NoFewerPointsHint() {
   return TrText("Mindestens 2 Stützstellen: Diese kann nicht entfernt werden.");
+}
+
+string PointAnnouncement(int k, long double t, long double u) {
+  return WithValues(TrText("Stützstelle %1: t = %2 s, u = %3 V"),
+                    {std::to_string(k), Signed(t), Signed(u)});
 }
 
 }  // namespace spektralyse

@@ -1,7 +1,7 @@
 #pragma once
 
-// The German names of the undo steps and the hints of shaping the pulse on
-// the drawing, as UTF-8 for every view.
+// The German names of the undo steps, and the hints and announcements of
+// shaping the pulse on the drawing, as UTF-8 for every view.
 
 #include <string>
 
@@ -22,5 +22,9 @@ std::string TaskStepText();
 // Why a double click or Delete changed nothing: the count's limits.
 std::string NoMorePointsHint();
 std::string NoFewerPointsHint();
+
+// The point chosen on the drawing, for screen readers:
+// "Stützstelle 3: t = -0.5000 s, u = +1.0000 V".
+std::string PointAnnouncement(int k, long double t, long double u);
 
 }  // namespace spektralyse

@@ -46,6 +46,7 @@ MainWindow::MainWindow(Session& session, MessageDialogs& dialogs, const ScreenAc
       history_(session),
       form_(session, dialogs, *this, history_),
       files_(session, form_, dialogs, history_, *this),
+      drawing_(session, history_, form_, *this),
       canvas_(CanvasImage(screen.DevicePixelRatio())),
       surface_(canvas_) {
   BuildControls();
@@ -97,7 +98,7 @@ void MainWindow::ShowSession(unsigned changes) {
   if (changes & (kFileChanged | kTextsChanged)) ShowTexts();
   if (changes & kPlotsChanged) {
     // A drag draws once per round of the event loop, after the moves it got.
-    if (dragging_) {
+    if (drawing_.Dragging()) {
       scheduled_redraw_.Schedule();
     } else {
       Redraw();
@@ -123,8 +124,7 @@ void MainWindow::Redraw() {
   scheduled_redraw_.Cancel();
   ++redraw_count_;
   view_ = ComputeView(session_.State());
-  // A point chosen on the drawing stays chosen while it is drawn.
-  if (!view_.plots_shown || selected_point_ > view_.signal.count) SelectPoint(0);
+  drawing_.Drawn(view_);
   DrawView(surface_, view_);
   for (int n = 0; n < kTableHarmonics; ++n) {
     for (int column = 1; column <= kTableDataColumns; ++column) {

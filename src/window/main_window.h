@@ -22,17 +22,18 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
 
 #include "coalesced_call.h"
+#include "drawing_behaviour.h"
 #include "file_behaviour.h"
 #include "file_dialogs.h"
 #include "form_behaviour.h"
 #include "form_shown.h"
-#include "pointer_shaping.h"
 #include "language.h"
 #include "message_dialogs.h"
 #include "qimage_surface.h"
@@ -56,7 +57,10 @@ namespace spektralyse {
 
 class EntryEdit;
 
-class MainWindow final : public QWidget, private FormFocus, private ExerciseFiles {
+class MainWindow final : public QWidget,
+                         private FormFocus,
+                         private ExerciseFiles,
+                         private DrawingView {
   Q_OBJECT
 
  public:
@@ -98,7 +102,7 @@ class MainWindow final : public QWidget, private FormFocus, private ExerciseFile
   // The support point chosen on the drawing (0: none), and how many
   // drawings the window has made (a drag draws at most once per event
   // loop round, however many pointer moves it gets).
-  int SelectedPoint() const { return selected_point_; }
+  int SelectedPoint() const { return drawing_.SelectedPoint(); }
   long RedrawCount() const { return redraw_count_; }
 
  protected:
@@ -146,26 +150,19 @@ class MainWindow final : public QWidget, private FormFocus, private ExerciseFile
   // Quitting.
   void QuitClicked();
 
-  // Shaping the pulse on the drawing.
+  // Shaping the pulse on the drawing (drawing_behaviour.h): the window
+  // hands its events on and shows the cursor, hints and the mark.
   void BuildEditingActions();
-  int PointAt(QPoint position) const;
-  int SegmentAt(QPoint position) const;
-  void SelectPoint(int k);
-  void MoveSelectedBy(long double dt, long double du, Snap snap);
-  // One step of the snap's grid in time (dt) or voltage (du), -1 or +1.
-  void MoveSelectedOnGrid(long double step, int dt, int du, Snap snap);
-  void RemoveSelected();
-  // A short hint at the drawing's position why a point was not inserted
-  // or removed.
-  void ShowHint(QPoint at, const QString& hint);
-  void EditOnDrawing();
-  // Ends a drag as one undo step (nothing without a drag); Escape's end
-  // puts the point back.
+  // Ends a drag as one undo step (nothing without a drag).
   void EndDrag();
-  void CancelDrag();
-  // Where the chosen point is drawn; nothing where no point is chosen or
-  // the pulse has no drawn points.
-  std::optional<QPoint> SelectedMark() const;
+  // After each event the drawing's behaviour took: a drag's last moves
+  // drawn once it has ended, and the cursor it wants.
+  void ShowDrawingState();
+  bool TakeFocus() override;
+  void ReturnFocus() override;
+  void ShowHint(const std::string& hint, std::optional<CanvasPoint> at) override;
+  void Announce(const std::string& text) override;
+  void SelectionChanged() override;
   void DrawSelection(QPainter& painter) const;
 
   // Files: the menu's entries, and choosing and writing the file the
@@ -200,15 +197,13 @@ class MainWindow final : public QWidget, private FormFocus, private ExerciseFile
   SessionHistory history_;
   FormBehaviour form_;
   FileBehaviour files_;
+  DrawingBehaviour drawing_;
+  // Where the focus was before the drawing took it.
+  QPointer<QWidget> focus_taken_from_;
   // Every text of the controls and actions, for a change of language.
   TextBindings texts_;
   std::array<QAction*, 2> language_actions_{};
   int subscription_ = 0;
-  int selected_point_ = 0;
-  bool dragging_ = false;
-  // Where a drag took hold: the pointer and the point's values then. The
-  // point follows the pointer's way from there, so it keeps its offset.
-  DragStart drag_start_;
   // Set once "Beenden" has asked its question: closing asks nothing more.
   bool quit_settled_ = false;
   CoalescedCall scheduled_redraw_{this, [this] { Redraw(); }};

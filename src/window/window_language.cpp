@@ -45,9 +45,7 @@ void MainWindow::changeEvent(QEvent* event) {
     history_.NameStepsAgain();
     texts_.Apply();
     // The chosen point's announcement for screen readers, in the new words.
-    if (selected_point_ > 0 && selected_point_ <= session_.State().points.count) {
-      SelectPoint(selected_point_);
-    }
+    drawing_.LanguageChanged();
     ShowCaption();
     Redraw();
   }

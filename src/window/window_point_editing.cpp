@@ -13,15 +13,35 @@
 
 #include "editing_texts.h"
 #include "main_window.h"
-#include "pointer_shaping.h"
-#include "step_texts.h"
-#include "time_plots.h"
 
 namespace spektralyse {
 namespace {
 
-Snap SnapOf(Qt::KeyboardModifiers modifiers) {
-  return modifiers & Qt::ShiftModifier ? Snap::kFine : Snap::kCoarse;
+Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
+  return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)};
+}
+
+std::optional<DrawingKey> DrawingKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return DrawingKey::kLeft;
+    case Qt::Key_Right:
+      return DrawingKey::kRight;
+    case Qt::Key_Up:
+      return DrawingKey::kUp;
+    case Qt::Key_Down:
+      return DrawingKey::kDown;
+    case Qt::Key_PageUp:
+      return DrawingKey::kPageUp;
+    case Qt::Key_PageDown:
+      return DrawingKey::kPageDown;
+    case Qt::Key_Delete:
+      return DrawingKey::kDelete;
+    case Qt::Key_Escape:
+      return DrawingKey::kEscape;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -53,92 +73,49 @@ void MainWindow::BuildEditingActions() {
   }
   edit_action_ = AddWindowAction(new QAction(this), {QKeySequence(Qt::Key_F3)});
   texts_.Bind([this] { edit_action_->setText(EditOnDrawingActionText()); });
-  connect(edit_action_, &QAction::triggered, this, &MainWindow::EditOnDrawing);
+  connect(edit_action_, &QAction::triggered, this, [this] { drawing_.EditOnDrawing(); });
   texts_.Bind([this] { setAccessibleDescription(DrawingDescription()); });
   setMouseTracking(true);
 }
 
-int MainWindow::PointAt(QPoint position) const {
-  return spektralyse::PointAt(view_, position.x(), position.y());
-}
-
-int MainWindow::SegmentAt(QPoint position) const {
-  return spektralyse::SegmentAt(view_, position.x(), position.y());
-}
-
-void MainWindow::SelectPoint(int k) {
-  const bool changed = k != selected_point_;
-  selected_point_ = k;
-  if (k > 0) {
-    const SupportPoints& points = session_.State().points;
-    setAccessibleName(PointAnnouncement(k, points.t[k], points.u[k]));
-    QAccessibleEvent announcement(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&announcement);
-  }
-  if (changed) update();
-}
-
 void MainWindow::mousePressEvent(QMouseEvent* event) {
-  const int k = event->button() == Qt::LeftButton ? PointAt(event->position().toPoint()) : 0;
-  if (k == 0) {
+  const QPointF at = event->position();
+  if (event->button() != Qt::LeftButton || !drawing_.PointerPressed(at.x(), at.y())) {
     QWidget::mousePressEvent(event);
     return;
   }
-  // Taking the focus leaves an edit, whose check runs first: a refused
-  // entry keeps the focus, an accepted one clears the plots.
-  setFocus(Qt::MouseFocusReason);
-  if (focusWidget() != this || !session_.State().plots_shown) return;
-  SelectPoint(k);
-  dragging_ = true;
-  drag_start_ = {event->position().x(), event->position().y(), session_.State().points.t[k],
-                 session_.State().points.u[k]};
-  history_.Begin();
-  setCursor(Qt::ClosedHandCursor);
+  ShowDrawingState();
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
-  // A release the window did not see (a menu took it) ends the drag here.
-  if (dragging_ && !(event->buttons() & Qt::LeftButton)) EndDrag();
-  if (!dragging_) {
-    if (PointAt(at.toPoint()) != 0) {
-      setCursor(Qt::OpenHandCursor);
-    } else {
-      unsetCursor();
-    }
-    return;
-  }
-  const PointValues to = DraggedTo(view_, drag_start_, at.x(), at.y());
-  if (session_.MovePoint(selected_point_, to.t, to.u, SnapOf(event->modifiers()))) {
-    SelectPoint(selected_point_);
-  }
+  drawing_.PointerMoved(at.x(), at.y(), event->buttons().testFlag(Qt::LeftButton),
+                        ModifiersOf(event->modifiers()));
+  ShowDrawingState();
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
-  if (!dragging_ || event->button() != Qt::LeftButton) {
+  if (event->button() != Qt::LeftButton || !drawing_.PointerReleased()) {
     QWidget::mouseReleaseEvent(event);
     return;
   }
-  EndDrag();
-  setCursor(Qt::OpenHandCursor);
+  ShowDrawingState();
 }
 
-void MainWindow::EndDrag() {
-  if (!dragging_) return;
-  dragging_ = false;
-  // The last moves' drawing, if the event loop has not come round to it.
-  scheduled_redraw_.Flush();
-  // The whole drag is one step.
-  history_.Commit(MoveStepText);
-  unsetCursor();
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPointF at = event->position();
+  drawing_.DoubleClicked(at.x(), at.y(), ModifiersOf(event->modifiers()));
+  ShowDrawingState();
 }
 
-void MainWindow::CancelDrag() {
-  if (!dragging_) return;
-  dragging_ = false;
-  // Puts the point back and draws it there.
-  history_.Abandon();
-  unsetCursor();
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const std::optional<DrawingKey> key = DrawingKeyOf(event->key());
+  if (!key || !drawing_.KeyPressed(*key, ModifiersOf(event->modifiers()))) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  ShowDrawingState();
 }
 
 void MainWindow::focusInEvent(QFocusEvent* event) {
@@ -155,154 +132,60 @@ void MainWindow::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
 }
 
-void MainWindow::ShowHint(QPoint at, const QString& hint) {
-  QToolTip::showText(mapToGlobal(at), hint, this);
+void MainWindow::EndDrag() {
+  drawing_.EndDrag();
+  ShowDrawingState();
 }
 
-void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (event->button() != Qt::LeftButton) return;
-  if (const int k = PointAt(at)) {
-    selected_point_ = k;
-    RemoveSelected();
-  } else if (const int segment = SegmentAt(at)) {
-    if (session_.State().points.count >= kMaxSupportPoints) {
-      ShowHint(at, QString::fromStdString(NoMorePointsHint()));
-      return;
-    }
-    const long double t = TimeAtColumn(view_, at.x());
-    if (history_.Record(InsertStepText, [&] {
-          return session_.InsertPoint(segment, t, SnapOf(event->modifiers()));
-        })) {
-      SelectPoint(segment + 1);
-    }
+void MainWindow::ShowDrawingState() {
+  // The last moves' drawing, if the event loop has not come round to it.
+  if (!drawing_.Dragging()) scheduled_redraw_.Flush();
+  switch (drawing_.Cursor()) {
+    case PointerCursor::kNone:
+      unsetCursor();
+      break;
+    case PointerCursor::kOpenHand:
+      setCursor(Qt::OpenHandCursor);
+      break;
+    case PointerCursor::kClosedHand:
+      setCursor(Qt::ClosedHandCursor);
+      break;
   }
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (dragging_ && event->key() == Qt::Key_Escape) {
-    CancelDrag();
-    return;
-  }
-  if (!view_.plots_shown) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  const bool control = event->modifiers() & Qt::ControlModifier;
-  const Snap snap = SnapOf(event->modifiers());
-  const long double step = snap == Snap::kFine ? kFineStep : kCoarseStep;
-  const int count = session_.State().points.count;
-  switch (event->key()) {
-    case Qt::Key_Left:
-      if (control) {
-        SelectPoint(std::max(1, selected_point_ - 1));
-      } else {
-        MoveSelectedOnGrid(step, -1, 0, snap);
-      }
-      break;
-    case Qt::Key_Right:
-      if (control) {
-        SelectPoint(std::min(count, selected_point_ + 1));
-      } else {
-        MoveSelectedOnGrid(step, 1, 0, snap);
-      }
-      break;
-    case Qt::Key_Up:
-      MoveSelectedOnGrid(step, 0, 1, snap);
-      break;
-    case Qt::Key_Down:
-      MoveSelectedOnGrid(step, 0, -1, snap);
-      break;
-    case Qt::Key_PageUp:
-      MoveSelectedBy(0.0L, kPageStep, snap);
-      break;
-    case Qt::Key_PageDown:
-      MoveSelectedBy(0.0L, -kPageStep, snap);
-      break;
-    case Qt::Key_Delete:
-      RemoveSelected();
-      break;
-    default:
-      QWidget::keyPressEvent(event);
-  }
+bool MainWindow::TakeFocus() {
+  focus_taken_from_ = focusWidget();
+  setFocus(Qt::OtherFocusReason);
+  return focusWidget() == this;
 }
 
-void MainWindow::MoveSelectedOnGrid(long double step, int dt, int du, Snap snap) {
-  const int k = selected_point_;
-  if (k == 0) {
-    SelectPoint(1);
-    return;
-  }
-  const SupportPoints& points = session_.State().points;
-  const long double t = dt == 0 ? points.t[k] : GridStep(points.t[k], step, dt);
-  const long double u = du == 0 ? points.u[k] : GridStep(points.u[k], step, du);
-  MoveSelectedBy(t - points.t[k], u - points.u[k], snap);
+void MainWindow::ReturnFocus() {
+  if (focusWidget() == this && focus_taken_from_) focus_taken_from_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::MoveSelectedBy(long double dt, long double du, Snap snap) {
-  const int k = selected_point_;
-  if (k == 0) {
-    SelectPoint(1);
-    return;
-  }
-  const SupportPoints& points = session_.State().points;
-  const long double t = points.t[k] + dt;
-  const long double u = points.u[k] + du;
-  // Steps of one point in a row merge into one undo step, as typing does.
-  if (history_.Record(
-          MoveStepText, [&] { return session_.MovePoint(k, t, u, snap); }, k)) {
-    SelectPoint(k);
-  }
+void MainWindow::ShowHint(const std::string& hint, std::optional<CanvasPoint> at) {
+  QToolTip::showText(at ? mapToGlobal(QPoint(at->x, at->y)) : QCursor::pos(),
+                     QString::fromStdString(hint), this);
 }
 
-void MainWindow::RemoveSelected() {
-  const int k = selected_point_;
-  if (k == 0) return;
-  if (session_.State().points.count <= kFewestPoints) {
-    // At the point where it is drawn; a pulse drawn in closed form has no
-    // marks, and the hint shows at the pointer.
-    const std::optional<QPoint> mark = SelectedMark();
-    ShowHint(mark ? *mark : mapFromGlobal(QCursor::pos()),
-             QString::fromStdString(NoFewerPointsHint()));
-    return;
-  }
-  if (history_.Record(RemoveStepText, [&] { return session_.RemovePoint(k); })) {
-    SelectPoint(std::min(k, session_.State().points.count));
-  }
+void MainWindow::Announce(const std::string& text) {
+  setAccessibleName(QString::fromStdString(text));
+  QAccessibleEvent announcement(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&announcement);
 }
 
-void MainWindow::EditOnDrawing() {
-  // Leaving an edit runs its check first, which takes (or refuses) what was
-  // typed; a refused entry keeps the focus.
-  QWidget* from = focusWidget();
-  setFocus(Qt::ShortcutFocusReason);
-  if (focusWidget() != this) return;
-  // Typed points not drawn yet are drawn first, as "Rechnen" draws them;
-  // where they cannot be, the message says why and the focus goes back.
-  if (!session_.State().plots_shown && !form_.Compute()) {
-    if (focusWidget() == this && from != nullptr) from->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  if (focusWidget() == this && selected_point_ == 0) SelectPoint(1);
-}
-
-std::optional<QPoint> MainWindow::SelectedMark() const {
-  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
-  if (selected_point_ <= 0 || selected_point_ >= static_cast<int>(marks.size())) return {};
-  const CanvasPoint mark = marks[static_cast<std::size_t>(selected_point_)];
-  return QPoint(mark.x, mark.y);
-}
+void MainWindow::SelectionChanged() { update(); }
 
 void MainWindow::DrawSelection(QPainter& painter) const {
   // Only while the drawing has the keys: otherwise the window looks as it
   // always has.
   if (!view_.plots_shown || !hasFocus()) return;
-  const std::optional<QPoint> mark = SelectedMark();
+  const std::optional<CanvasPoint> mark = drawing_.SelectedMark();
   if (!mark) return;
   const Color accent = view_.scheme.accent_color;
   painter.setPen(QPen(QColor(RedOf(accent), GreenOf(accent), BlueOf(accent)), 2));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(*mark - QPoint(8, 8), QSize(16, 16)));
+  painter.drawRect(QRect(QPoint(mark->x, mark->y) - QPoint(8, 8), QSize(16, 16)));
 }
 
 }  // namespace spektralyse
