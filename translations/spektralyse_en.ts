@@ -16,7 +16,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/texts/step_texts.cpp" line="+12"/>
+        <location filename="../src/texts/step_texts.cpp" line="+23"/>
         <source>Zahl der Stützstellen</source>
         <translation>Number of support points</translation>
     </message>
@@ -338,7 +338,7 @@
         <translation>At least 2 support points: this one cannot be removed.</translation>
     </message>
     <message>
-        <location filename="../src/texts/editing_texts.cpp" line="+17"/>
+        <location filename="../src/texts/editing_texts.cpp" line="+7"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -353,12 +353,12 @@
         <translation>Edit support points in the drawing</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/texts/step_texts.cpp" line="+4"/>
         <source>Stützstelle %1: t = %2 s, u = %3 V</source>
         <translation>Support point %1: t = %2 s, u = %3 V</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/texts/editing_texts.cpp" line="+3"/>
         <source>Zeichnung: Strg+Pfeil links und rechts wählen eine Stützstelle, die Pfeiltasten verschieben sie um 0.001 (mit Umschalt um 0.0001), Bild auf und ab die Spannung um 0.1, Entf entfernt sie.</source>
         <translation>Drawing: Ctrl+Left and Ctrl+Right select a support point, the arrow keys move it by 0.001 (with Shift by 0.0001), Page Up and Page Down change its voltage by 0.1, Delete removes it.</translation>
     </message>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/texts/step_texts.cpp" line="-7"/>
+        <location filename="../src/texts/step_texts.cpp" line="-11"/>
         <source>Aufgabe</source>
         <translation>Task</translation>
     </message>
