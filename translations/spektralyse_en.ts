@@ -338,7 +338,7 @@
         <translation>At least 2 support points: this one cannot be removed.</translation>
     </message>
     <message>
-        <location filename="../src/texts/editing_texts.cpp" line="+7"/>
+        <location filename="../src/texts/menu_texts.cpp" line="+22"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -348,7 +348,7 @@
         <translation>Redo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Stützstellen in der Zeichnung bearbeiten</source>
         <translation>Edit support points in the drawing</translation>
     </message>
@@ -358,7 +358,7 @@
         <translation>Support point %1: t = %2 s, u = %3 V</translation>
     </message>
     <message>
-        <location filename="../src/texts/editing_texts.cpp" line="+3"/>
+        <location filename="../src/texts/editing_texts.cpp" line="+18"/>
         <source>Zeichnung: Strg+Pfeil links und rechts wählen eine Stützstelle, die Pfeiltasten verschieben sie um 0.001 (mit Umschalt um 0.0001), Bild auf und ab die Spannung um 0.1, Entf entfernt sie.</source>
         <translation>Drawing: Ctrl+Left and Ctrl+Right select a support point, the arrow keys move it by 0.001 (with Shift by 0.0001), Page Up and Page Down change its voltage by 0.1, Delete removes it.</translation>
     </message>
@@ -704,7 +704,7 @@
         <translation>T&amp;ask:</translation>
     </message>
     <message>
-        <location filename="../src/texts/file_texts.cpp" line="+11"/>
+        <location filename="../src/texts/menu_texts.cpp" line="-4"/>
         <source>Aufgabe anzeigen</source>
         <translation>Show task</translation>
     </message>
@@ -714,7 +714,7 @@
         <translation>Edit task…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Öffnen …</source>
         <translation>Open…</translation>
     </message>
@@ -729,7 +729,7 @@
         <translation>Save as…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/texts/file_texts.cpp" line="+18"/>
         <source>Übung oder Messwerte öffnen</source>
         <translation>Open exercise or measurements</translation>
     </message>
@@ -1288,7 +1288,7 @@ Examples:
         <translation>   PROGRAM   SPEKTRALYSE    Teaching program for Signals and Systems   Version 07.01   as of 06.09.15</translation>
     </message>
     <message>
-        <location filename="../src/texts/window_texts.cpp" line="+21"/>
+        <location filename="../src/texts/window_texts.cpp" line="+22"/>
         <source>Für einen optimalen Betrieb des Programms  SPEKTRALYSE<byte value="xd"/>ist die folgende Eistellung für die Anzeige erforderlich:<byte value="xd"/><byte value="xd"/>  +  Minimalauflösung   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></source>
         <translation>For optimal operation of the program  SPEKTRALYSE<byte value="xd"/>the following display setting is required:<byte value="xd"/><byte value="xd"/>  +  Minimum resolution   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></translation>
     </message>
@@ -1443,7 +1443,7 @@ Examples:
         <translation>SPEKTRALYSE: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/texts/menu_texts.cpp" line="+6"/>
         <source>Sprache / Language</source>
         <translation>Sprache / Language</translation>
     </message>

@@ -59,7 +59,30 @@ RasterSurface::RasterSurface(int width, int height, int ratio, TextMeasure measu
       ratio_(std::max(ratio, 1)),
       measure_(std::move(measure)),
       pixels_(static_cast<std::size_t>(width_ * ratio_) * static_cast<std::size_t>(height_ * ratio_),
-              kOpaque | 0xFFFFFFu) {}
+              kOpaque | 0xFFFFFFu),
+      painted_after_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+
+std::vector<std::uint32_t> RasterSurface::OverTexts() const {
+  std::vector<std::uint32_t> overlay;
+  for (std::size_t i = 0; i < text_boxes_.size(); ++i) {
+    const TextBox& box = text_boxes_[i];
+    for (int y = std::max(box.y1, 0); y < std::min(box.y2, height_); ++y) {
+      for (int x = std::max(box.x1, 0); x < std::min(box.x2, width_); ++x) {
+        if (painted_after_[static_cast<std::size_t>(y * width_ + x)] <= i) continue;
+        if (overlay.empty()) overlay.assign(pixels_.size(), 0u);
+        const auto row_length = static_cast<std::size_t>(DeviceWidth());
+        for (int dy = 0; dy < ratio_; ++dy) {
+          const std::size_t first = static_cast<std::size_t>(y * ratio_ + dy) * row_length +
+                                    static_cast<std::size_t>(x * ratio_);
+          std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(first),
+                    pixels_.begin() + static_cast<std::ptrdiff_t>(first + ratio_),
+                    overlay.begin() + static_cast<std::ptrdiff_t>(first));
+        }
+      }
+    }
+  }
+  return overlay;
+}
 
 Color RasterSurface::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -70,6 +93,8 @@ Color RasterSurface::PixelAt(int x, int y) const {
 
 void RasterSurface::Plot(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  painted_after_[static_cast<std::size_t>(y * width_ + x)] =
+      static_cast<std::uint16_t>(text_boxes_.size());
   const std::uint32_t value = kOpaque | color;
   const auto row_length = static_cast<std::size_t>(DeviceWidth());
   for (int dy = 0; dy < ratio_; ++dy) {
@@ -87,6 +112,10 @@ void RasterSurface::FillBox(int x1, int y1, int x2, int y2, Color color) {
   if (x1 >= x2 || y1 >= y2) return;
   const std::uint32_t value = kOpaque | color;
   const auto row_length = static_cast<std::size_t>(DeviceWidth());
+  const auto texts = static_cast<std::uint16_t>(text_boxes_.size());
+  for (int y = y1; y < y2; ++y) {
+    std::fill_n(painted_after_.begin() + y * width_ + x1, x2 - x1, texts);
+  }
   for (int y = y1 * ratio_; y < y2 * ratio_; ++y) {
     std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * row_length;
     std::fill(row + x1 * ratio_, row + x2 * ratio_, value);
@@ -152,8 +181,10 @@ int RasterSurface::TextWidth(std::string_view text) {
 
 void RasterSurface::PlaceText(int x, int y, std::string_view text, int right_limit, int width) {
   const bool filled = brush_style_ == BrushStyle::kSolid;
-  texts_.push_back({x, y, std::string(text), font_color_, right_limit, filled, brush_color_});
   if (filled) FillBox(x, y, x + width, y + kTextHeight, brush_color_);
+  texts_.push_back({x, y, std::string(text), font_color_, right_limit, filled, brush_color_});
+  // A glyph may reach a little past its advance and above or below the line.
+  text_boxes_.push_back({x - 1, y - 1, x + width + 2, y + kTextHeight + 1});
 }
 
 void RasterSurface::TextOut(int x, int y, std::string_view text) {

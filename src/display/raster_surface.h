@@ -9,8 +9,10 @@
 //
 // Texts are not rasterised here: each is kept with its place, colour and
 // room, in drawing order, for the canvas to write with the browser's font
-// over the pixels. Their widths come from a measure the surface is given
-// (the canvas font's); without one a character counts 6 pixels.
+// over the pixels. What was painted over a text after it was placed comes
+// once more in an overlay, for the canvas to lay over the texts, so the
+// order of the drawing holds. Text widths come from a measure the surface
+// is given (the canvas font's); without one a character counts 6 pixels.
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +49,9 @@ class RasterSurface final : public DrawingSurface {
   // Row by row, each pixel's bytes in the order red, green, blue, alpha.
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
   const std::vector<PlacedText>& Texts() const { return texts_; }
+  // The pixels painted over a text's box after the text was placed, as
+  // Pixels() has them; every other pixel transparent (all bytes 0).
+  std::vector<std::uint32_t> OverTexts() const;
   // The colour at a pixel of the drawing (not a device pixel).
   Color PixelAt(int x, int y) const;
 
@@ -79,6 +84,13 @@ class RasterSurface final : public DrawingSurface {
   TextMeasure measure_;
   std::vector<std::uint32_t> pixels_;
   std::vector<PlacedText> texts_;
+  // The texts' boxes, and for every pixel how many texts were placed
+  // before it was last painted.
+  struct TextBox {
+    int x1, y1, x2, y2;
+  };
+  std::vector<TextBox> text_boxes_;
+  std::vector<std::uint16_t> painted_after_;
   Color pen_color_ = 0x000000;
   PenStyle pen_style_ = PenStyle::kSolid;
   int pen_width_ = 1;

@@ -1,16 +1,18 @@
 #include "editing_texts.h"
 
+#include "menu_texts.h"
+
 #include "translation.h"
 
 namespace spektralyse {
 
-QString UndoActionText() { return Tr("Rückgängig"); }
-QString RedoActionText() { return Tr("Wiederholen"); }
+QString UndoActionText() { return QString::fromStdString(MenuText("undo")); }
+QString RedoActionText() { return QString::fromStdString(MenuText("redo")); }
 
 QString StepActionText(const QString& action, const QString& step) {
-  return step.isEmpty() ? action : action + QLatin1Char(' ') + step;
+  return QString::fromStdString(StepEntryText(action.toStdString(), step.toStdString()));
 }
-QString EditOnDrawingActionText() { return Tr("Stützstellen in der Zeichnung bearbeiten"); }
+QString EditOnDrawingActionText() { return QString::fromStdString(MenuText("editOnDrawing")); }
 
 QString DrawingDescription() {
   return Tr(

@@ -1,5 +1,7 @@
 #include "file_texts.h"
 
+#include "menu_texts.h"
+
 #include "translation.h"
 
 namespace spektralyse {
@@ -8,11 +10,11 @@ QString TaskText(const QString& title, const QString& task) {
   return QString::fromStdString(TaskText(title.toStdString(), task.toStdString()));
 }
 
-QString ShowTaskActionText() { return Tr("Aufgabe anzeigen"); }
-QString EditTaskActionText() { return Tr("Aufgabe bearbeiten …"); }
-QString OpenActionText() { return Tr("Öffnen …"); }
-QString SaveActionText() { return Tr("Speichern"); }
-QString SaveAsActionText() { return Tr("Speichern unter …"); }
+QString ShowTaskActionText() { return QString::fromStdString(MenuText("showTask")); }
+QString EditTaskActionText() { return QString::fromStdString(MenuText("editTask")); }
+QString OpenActionText() { return QString::fromStdString(MenuText("open")); }
+QString SaveActionText() { return QString::fromStdString(MenuText("save")); }
+QString SaveAsActionText() { return QString::fromStdString(MenuText("saveAs")); }
 QString OpenDialogTitle() { return Tr("Übung oder Messwerte öffnen"); }
 QString SaveDialogTitle() { return Tr("Übung speichern"); }
 

@@ -2,6 +2,7 @@
 
 #include "control_texts.h"
 #include "form_texts.h"
+#include "menu_texts.h"
 #include "translation.h"
 
 namespace spektralyse {
@@ -95,7 +96,7 @@ QString NoDisplayMessage() {
       "gesetzt).");
 }
 
-QString LanguageMenuText() { return Tr("Sprache / Language"); }
+QString LanguageMenuText() { return QString::fromStdString(MenuText("language")); }
 
 // Each language by its own name, whatever the language spoken.
 QString LanguageName(Language language) {

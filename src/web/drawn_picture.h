@@ -9,9 +9,10 @@
 
 namespace spektralyse {
 
-// {width, height, pixels: Uint8ClampedArray (a view of the surface's
-// memory, valid until the next drawing), texts: [{x, y, text, color,
-// limit, filled, fill}]} with colours as "#rrggbb".
+// {width, height, pixels: Uint8Array (a view of the surface's memory,
+// valid until the next drawing), texts: [{x, y, text, color, limit,
+// filled, fill}] with colours as "#rrggbb", over: the pixels painted over
+// texts after them ({x, y, width, height, pixels}) or null}.
 emscripten::val PictureForPage(const RasterSurface& surface);
 
 // The canvas font's width of a text, measured by the page's script.

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "control_texts.h"
+#include "opened_file.h"
 
 namespace spektralyse {
 namespace {
@@ -19,6 +20,19 @@ EM_JS(char*, AskOnPage, (const char* caption, const char* text, const char* butt
 });
 
 EM_JS(void, FocusOnPage, (const char* name), { Module.focusControl(UTF8ToString(name)); });
+EM_JS(bool, DrawingTakesFocus, (), { return Module.takeDrawingFocus(); });
+EM_JS(void, DrawingReturnsFocus, (), { Module.returnDrawingFocus(); });
+EM_JS(void, HintOnPage, (const char* text, int x, int y), {
+  Module.showHint(UTF8ToString(text), x, y);
+});
+EM_JS(void, AnnounceOnPage, (const char* text), { Module.announce(UTF8ToString(text)); });
+EM_JS(void, MarkOnPage, (), { Module.showMark(); });
+EM_JS(void, DownloadOnPage, (const char* name, const char* text), {
+  Module.download(UTF8ToString(name), UTF8ToString(text));
+});
+
+// An exercise saved without a file of its own.
+constexpr char kNewExerciseName[] = "spektralyse.spk";
 
 std::string Caption(DialogType type) {
   switch (type) {
@@ -81,5 +95,27 @@ std::optional<ExerciseTexts> PageDialogs::EditTask(const ExerciseTexts&) {
 }
 
 void PageFocus::FocusAndSelect(ControlId control) { FocusOnPage(ObjectName(control).c_str()); }
+
+bool PageDrawing::TakeFocus() { return DrawingTakesFocus(); }
+
+void PageDrawing::ReturnFocus() { DrawingReturnsFocus(); }
+
+void PageDrawing::ShowHint(const std::string& hint, std::optional<CanvasPoint> at) {
+  const CanvasPoint place = at.value_or(pointer_);
+  HintOnPage(hint.c_str(), place.x, place.y);
+}
+
+void PageDrawing::Announce(const std::string& text) { AnnounceOnPage(text.c_str()); }
+
+void PageDrawing::SelectionChanged() { MarkOnPage(); }
+
+std::string PageFiles::ChooseSaveName(const std::string& suggested) {
+  return suggested.empty() ? kNewExerciseName : FileNameOf(suggested);
+}
+
+std::string PageFiles::Write(const std::string& path, const std::string& text) {
+  DownloadOnPage(FileNameOf(path).c_str(), text.c_str());
+  return {};
+}
 
 }  // namespace spektralyse

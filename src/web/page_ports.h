@@ -5,6 +5,8 @@
 // modal dialog does) or moves the focus.
 
 #include "dialogs.h"
+#include "drawing_behaviour.h"
+#include "file_behaviour.h"
 #include "form_behaviour.h"
 
 namespace spektralyse {
@@ -22,6 +24,29 @@ class PageDialogs final : public MessageDialogs {
 class PageFocus final : public FormFocus {
  public:
   void FocusAndSelect(ControlId control) override;
+};
+
+// The drawing on the page: its focus, hints, announcements and mark.
+class PageDrawing final : public DrawingView {
+ public:
+  bool TakeFocus() override;
+  void ReturnFocus() override;
+  // A hint without a place stands at the pointer's last place.
+  void ShowHint(const std::string& hint, std::optional<CanvasPoint> at) override;
+  void Announce(const std::string& text) override;
+  void SelectionChanged() override;
+  void PointerAt(double x, double y) { pointer_ = {static_cast<int>(x), static_cast<int>(y)}; }
+
+ private:
+  CanvasPoint pointer_{};
+};
+
+// Saving on the page: the exercise is offered as a download under its
+// file's name, or a new one; the browser asks where to keep it.
+class PageFiles final : public ExerciseFiles {
+ public:
+  std::string ChooseSaveName(const std::string& suggested) override;
+  std::string Write(const std::string& path, const std::string& text) override;
 };
 
 }  // namespace spektralyse

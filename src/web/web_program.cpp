@@ -9,9 +9,12 @@
 #include "form_shown.h"
 #include "form_texts.h"
 #include "language.h"
+#include "menu_texts.h"
+#include "opened_file.h"
 #include "presets.h"
 #include "spectrum_csv.h"
 #include "step_texts.h"
+#include "time_plots.h"
 #include "view_choices.h"
 #include "view_drawing.h"
 #include "workshop_control_texts.h"
@@ -119,6 +122,7 @@ val WebProgram::Shown() const {
   shown.set("plotsShown", state.plots_shown);
   shown.set("canUndo", history_.CanUndo());
   shown.set("canRedo", history_.CanRedo());
+  shown.set("hasTask", !state.task.empty());
   // The cells take a computation of the view: only while they are shown.
   const TableTexts table = form.table ? ComputeView(state).table : TableTexts{};
   val cells = val::array();
@@ -171,23 +175,127 @@ std::string WebProgram::Click(const std::string& name) {
     case Control::kBitmap:
       return form_.BitmapWanted() ? "bitmap" : "";
     case Control::kQuit:
-      // Nothing to save on the page's side but a download, which the user
-      // can make before quitting: unsaved changes are only let go or kept.
-      return form_.Quit([] { return false; }) ? "quit" : "";
+      return form_.Quit(files_.SaveAsked()) ? "quit" : "";
     default:
       break;
   }
   return {};
 }
 
-void WebProgram::Undo() { form_.Undo(); }
-void WebProgram::Redo() { form_.Redo(); }
-std::string WebProgram::UndoText() const { return history_.UndoName(); }
-std::string WebProgram::RedoText() const { return history_.RedoName(); }
+void WebProgram::Undo() {
+  drawing_.EndDrag();
+  form_.Undo();
+}
+
+void WebProgram::Redo() {
+  drawing_.EndDrag();
+  form_.Redo();
+}
+
+bool WebProgram::PointerPressed(double x, double y) {
+  drawing_view_.PointerAt(x, y);
+  return drawing_.PointerPressed(x, y);
+}
+
+void WebProgram::PointerMoved(double x, double y, bool held, bool shift, bool control) {
+  drawing_view_.PointerAt(x, y);
+  drawing_.PointerMoved(x, y, held, {shift, control});
+}
+
+bool WebProgram::PointerReleased() { return drawing_.PointerReleased(); }
+
+void WebProgram::DoubleClicked(double x, double y, bool shift) {
+  drawing_view_.PointerAt(x, y);
+  drawing_.DoubleClicked(x, y, {shift, false});
+}
+
+bool WebProgram::KeyPressed(const std::string& key, bool shift, bool control) {
+  static constexpr std::pair<std::string_view, DrawingKey> kKeys[] = {
+      {"left", DrawingKey::kLeft},       {"right", DrawingKey::kRight},
+      {"up", DrawingKey::kUp},           {"down", DrawingKey::kDown},
+      {"pageup", DrawingKey::kPageUp},   {"pagedown", DrawingKey::kPageDown},
+      {"delete", DrawingKey::kDelete},   {"escape", DrawingKey::kEscape}};
+  for (const auto& [name, drawing_key] : kKeys) {
+    if (name == key) return drawing_.KeyPressed(drawing_key, {shift, control});
+  }
+  return false;
+}
+
+void WebProgram::EndDrag() { drawing_.EndDrag(); }
+
+void WebProgram::EditOnDrawing() { drawing_.EditOnDrawing(); }
+
+std::string WebProgram::Cursor() const {
+  switch (drawing_.Cursor()) {
+    case PointerCursor::kOpenHand:
+      return "open";
+    case PointerCursor::kClosedHand:
+      return "closed";
+    case PointerCursor::kNone:
+      break;
+  }
+  return "none";
+}
+
+namespace {
+val PlaceOrNull(std::optional<CanvasPoint> point) {
+  if (!point) return val::null();
+  val place = val::object();
+  place.set("x", point->x);
+  place.set("y", point->y);
+  return place;
+}
+}  // namespace
+
+val WebProgram::SelectedMark() const { return PlaceOrNull(drawing_.SelectedMark()); }
+
+val WebProgram::PointMark(int k) const {
+  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
+  if (k < 1 || k >= static_cast<int>(marks.size())) return val::null();
+  return PlaceOrNull(marks[static_cast<std::size_t>(k)]);
+}
+
+double WebProgram::LargestFile() const { return static_cast<double>(kLargestFile); }
+
+void WebProgram::OpenText(const std::string& name, const std::string& text) {
+  drawing_.EndDrag();
+  files_.OpenFile(FileFromText(name, text));
+}
+
+void WebProgram::OpenTooLarge(const std::string& name, double size) {
+  files_.OpenFile(UnreadableFile(name, ReadProblem::kTooLarge, static_cast<std::int64_t>(size)));
+}
+
+void WebProgram::Save() {
+  drawing_.EndDrag();
+  files_.Save();
+}
+
+void WebProgram::ShowTask() {
+  if (!session_.State().task.empty()) files_.ShowTask();
+}
+
+val WebProgram::MenuTexts() const {
+  val texts = val::object();
+  for (const char* entry : {"open", "save", "showTask", "editOnDrawing", "language"}) {
+    texts.set(entry, MenuText(entry));
+  }
+  texts.set("undo", StepEntryText(MenuText("undo"), history_.UndoName()));
+  texts.set("redo", StepEntryText(MenuText("redo"), history_.RedoName()));
+  texts.set("workshop", WorkshopTitle());
+  texts.set("languageCode", std::string(LanguageCode(CurrentLanguage())));
+  // The name of the Control key as keyboards in the language print it.
+  texts.set("control", std::string(CurrentLanguage() == Language::kGerman ? "Strg" : "Ctrl"));
+  return texts;
+}
+
+void WebProgram::LanguageChanged() { drawing_.LanguageChanged(); }
 
 val WebProgram::DrawView(int ratio) {
+  view_ = ComputeView(session_.State());
   view_surface_ = std::make_unique<RasterSurface>(kViewWidth, kViewHeight, ratio, PageTextWidth);
-  spektralyse::DrawView(*view_surface_, ComputeView(session_.State()));
+  spektralyse::DrawView(*view_surface_, view_);
+  drawing_.Drawn(view_);
   return PictureForPage(*view_surface_);
 }
 

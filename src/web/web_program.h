@@ -46,9 +46,37 @@ class WebProgram {
   std::string Click(const std::string& name);
   void Undo();
   void Redo();
-  // The undo and redo entries' texts, empty where there is no step.
-  std::string UndoText() const;
-  std::string RedoText() const;
+
+  // The drawing's pointer and keys, in the drawing's logical pixels (see
+  // DrawingBehaviour): a press of the primary button (true on a point), a
+  // move, the release, a double click (or double tap), a key by name
+  // ("left", "right", "up", "down", "pageup", "pagedown", "delete",
+  // "escape"; false where it is not the drawing's), the end of a drag, and
+  // "Stützstellen in der Zeichnung bearbeiten". The pointer's shape
+  // ("none", "open", "closed"), the chosen point's mark ({x, y} or null),
+  // and where point k is drawn ({x, y} or null).
+  bool PointerPressed(double x, double y);
+  void PointerMoved(double x, double y, bool held, bool shift, bool control);
+  bool PointerReleased();
+  void DoubleClicked(double x, double y, bool shift);
+  bool KeyPressed(const std::string& key, bool shift, bool control);
+  void EndDrag();
+  void EditOnDrawing();
+  std::string Cursor() const;
+  emscripten::val SelectedMark() const;
+  emscripten::val PointMark(int k) const;
+
+  // Exercises and measured points: the largest file the program reads, a
+  // file read by the page (its name and text), one too large to read, the
+  // exercise saved (a download), its task shown; the menu's texts.
+  double LargestFile() const;
+  void OpenText(const std::string& name, const std::string& text);
+  void OpenTooLarge(const std::string& name, double size);
+  void Save();
+  void ShowTask();
+  emscripten::val MenuTexts() const;
+  // The page's language switched: the chosen point is announced anew.
+  void LanguageChanged();
 
   // The main drawing (the window's client area) at a whole device pixel
   // ratio; see PictureForPage for what the page gets.
@@ -79,6 +107,12 @@ class WebProgram {
   PageDialogs dialogs_;
   PageFocus focus_;
   FormBehaviour form_{session_, dialogs_, focus_, history_};
+  PageDrawing drawing_view_;
+  DrawingBehaviour drawing_{session_, history_, form_, drawing_view_};
+  PageFiles files_view_;
+  FileBehaviour files_{session_, form_, dialogs_, history_, files_view_};
+  // The view drawn last, which the drawing's pointer events go by.
+  View view_;
   int subscription_ = 0;
   unsigned changes_ = 0;
   WorkshopComputer workshop_;

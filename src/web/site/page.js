@@ -72,6 +72,15 @@ function ShowPicture(canvas, picture, ratio, logicalWidth, logicalHeight) {
     }
   }
   context.restore();
+  // What the drawing painted over texts after them goes over them again.
+  if (picture.over) {
+    const over = picture.over;
+    const layer = document.createElement("canvas");
+    layer.width = over.width;
+    layer.height = over.height;
+    layer.getContext("2d").putImageData(new ImageData(over.pixels, over.width, over.height), 0, 0);
+    context.drawImage(layer, over.x, over.y);
+  }
 }
 
 function Redraw() {
@@ -499,6 +508,7 @@ function SpeakLanguage(code) {
   ShowSession();
   Redraw();
   ShowWorkshop();
+  page.program.languageChanged();
 }
 
 function BuildWindowKeys() {
@@ -553,12 +563,10 @@ function OpenText(name, text) {
   Act(() => page.program.openText(name, text));
 }
 
-// The exercise as a download under its file's name (or a new one).
+// The exercise as a download under its file's name (or a new one); the
+// program says why where its points cannot be saved.
 function Save() {
-  Act(() => {
-    const saved = page.program.saveText();
-    if (saved.refusal === "") Download(saved.name, saved.text);
-  });
+  Act(() => page.program.save());
 }
 
 function BuildFileEvents() {
@@ -761,6 +769,7 @@ Spektralyse({
   showHint: ShowHint,
   announce: Announce,
   showMark: () => ShowMark(),
+  download: (name, text) => Download(name, text),
 }).then((module) => {
   page.module = module;
   // ?lang=de or ?lang=en chooses, then the menu's choice remembered, then

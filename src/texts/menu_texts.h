@@ -1,0 +1,18 @@
+#pragma once
+
+// The entries of the drawing area's menu (UTF-8), for the window and the
+// web page: by the entry's name, "open", "save", "saveAs", "showTask",
+// "editTask", "undo", "redo", "editOnDrawing" and "language". The undo and
+// redo entries name the step they take, where there is one.
+
+#include <string>
+#include <string_view>
+
+namespace spektralyse {
+
+// Empty for a name of no entry.
+std::string MenuText(std::string_view entry);
+// "Rückgängig Stützstelle verschieben": the entry's word and the step.
+std::string StepEntryText(const std::string& entry, const std::string& step);
+
+}  // namespace spektralyse
