@@ -37,7 +37,9 @@ void Sample(const PreparedSignal& signal, bool linear_scale, SpectrumSampling sa
             FrequencyOf frequency_of, long double spacing, SampledSpectrum<First, Last>& samples,
             long double& largest) {
   std::array<std::complex<long double>, Last - First + 1> densities;
-  if (sampling == SpectrumSampling::kOnGrid) {
+  if (sampling == SpectrumSampling::kDensityInDouble) {
+    SpectralDensityOnGridInDouble(signal, First * spacing, spacing, densities);
+  } else if (sampling == SpectrumSampling::kOnGrid) {
     SpectralDensityOnGrid(signal, First * spacing, spacing, densities);
   } else {
     for (int i = First; i <= Last; ++i) {
@@ -105,8 +107,11 @@ View ComputeView(const SessionState& state, SpectrumSampling sampling) {
   view.density_max = largest;
 
   if (state.period != kNoPeriod) {
+    // The lines' values are the table's too: never in double.
+    const SpectrumSampling lines =
+        sampling == SpectrumSampling::kDensityInDouble ? SpectrumSampling::kOnGrid : sampling;
     Sample(
-        view.signal, linear, sampling, [&](int n) { return HarmonicFrequency(settings, n); },
+        view.signal, linear, lines, [&](int n) { return HarmonicFrequency(settings, n); },
         settings.fundamental_frequency, view.harmonics, largest);
     Normalise(view.harmonics, linear, largest);
   }

@@ -61,13 +61,17 @@ struct View {
 
 // How U(f) is sampled: each frequency on its own (sine and cosine for
 // every point), or the even grid, whose exponentials are carried from one
-// frequency to the next by a rotation. The grid agrees to within a few
-// 1e-17 V*s in a fraction of the time; the browser's build, whose long
-// double is binary128 in software, takes it for a live drag. The desktop
-// keeps the frequency-by-frequency arithmetic its pictures were made with.
-enum class SpectrumSampling { kEachFrequency, kOnGrid };
+// frequency to the next by a rotation, or the grid's density samples
+// integrated in double. The grid agrees to within a few 1e-17 V*s in a
+// fraction of the time; double to within about 1e-16 V*s. The browser's
+// build, whose long double is binary128 in software, takes double for the
+// density's 1201 samples, so that a drag redraws live, and the extended
+// grid for the lines and the table, whose numbers are read digit by digit.
+// The desktop keeps the frequency-by-frequency arithmetic its pictures
+// were made with.
+enum class SpectrumSampling { kEachFrequency, kOnGrid, kDensityInDouble };
 #if defined(__EMSCRIPTEN__)
-inline constexpr SpectrumSampling kBuildSampling = SpectrumSampling::kOnGrid;
+inline constexpr SpectrumSampling kBuildSampling = SpectrumSampling::kDensityInDouble;
 #else
 inline constexpr SpectrumSampling kBuildSampling = SpectrumSampling::kEachFrequency;
 #endif

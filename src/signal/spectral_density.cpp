@@ -1,6 +1,8 @@
 #include "spectral_density.h"
 
+#include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "extended_sincos.h"
 
@@ -28,38 +30,106 @@ constexpr long double kSeriesLimit = 0.125L;
 // Below this |x| (every jump) two terms of each series are enough.
 constexpr long double kShortSeriesLimit = 1e-4L;
 
+template <typename Real>
 struct HalfWidthFactors {
-  long double sinc;  // sin(x) / x
-  long double g;     // (sin x - x cos x) / x^2
+  Real sinc;  // sin(x) / x
+  Real g;     // (sin x - x cos x) / x^2
 };
 
-HalfWidthFactors SeriesFactors(long double x) {
-  const long double x2 = x * x;
-  if (std::fabs(x) < kShortSeriesLimit) {
-    return {1.0L - x2 / 6.0L * (1.0L - x2 / 20.0L), x * (1.0L / 3.0L - x2 / 30.0L)};
+template <typename Real>
+HalfWidthFactors<Real> SeriesFactors(Real x) {
+  const Real x2 = x * x;
+  if (std::fabs(x) < Real(kShortSeriesLimit)) {
+    return {Real(1) - x2 / Real(6) * (Real(1) - x2 / Real(20)),
+            x * (Real(1) / Real(3) - x2 / Real(30))};
   }
   // sin(x)/x = sum (-1)^k x^2k / (2k+1)!
-  const long double sinc =
-      1.0L -
-      x2 / 6.0L *
-          (1.0L - x2 / 20.0L * (1.0L - x2 / 42.0L * (1.0L - x2 / 72.0L * (1.0L - x2 / 110.0L))));
+  const Real sinc =
+      Real(1) - x2 / Real(6) *
+                    (Real(1) - x2 / Real(20) *
+                                   (Real(1) - x2 / Real(42) *
+                                                  (Real(1) - x2 / Real(72) *
+                                                                 (Real(1) - x2 / Real(110)))));
   // (sin x - x cos x)/x^2 = x * sum (-1)^k x^2k / ((2k+3) (2k+1)!)
-  const long double g =
-      x * (1.0L / 3.0L -
-           x2 * (1.0L / 30.0L -
-                 x2 * (1.0L / 840.0L -
-                       x2 * (1.0L / 45360.0L - x2 * (1.0L / 3991680.0L - x2 / 518918400.0L)))));
+  const Real g =
+      x * (Real(1) / Real(3) -
+           x2 * (Real(1) / Real(30) -
+                 x2 * (Real(1) / Real(840) -
+                       x2 * (Real(1) / Real(45360) -
+                             x2 * (Real(1) / Real(3991680) - x2 / Real(518918400))))));
   return {sinc, g};
 }
 
-// exp(j omega t_calc[i]) = cosine[i] + j sine[i] for every point i.
-struct EndExponentials {
-  PointArray sine;
-  PointArray cosine;
+// In double the plain closed form would lose too much below |x| = 1 (its
+// terms grow as 1 / x^2 against the result), so the series are taken up to
+// there, with terms down to x^20 / 21!, below double's last place.
+constexpr double kDoubleSeriesLimit = 1.0;
+
+struct LongSeries {
+  std::array<double, 11> sinc;  // (-1)^k / (2k+1)!
+  std::array<double, 11> g;     // (-1)^k / ((2k+3) (2k+1)!)
 };
 
-EndExponentials ExponentialsAt(const PreparedSignal& points, long double omega) {
-  EndExponentials e;
+constexpr LongSeries MakeLongSeries() {
+  LongSeries series{};
+  double factorial = 1.0;  // (2k+1)!
+  for (int k = 0; k < 11; ++k) {
+    if (k > 0) factorial *= (2.0 * k) * (2.0 * k + 1.0);
+    const double sign = k % 2 == 0 ? 1.0 : -1.0;
+    series.sinc[static_cast<std::size_t>(k)] = sign / factorial;
+    series.g[static_cast<std::size_t>(k)] = sign / ((2.0 * k + 3.0) * factorial);
+  }
+  return series;
+}
+
+constexpr LongSeries kLongSeries = MakeLongSeries();
+
+HalfWidthFactors<double> LongSeriesFactors(double x) {
+  const double x2 = x * x;
+  double sinc = 0.0;
+  double g = 0.0;
+  for (std::size_t k = kLongSeries.sinc.size(); k-- > 0;) {  // Horner, highest power first
+    sinc = sinc * x2 + kLongSeries.sinc[k];
+    g = g * x2 + kLongSeries.g[k];
+  }
+  return {sinc, x * g};
+}
+
+// The signal's numbers in the arithmetic of the integration.
+template <typename Real>
+using RealPoints = std::array<Real, kMaxSupportPoints + 1>;
+
+template <typename Real>
+struct SegmentPoints {
+  int count = 0;
+  RealPoints<Real> u{};
+  RealPoints<Real> half_width{};  // of segment i
+  RealPoints<Real> slope{};
+};
+
+template <typename Real>
+SegmentPoints<Real> SegmentsOf(const PreparedSignal& signal) {
+  SegmentPoints<Real> points;
+  points.count = signal.count;
+  for (int i = 1; i <= signal.count; ++i) {
+    points.u[i] = static_cast<Real>(signal.u[i]);
+    points.slope[i] = static_cast<Real>(signal.slope[i]);
+    if (i < signal.count) {
+      points.half_width[i] = static_cast<Real>(0.5L * (signal.t_calc[i + 1] - signal.t_calc[i]));
+    }
+  }
+  return points;
+}
+
+// exp(j omega t_calc[i]) = cosine[i] + j sine[i] for every point i.
+template <typename Real = long double>
+struct EndExponentials {
+  RealPoints<Real> sine;
+  RealPoints<Real> cosine;
+};
+
+EndExponentials<> ExponentialsAt(const PreparedSignal& points, long double omega) {
+  EndExponentials<> e;
   for (int i = 1; i <= points.count; ++i) {
     ExtendedSinCos(omega * points.t_calc[i], e.sine[i], e.cosine[i]);
   }
@@ -68,43 +138,65 @@ EndExponentials ExponentialsAt(const PreparedSignal& points, long double omega) 
 
 // The integral of U(t) exp(-j omega t) over all segments for omega != 0,
 // from the points' exponentials at omega.
-std::complex<long double> IntegrateSegments(const PreparedSignal& points, long double omega,
-                                            const EndExponentials& e) {
+template <typename Real>
+std::complex<Real> IntegrateSegments(const SegmentPoints<Real>& points, Real omega,
+                                     const EndExponentials<Real>& e) {
   const int n = points.count;
-  const PointArray& sine = e.sine;
-  const PointArray& cosine = e.cosine;
-  const long double inverse = 1.0L / omega;
-  const long double inverse_squared = inverse * inverse;
-  long double re = 0.0L;
-  long double im = 0.0L;
+  const RealPoints<Real>& sine = e.sine;
+  const RealPoints<Real>& cosine = e.cosine;
+  const Real inverse = Real(1) / omega;
+  const Real inverse_squared = inverse * inverse;
+  Real re = 0;
+  Real im = 0;
   for (int i = 1; i < n; ++i) {
-    const long double h = 0.5L * (points.t_calc[i + 1] - points.t_calc[i]);
-    if (h == 0.0L) continue;  // zero-length segment: nothing to integrate
-    const long double u1 = points.u[i];
-    const long double u2 = points.u[i + 1];
-    const long double s1 = sine[i], c1 = cosine[i];
-    const long double s2 = sine[i + 1], c2 = cosine[i + 1];
-    const long double x = omega * h;
-    if (std::fabs(x) >= kSeriesLimit) {
+    const Real h = points.half_width[i];
+    if (h == Real(0)) continue;  // zero-length segment: nothing to integrate
+    const Real u1 = points.u[i];
+    const Real u2 = points.u[i + 1];
+    const Real s1 = sine[i], c1 = cosine[i];
+    const Real s2 = sine[i + 1], c2 = cosine[i + 1];
+    const Real x = omega * h;
+    constexpr bool kDouble = std::is_same_v<Real, double>;
+    const Real series_limit = kDouble ? Real(kDoubleSeriesLimit) : Real(kSeriesLimit);
+    if (std::fabs(x) >= series_limit) {
       // (u2 - u1) / (2 x omega) is the segment's slope / omega^2.
-      const long double ramp = points.slope[i] * inverse_squared;
+      const Real ramp = points.slope[i] * inverse_squared;
       re += (u2 * s2 - u1 * s1) * inverse + ramp * (c2 - c1);
       im += (u2 * c2 - u1 * c1) * inverse - ramp * (s2 - s1);
       continue;
     }
-    const HalfWidthFactors f = SeriesFactors(x);
+    HalfWidthFactors<Real> f;
+    if constexpr (kDouble) {
+      f = LongSeriesFactors(x);
+    } else {
+      f = SeriesFactors(x);
+    }
     // exp(-j omega tm) = E1 exp(-j x), with sin x = x sinc(x), cos x = sinc(x) - x g(x).
-    const long double sin_x = x * f.sinc;
-    const long double cos_x = f.sinc - x * f.g;
-    const long double cm = c1 * cos_x - s1 * sin_x;
-    const long double sm = s1 * cos_x + c1 * sin_x;
-    const long double even = h * (u1 + u2) * f.sinc;
-    const long double odd = -(u2 - u1) * h * f.g;
+    const Real sin_x = x * f.sinc;
+    const Real cos_x = f.sinc - x * f.g;
+    const Real cm = c1 * cos_x - s1 * sin_x;
+    const Real sm = s1 * cos_x + c1 * sin_x;
+    const Real even = h * (u1 + u2) * f.sinc;
+    const Real odd = -(u2 - u1) * h * f.g;
     // (cm - j sm) (even + j odd)
     re += cm * even + sm * odd;
     im += cm * odd - sm * even;
   }
   return {re, im};
+}
+
+// exp(j omega t_calc[i]) in double: the argument reduced to -pi ... pi in
+// extended precision first, so that double's sine and cosine see it to
+// within half a unit of pi's last place.
+EndExponentials<double> DoubleExponentialsAt(const PreparedSignal& points, long double omega) {
+  EndExponentials<double> e;
+  for (int i = 1; i <= points.count; ++i) {
+    const long double turns = omega * points.t_calc[i] / kTwoPi;
+    const double reduced = static_cast<double>((turns - std::nearbyint(turns)) * kTwoPi);
+    e.sine[i] = std::sin(reduced);
+    e.cosine[i] = std::cos(reduced);
+  }
+  return e;
 }
 
 // The area under the curve, on the entered times: a jump adds a trapezoid of width 0.
@@ -127,14 +219,15 @@ long double AngularFrequency(long double f) { return kTwoPi * f; }
 
 std::complex<long double> SpectralDensity(const PreparedSignal& signal, long double omega) {
   if (std::fabs(omega) < kZeroFrequency) return Area(signal);
-  return IntegrateSegments(signal, omega, ExponentialsAt(signal, omega));
+  return IntegrateSegments(SegmentsOf<long double>(signal), omega, ExponentialsAt(signal, omega));
 }
 
 void SpectralDensityOnGrid(const PreparedSignal& signal, long double first, long double spacing,
                            std::span<std::complex<long double>> densities) {
   const long double step = AngularFrequency(spacing);
-  const EndExponentials turn = ExponentialsAt(signal, step);
-  EndExponentials e;
+  const SegmentPoints<long double> segments = SegmentsOf<long double>(signal);
+  const EndExponentials<> turn = ExponentialsAt(signal, step);
+  EndExponentials<> e;
   for (std::size_t k = 0; k < densities.size(); ++k) {
     const long double omega = AngularFrequency(first + static_cast<long double>(k) * spacing);
     if (k % kStepsBetweenFreshExponentials == 0) {
@@ -148,7 +241,23 @@ void SpectralDensityOnGrid(const PreparedSignal& signal, long double first, long
       }
     }
     densities[k] =
-        std::fabs(omega) < kZeroFrequency ? Area(signal) : IntegrateSegments(signal, omega, e);
+        std::fabs(omega) < kZeroFrequency ? Area(signal) : IntegrateSegments(segments, omega, e);
+  }
+}
+
+void SpectralDensityOnGridInDouble(const PreparedSignal& signal, long double first,
+                                   long double spacing,
+                                   std::span<std::complex<long double>> densities) {
+  const SegmentPoints<double> segments = SegmentsOf<double>(signal);
+  for (std::size_t k = 0; k < densities.size(); ++k) {
+    const long double omega = AngularFrequency(first + static_cast<long double>(k) * spacing);
+    if (std::fabs(omega) < kZeroFrequency) {
+      densities[k] = Area(signal);
+      continue;
+    }
+    const std::complex<double> u = IntegrateSegments(
+        segments, static_cast<double>(omega), DoubleExponentialsAt(signal, omega));
+    densities[k] = {u.real(), u.imag()};
   }
 }
 

@@ -28,4 +28,12 @@ std::complex<long double> SpectralDensity(const PreparedSignal& signal, long dou
 void SpectralDensityOnGrid(const PreparedSignal& signal, long double first, long double spacing,
                            std::span<std::complex<long double>> densities);
 
+// The same integrated in double, each frequency's exponentials taken
+// afresh (their arguments reduced in extended precision): within about
+// 1e-16 V*s of the extended values and far quicker where long double is
+// emulated in software (the browser's binary128), where the plots take it.
+void SpectralDensityOnGridInDouble(const PreparedSignal& signal, long double first,
+                                   long double spacing,
+                                   std::span<std::complex<long double>> densities);
+
 }  // namespace spektralyse

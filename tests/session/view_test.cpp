@@ -156,11 +156,15 @@ TEST(LargestMagnitudeTest, ZeroIsReplaced) {
 // its numbers are compared at.
 TEST(ViewTest, GridSamplingAgreesWithEachFrequencyAlone) {
   for (int preset = 0; preset < kPresetCount; ++preset) {
-    for (const bool linear : {true, false}) {
+    for (const auto& [linear, sampling] :
+         {std::pair{true, SpectrumSampling::kOnGrid}, std::pair{false, SpectrumSampling::kOnGrid},
+          std::pair{true, SpectrumSampling::kDensityInDouble},
+          std::pair{false, SpectrumSampling::kDensityInDouble}}) {
       const SessionState state = PresetState(preset, kPeriod4s, linear);
       const View each = ComputeView(state, SpectrumSampling::kEachFrequency);
-      const View grid = ComputeView(state, SpectrumSampling::kOnGrid);
-      const long double volts = linear ? 1e-15L : 1e-9L;  // dB near a zero of U(f) say more
+      const View grid = ComputeView(state, sampling);
+      // dB near a zero of U(f) say more.
+      const long double volts = linear ? 1e-15L : 1e-6L;
       for (int i = kFirstDensitySample; i <= kLastDensitySample; ++i) {
         ASSERT_NEAR(grid.density.shown[i].magnitude, each.density.shown[i].magnitude, volts)
             << "preset " << preset << " sample " << i;
@@ -170,6 +174,7 @@ TEST(ViewTest, GridSamplingAgreesWithEachFrequencyAlone) {
         ASSERT_NEAR(grid.harmonics.shown[n].magnitude, each.harmonics.shown[n].magnitude, volts)
             << "preset " << preset << " harmonic " << n;
       }
+      EXPECT_EQ(grid.table, each.table);
     }
   }
 }
