@@ -11,7 +11,7 @@ class Page:
 
     def __init__(self, site, language="de", ratio=1, size=(1280, 800), query=""):
         options = webdriver.ChromeOptions()
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                          f"--window-size={size[0]},{size[1]}",
                          f"--force-device-scale-factor={ratio}", f"--lang={language}",
                          "--allow-file-access-from-files"):
