@@ -1398,6 +1398,16 @@ Examples:
         <translation>                Angle   { C_N } / °</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>OK: die Übung speichern (als Download).<byte value="xd"/>Abbrechen: nicht speichern.</source>
+        <translation>OK: save the exercise (as a download).<byte value="xd"/>Cancel: do not save.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Änderungen verwerfen?<byte value="xd"/>OK: verwerfen. Abbrechen: nichts tun.</source>
+        <translation>Discard the changes?<byte value="xd"/>OK: discard. Cancel: do nothing.</translation>
+    </message>
+    <message>
         <location filename="../src/texts/form_texts.cpp" line="+6"/>
         <source>Sie möchten alle Stützwerte rücksetzen ?<byte value="xd"/><byte value="xd"/>Alle Eingaben dieser Maske werden dann gelöscht!<byte value="xd"/></source>
         <translation>Do you want to reset all support points?<byte value="xd"/><byte value="xd"/>All entries in this panel will then be deleted!<byte value="xd"/></translation>

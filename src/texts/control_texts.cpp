@@ -86,4 +86,12 @@ string WarningCaptionText() { return TrText("Warnung"); }
 string InformationCaptionText() { return TrText("Informationen"); }
 string ConfirmationCaptionText() { return TrText("Bestätigen"); }
 
+string SaveChoiceText() {
+  return TrText("OK: die Übung speichern (als Download).\rAbbrechen: nicht speichern.");
+}
+
+string DiscardChoiceText() {
+  return TrText("Die Änderungen verwerfen?\rOK: verwerfen. Abbrechen: nichts tun.");
+}
+
 }  // namespace spektralyse

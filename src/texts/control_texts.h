@@ -23,5 +23,9 @@ std::string ErrorCaptionText();
 std::string WarningCaptionText();
 std::string InformationCaptionText();
 std::string ConfirmationCaptionText();
+// The web page asks save, discard or cancel with its browser's OK and
+// Cancel: first whether to save, then whether to let the changes go.
+std::string SaveChoiceText();
+std::string DiscardChoiceText();
 
 }  // namespace spektralyse

@@ -95,6 +95,8 @@ val WebProgram::Texts() const {
   spoken.set("RGlinear0", Spoken(SpokenScaleItem(0)));
   spoken.set("RGlinear1", Spoken(SpokenScaleItem(1)));
   texts.set("spoken", spoken);
+  texts.set("saveChoice", SaveChoiceText());
+  texts.set("discardChoice", DiscardChoiceText());
   return texts;
 }
 

@@ -239,6 +239,30 @@ class FormTest(unittest.TestCase):
             render("--load", reopened, "--csv", numbers)
             self.assertIn("0.25", saved["text"])
 
+    def test_unsaved_points_are_asked_about_before_a_file_opens(self):
+        with tempfile.TemporaryDirectory() as folder:
+            exercise = os.path.join(folder, "andere.spk")
+            render("--preset", "3", "--save", exercise)
+            with open(exercise, encoding="utf-8") as file:
+                text = file.read()
+        edit = self.control("Eu2")
+        type_into(edit, "0.5")
+        edit.send_keys(Keys.TAB)
+        self.driver.execute_script(
+            "setTimeout(() => spektralyse.openText('andere.spk', arguments[0]), 0)", text)
+        alert = WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present())
+        self.assertIn("andere.spk", alert.text)
+        alert.dismiss()  # not saved ...
+        alert = WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present())
+        alert.dismiss()  # ... and not let go: nothing opens
+        self.assertEqual(self.value("Eu2"), "+0.5000")
+        self.driver.execute_script(
+            "setTimeout(() => spektralyse.openText('andere.spk', arguments[0]), 0)", text)
+        WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present()).dismiss()
+        WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present()).accept()
+        self.page.wait_for("document.title.includes('andere.spk')")
+        self.assertNotEqual(self.value("Eu2"), "+0.5000")
+
     def test_numbers_and_readouts_equal_the_desktops(self):
         self.choose("CBwahl", 10)
         self.choose("CB_T", 4)

@@ -268,7 +268,7 @@ function ShowTexts() {
     if (spoken.description) control.setAttribute("aria-description", spoken.description);
   }
   document.documentElement.lang = texts.language;
-  page.menuTexts = texts.menu;
+  page.choiceTexts = { save: texts.saveChoice, discard: texts.discardChoice };
 }
 
 // The session as the form shows it.
@@ -729,8 +729,9 @@ function ShowDialog(caption, text, buttons) {
   }
   if (buttons === "yesno") return window.confirm(shown) ? "yes" : "no";
   // Save, discard or cancel: saving is offered first, then letting go.
-  if (window.confirm(`${shown}\n\n${page.menuTexts.saveQuestion}`)) return "save";
-  return window.confirm(page.menuTexts.discardQuestion) ? "discard" : "cancel";
+  const choice = (text) => text.replace(/\r/g, "\n");
+  if (window.confirm(`${shown}\n\n${choice(page.choiceTexts.save)}`)) return "save";
+  return window.confirm(choice(page.choiceTexts.discard)) ? "discard" : "cancel";
 }
 
 // The browser gives the focus back to where it was once a dialog closes,
