@@ -7,10 +7,13 @@ The renderer (spektralyse-render) draws the desktop's pictures and numbers
 that the page is compared with.
 """
 import csv
+import functools
+import http.server
 import os
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -262,6 +265,24 @@ class FormTest(unittest.TestCase):
         WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present()).accept()
         self.page.wait_for("document.title.includes('andere.spk')")
         self.assertNotEqual(self.value("Eu2"), "+0.5000")
+
+    def test_the_page_loads_nothing_but_its_own_files(self):
+        # From a web server, where the browser times every request it makes.
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=SITE)
+        handler.log_message = lambda *arguments: None
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            self.driver.get(f"http://127.0.0.1:{server.server_port}/index.html?lang=de")
+            self.page.wait_for("document.body.dataset.ready === 'true'")
+            self.choose("CBwahl", 4)
+            self.page.run("spektralyse.openWorkshop()")
+            loaded = self.page.run(
+                "return performance.getEntriesByType('resource').map((entry) => entry.name)")
+        finally:
+            server.shutdown()
+        self.assertEqual(sorted(name.rsplit("/", 1)[-1] for name in loaded),
+                         ["page.css", "page.js", "spektralyse.js"])
 
     def test_numbers_and_readouts_equal_the_desktops(self):
         self.choose("CBwahl", 10)
