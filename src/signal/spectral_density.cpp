@@ -185,14 +185,52 @@ std::complex<Real> IntegrateSegments(const SegmentPoints<Real>& points, Real ome
   return {re, im};
 }
 
-// exp(j omega t_calc[i]) in double: the argument reduced to -pi ... pi in
-// extended precision first, so that double's sine and cosine see it to
-// within half a unit of pi's last place.
-EndExponentials<double> DoubleExponentialsAt(const PreparedSignal& points, long double omega) {
+// A long double as the sum of two doubles, hi + lo.
+struct DoublePair {
+  double hi = 0.0;
+  double lo = 0.0;
+};
+
+DoublePair PairOf(long double value) {
+  const auto hi = static_cast<double>(value);
+  return {hi, static_cast<double>(value - hi)};
+}
+
+// a = hi + lo with hi of at most 26 significant bits (Veltkamp's split), so
+// that products of halves are exact in double.
+DoublePair Halves(double a) {
+  const double c = 134217729.0 * a;  // 2^27 + 1
+  const double hi = c - (c - a);
+  return {hi, a - hi};
+}
+
+// a * b as the rounded product and its exact error (Dekker's product).
+DoublePair ExactProduct(double a, double b) {
+  const double p = a * b;
+  const DoublePair x = Halves(a);
+  const DoublePair y = Halves(b);
+  return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+}
+
+// 2 pi in three parts (Cody and Waite): k times the first is exact in
+// double for every whole k the arguments here reach.
+constexpr double kTwoPi1 = 6.28125;
+constexpr double kTwoPi2 = static_cast<double>(kTwoPi - kTwoPi1);
+constexpr double kTwoPi3 = static_cast<double>(kTwoPi - kTwoPi1 - kTwoPi2);
+
+// exp(j omega t_calc[i]) in double, from the times as double pairs: omega t
+// and its reduction to -pi ... pi carried in pairs of doubles, so that
+// double's sine and cosine see the argument to within half a unit of pi's
+// last place, without long double, which is emulated where this is used.
+EndExponentials<double> DoubleExponentialsAt(const RealPoints<DoublePair>& times, int count,
+                                             DoublePair omega) {
   EndExponentials<double> e;
-  for (int i = 1; i <= points.count; ++i) {
-    const long double turns = omega * points.t_calc[i] / kTwoPi;
-    const double reduced = static_cast<double>((turns - std::nearbyint(turns)) * kTwoPi);
+  for (int i = 1; i <= count; ++i) {
+    const DoublePair product = ExactProduct(omega.hi, times[i].hi);
+    const double rest = product.lo + omega.hi * times[i].lo + omega.lo * times[i].hi;
+    const double turns = std::nearbyint((product.hi + rest) / static_cast<double>(kTwoPi));
+    const double reduced =
+        (((product.hi - turns * kTwoPi1) - turns * kTwoPi2) + rest) - turns * kTwoPi3;
     e.sine[i] = std::sin(reduced);
     e.cosine[i] = std::cos(reduced);
   }
@@ -249,14 +287,17 @@ void SpectralDensityOnGridInDouble(const PreparedSignal& signal, long double fir
                                    long double spacing,
                                    std::span<std::complex<long double>> densities) {
   const SegmentPoints<double> segments = SegmentsOf<double>(signal);
+  RealPoints<DoublePair> times{};
+  for (int i = 1; i <= signal.count; ++i) times[i] = PairOf(signal.t_calc[i]);
   for (std::size_t k = 0; k < densities.size(); ++k) {
     const long double omega = AngularFrequency(first + static_cast<long double>(k) * spacing);
     if (std::fabs(omega) < kZeroFrequency) {
       densities[k] = Area(signal);
       continue;
     }
-    const std::complex<double> u = IntegrateSegments(
-        segments, static_cast<double>(omega), DoubleExponentialsAt(signal, omega));
+    const std::complex<double> u =
+        IntegrateSegments(segments, static_cast<double>(omega),
+                          DoubleExponentialsAt(times, signal.count, PairOf(omega)));
     densities[k] = {u.real(), u.imag()};
   }
 }
