@@ -15,10 +15,10 @@ esac
 cd "$(dirname "$0")"
 
 # The browser's build: emscripten, whose optimizer runs on node, and
-# Debian's own Python for the catalogue's table and the page's server.
-web_packages=(cmake make emscripten node-acorn nodejs python3 libtomlplusplus-dev)
+# Debian's own Python for the catalogue's table and the page's server (the
+# test command adds the same and the browser to test the page in).
 if [ "$mode" = web ]; then
-  packages=("${web_packages[@]}")
+  packages=(cmake make emscripten node-acorn nodejs python3 libtomlplusplus-dev)
 else
   packages=(g++ make cmake qt6-base-dev qt6-svg-dev libtomlplusplus-dev fonts-liberation libgtest-dev
     libbenchmark-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev python3)
@@ -26,7 +26,7 @@ fi
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth locales clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
     lintian man-db shared-mime-info libxml2-utils g++-aarch64-linux-gnu qemu-user python3-numpy xdotool
-    "${web_packages[@]}" chromium chromium-driver python3-selenium)
+    emscripten node-acorn nodejs chromium chromium-driver python3-selenium)
 fi
 
 missing=()
