@@ -21,6 +21,11 @@ int SliderPosition(const PreparedSignal& signal, long double period) {
                                       kPeriodSliderSteps));
 }
 
+long double PlayStartPeriod(const PreparedSignal& signal, long double period) {
+  if (SliderPosition(signal, period) == kPeriodSliderSteps) return ShortestLinePeriod(signal);
+  return period;
+}
+
 long double NextPlayedPeriod(const PreparedSignal& signal, long double period) {
   const long double shortest = ShortestLinePeriod(signal);
   const long double frames = kPlaySeconds * 1000.0 / kPlayFrameMilliseconds;

@@ -18,6 +18,9 @@ inline constexpr double kPlaySeconds = 6.0;
 // the position nearest to a period.
 long double SliderPeriod(const PreparedSignal& signal, int position);
 int SliderPosition(const PreparedSignal& signal, long double period);
+// Where playing starts from `period`: there, or from the shortest period
+// again once T has reached the end.
+long double PlayStartPeriod(const PreparedSignal& signal, long double period);
 // The period one frame of playing after `period`: the same factor every
 // frame, so that T grows evenly on the slider's scale; 200 s at most.
 long double NextPlayedPeriod(const PreparedSignal& signal, long double period);

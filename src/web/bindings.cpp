@@ -58,6 +58,7 @@ EMSCRIPTEN_BINDINGS(spektralyse) {
       .function("setWorkshopHarmonic", &WebProgram::SetWorkshopHarmonic)
       .function("setWorkshopSlider", &WebProgram::SetWorkshopSlider)
       .function("setWorkshopLineMode", &WebProgram::SetWorkshopLineMode)
+      .function("startWorkshopPlaying", &WebProgram::StartWorkshopPlaying)
       .function("playWorkshopFrame", &WebProgram::PlayWorkshopFrame)
       .function("workshopShown", &WebProgram::WorkshopShown)
       .function("drawWorkshop", &WebProgram::DrawWorkshop)

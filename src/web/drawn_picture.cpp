@@ -76,8 +76,6 @@ emscripten::val PictureForPage(const RasterSurface& surface) {
     text.set("text", placed.text);
     text.set("color", CssColor(placed.color));
     text.set("limit", placed.right_limit);
-    text.set("filled", placed.filled);
-    text.set("fill", CssColor(placed.fill_color));
     texts.call<void>("push", text);
   }
   picture.set("texts", texts);

@@ -10,8 +10,8 @@
 namespace spektralyse {
 
 // {width, height, pixels: Uint8Array (a view of the surface's memory,
-// valid until the next drawing), texts: [{x, y, text, color, limit,
-// filled, fill}] with colours as "#rrggbb", over: the pixels painted over
+// valid until the next drawing), texts: [{x, y, text, color, limit}]
+// with colours as "#rrggbb" (a text's filled box is among the pixels), over: the pixels painted over
 // texts after them ({x, y, width, height, pixels}) or null}.
 emscripten::val PictureForPage(const RasterSurface& surface);
 

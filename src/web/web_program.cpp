@@ -125,6 +125,7 @@ val WebProgram::Shown() const {
   shown.set("canUndo", history_.CanUndo());
   shown.set("canRedo", history_.CanRedo());
   shown.set("hasTask", !state.task.empty());
+  shown.set("unsaved", state.points_edited);
   // The cells take a computation of the view: only while they are shown.
   const TableTexts table = form.table ? ComputeView(state).table : TableTexts{};
   val cells = val::array();
@@ -337,6 +338,12 @@ void WebProgram::SetWorkshopSlider(int position) {
 
 void WebProgram::SetWorkshopLineMode(bool times_period) {
   workshop_choices_.lines_times_period = times_period;
+}
+
+void WebProgram::StartWorkshopPlaying() {
+  const PreparedSignal signal = PrepareSignal(session_.State().points);
+  workshop_choices_.line_period =
+      PlayStartPeriod(signal, LinePeriod(session_.State(), signal, workshop_choices_));
 }
 
 bool WebProgram::PlayWorkshopFrame() {

@@ -92,6 +92,7 @@ class WebProgram {
   void SetWorkshopHarmonic(int harmonic);
   void SetWorkshopSlider(int position);
   void SetWorkshopLineMode(bool times_period);
+  void StartWorkshopPlaying();
   bool PlayWorkshopFrame();
   emscripten::val WorkshopShown() const;
   emscripten::val DrawWorkshop(int page, int width, int height, int ratio);

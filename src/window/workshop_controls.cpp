@@ -58,10 +58,6 @@ void WorkshopWindow::LeaveStrip() {
   RedrawPage(WorkshopPage::kPartialSums);
 }
 
-long double WorkshopWindow::ShortestLinePeriod() const {
-  return spektralyse::ShortestLinePeriod(PrepareSignal(session_.State().points));
-}
-
 void WorkshopWindow::LinePeriodMoved(int position) {
   choices_.line_period = SliderPeriod(PrepareSignal(session_.State().points), position);
   ShowLinePeriod();
@@ -89,9 +85,9 @@ void WorkshopWindow::TogglePlaying() {
     play_timer_->stop();
   } else {
     // From the start again once T has reached the end.
-    if (period_slider_->value() == kPeriodSliderSteps) {
-      choices_.line_period = ShortestLinePeriod();
-    }
+    const PreparedSignal signal = PrepareSignal(session_.State().points);
+    choices_.line_period =
+        PlayStartPeriod(signal, LinePeriod(session_.State(), signal, choices_));
     play_timer_->start();
   }
   play_button_->setText(PlayButtonText(Playing()));

@@ -75,7 +75,6 @@ class WorkshopWindow final : public QWidget {
   void HoverStrip(int x, int y);
   void ClickStrip(int x, int y);
   void LeaveStrip();
-  long double ShortestLinePeriod() const;
   void LinePeriodMoved(int position);
   void ShowLinePeriod();
   void ChooseLineMode(bool times_period);

@@ -238,9 +238,10 @@ class FormTest(unittest.TestCase):
             reopened = os.path.join(folder, "saved.spk")
             with open(reopened, "w", encoding="utf-8") as file:
                 file.write(saved["text"])
-            numbers = os.path.join(folder, "saved.csv")
-            render("--load", reopened, "--csv", numbers)
+            # The desktop opens the download and draws what the page drew.
             self.assertIn("0.25", saved["text"])
+            self.control("Bstuetzende").click()
+            self.curves_like_renderer(["--load", reopened], "exercise-saved")
 
     def test_unsaved_points_are_asked_about_before_a_file_opens(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -296,9 +297,10 @@ class FormTest(unittest.TestCase):
                                   self.page.run("return spektralyse.program.spectrumCsv()"),
                                   (3, 4, 5), 1e-15)
             print(f"\n  U(f) and C_n: largest difference from the desktop {worst:.3g} V*s")
+            # The workshop's numbers come from the same extended arithmetic.
             worst = numbers_agree(self, read_csv(readouts),
                                   self.page.run("return spektralyse.program.readoutsCsv(10)"),
-                                  (1,), 1e-12)
+                                  (1,), 0.0)
             print(f"  workshop readouts: largest difference {worst:.3g}")
 
 

@@ -125,7 +125,8 @@ function Edit(parent, name, left, top, width) {
   edit.spellcheck = false;
   edit.autocomplete = "off";
   // An edit left is checked; a refused entry brings the focus back.
-  edit.addEventListener("change", () => { edit.dataset.typed = "true"; });
+  // Typed and not yet left: Ctrl+Z undoes the typing, not a step.
+  edit.addEventListener("input", () => { edit.dataset.typed = "true"; });
   edit.addEventListener("blur", () => EditLeft(edit));
   edit.addEventListener("keydown", (event) => {
     if (event.key === "Enter") {
@@ -271,17 +272,29 @@ function ShowTexts() {
   page.choiceTexts = { save: texts.saveChoice, discard: texts.discardChoice };
 }
 
-// The session as the form shows it.
+// The session as the form shows it. An edit disabled or refilled on the
+// way loses no entry: leaving it then is no user's doing.
 function ShowSession() {
-  const shown = page.program.shown();
+  page.showing = true;
+  try {
+    ShowShown(page.program.shown());
+  } finally {
+    page.showing = false;
+  }
+}
+
+function ShowShown(shown) {
   for (let k = 1; k <= 20; ++k) {
     for (const [name, edit] of [[`Et${k}`, shown.time[k]], [`Eu${k}`, shown.voltage[k]]]) {
       const control = page.controls[name];
       control.value = edit.text;
       control.disabled = !edit.enabled;
+      delete control.dataset.typed;
     }
   }
   page.controls.Enstuetz.value = shown.count.text;
+  delete page.controls.Enstuetz.dataset.typed;
+  page.unsaved = shown.unsaved;
   page.controls.CBwahl.selectedIndex = shown.preset;
   page.controls.CB_T.selectedIndex = shown.period;
   page.controls.CB_fmax.selectedIndex = shown.frequency;
@@ -316,7 +329,7 @@ function EditLeft(edit) {
   // The focus the program puts back (after a refused entry) moves through
   // other edits on its way; leaving them then is no user's doing, as on
   // the desktop, where a message box taking the focus starts no check.
-  if (page.leaving || page.pendingFocus) return;
+  if (page.leaving || page.pendingFocus || page.showing || !document.hasFocus()) return;
   Act(() => page.program.editLeft(edit.id, edit.value));
 }
 
@@ -326,8 +339,9 @@ function Answer(request) {
   if (request === "bitmap") {
     page.controls.drawing.toBlob((blob) => Download("spektralyse.png", blob));
   } else if (request === "quit") {
+    // After a download the exercise may be on its way: leave a moment later.
     page.leaving = true;
-    location.replace("about:blank");
+    setTimeout(() => location.replace("about:blank"), 500);
   }
 }
 
@@ -379,6 +393,7 @@ function BuildDrawingEvents() {
   drawing.addEventListener("pointerdown", (event) => {
     if (event.button !== 0) return;
     const at = DrawingPoint(event);
+    page.lastPointerType = event.pointerType;
     const last = page.lastTap;
     page.lastTap = { time: event.timeStamp, x: at.x, y: at.y };
     if (event.pointerType !== "mouse" && last && event.timeStamp - last.time < DOUBLE_TAP_MS &&
@@ -406,6 +421,8 @@ function BuildDrawingEvents() {
   drawing.addEventListener("pointerup", release);
   drawing.addEventListener("pointercancel", release);
   drawing.addEventListener("dblclick", (event) => {
+    // A finger's double tap was taken at its second touch already.
+    if (page.lastPointerType !== "mouse") return;
     const at = DrawingPoint(event);
     Act(() => page.program.doubleClicked(at.x, at.y, event.shiftKey));
   });
@@ -475,7 +492,7 @@ function OpenMenu(x, y) {
   const texts = page.program.menuTexts();
   const shown = page.program.shown();
   menu.replaceChildren();
-  MenuEntry(menu, texts.open, OpenChooser, true, "Strg+O".replace("Strg", texts.control));
+  MenuEntry(menu, texts.open, OpenChooser, true, `${texts.control}+O`);
   MenuEntry(menu, texts.save, Save, true, `${texts.control}+S`);
   menu.appendChild(document.createElement("hr"));
   MenuEntry(menu, texts.showTask, () => Act(() => page.program.showTask()), shown.hasTask, "F4");
@@ -525,6 +542,7 @@ function BuildWindowKeys() {
     const key = event.key.toLowerCase();
     let action = null;
     if (event.key === "Escape" && !menu.hidden) action = CloseMenu;
+    else if (control && (key === "z" || key === "y") && document.activeElement.dataset.typed) return;
     else if (control && key === "z" && !event.shiftKey) action = () => page.program.undo();
     else if (control && (key === "y" || (key === "z" && event.shiftKey))) action = () => page.program.redo();
     else if (control && key === "o") action = OpenChooser;
@@ -556,7 +574,8 @@ function OpenFile(file) {
     Act(() => page.program.openTooLarge(file.name, file.size));
     return;
   }
-  file.text().then((text) => OpenText(file.name, text));
+  // The bytes as they are: the program judges the encoding (UTF-8 or not).
+  file.arrayBuffer().then((bytes) => OpenText(file.name, new Uint8Array(bytes)));
 }
 
 function OpenText(name, text) {
@@ -644,6 +663,7 @@ function BuildWorkshop() {
     if (page.playing) {
       StopPlaying();
     } else {
+      page.program.startWorkshopPlaying();
       page.playing = setInterval(() => {
         if (!page.program.playWorkshopFrame()) StopPlaying();
         ShowWorkshop();
@@ -756,7 +776,7 @@ function Download(name, content) {
   document.body.appendChild(link);
   link.click();
   link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
 // ---- Start ---------------------------------------------------------------
@@ -791,6 +811,12 @@ Spektralyse({
   Redraw();
   page.firstDrawing = performance.now();
   window.addEventListener("resize", FitToWindow);
+  // Closing or reloading the tab with changes not saved: the browser asks.
+  window.addEventListener("beforeunload", (event) => {
+    if (!page.unsaved || page.leaving) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
   document.body.dataset.ready = "true";
   page.redraw = Redraw;
   page.openWorkshop = OpenWorkshop;
