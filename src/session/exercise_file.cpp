@@ -10,6 +10,7 @@
 #include "exercise_fields.h"
 #include "number_text.h"
 #include "presets.h"
+#include "toml_bare_text.h"
 
 namespace spektralyse {
 namespace {
@@ -294,6 +295,13 @@ ReadExercise ParseExerciseText(std::string_view text) {
   ReadExercise result;
   if (!IsUtf8Text(text)) {
     result.verdict.problem = FileProblem::kNotText;
+    return result;
+  }
+  if (const std::optional<BareCharacter> bare = FirstBareNonAscii(text)) {
+    result.verdict.problem = FileProblem::kSyntax;
+    result.verdict.line = bare->line;
+    result.verdict.column = bare->column;
+    result.verdict.syntax = {SyntaxProblem::kUnexpected, SyntaxPlace::kOther, bare->character};
     return result;
   }
   // toml++ reports a syntax error in its result, not by throwing (see

@@ -98,6 +98,10 @@ std::vector<FileCase> Cases() {
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, Spalte 9: Hier steht kein Wert, den "
        "die Datei kennt: Texte stehen in Anführungszeichen, Zahlen mit dem Punkt als "
        "Dezimalzeichen."},
+      // Beyond ASCII only inside strings and comments ("# Übung" above).
+      {"a word beyond ASCII without quotes", "a.spk", rectangle + "[view]\nscheme = Übung\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, Spalte 10: Hier steht »Ü«, wo in "
+       "einem Wert etwas anderes stehen muss."},
       {"an unclosed header", "a.spk", "format = 1\n[signal\npoints = [[0, 0], [1, 0]]\n",
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 8: Hier steht das "
        "Zeilenende, wo in einer Abschnittsüberschrift in eckigen Klammern etwas anderes stehen "
