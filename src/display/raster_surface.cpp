@@ -180,9 +180,9 @@ int RasterSurface::TextWidth(std::string_view text) {
 }
 
 void RasterSurface::PlaceText(int x, int y, std::string_view text, int right_limit, int width) {
-  const bool filled = brush_style_ == BrushStyle::kSolid;
-  if (filled) FillBox(x, y, x + width, y + kTextHeight, brush_color_);
-  texts_.push_back({x, y, std::string(text), font_color_, right_limit, filled, brush_color_});
+  // A solid brush fills the text's box (its width, the font's height) first.
+  if (brush_style_ == BrushStyle::kSolid) FillBox(x, y, x + width, y + kTextHeight, brush_color_);
+  texts_.push_back({x, y, std::string(text), font_color_, right_limit});
   // A glyph may reach a little past its advance and above or below the line.
   text_boxes_.push_back({x - 1, y - 1, x + width + 2, y + kTextHeight + 1});
 }

@@ -31,9 +31,6 @@ struct PlacedText {
   Color color = 0x000000;
   // The column the text must end before (condensed to fit); 0 for none.
   int right_limit = 0;
-  // A solid brush fills the text's box (its width, the font's height) first.
-  bool filled = false;
-  Color fill_color = 0xFFFFFF;
 };
 
 class RasterSurface final : public DrawingSurface {
