@@ -62,26 +62,38 @@ RasterSurface::RasterSurface(int width, int height, int ratio, TextMeasure measu
               kOpaque | 0xFFFFFFu),
       painted_after_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
 
-std::vector<std::uint32_t> RasterSurface::OverTexts() const {
-  std::vector<std::uint32_t> overlay;
+std::vector<OverPiece> RasterSurface::OverTexts() const {
+  std::vector<OverPiece> pieces;
+  const auto row_length = static_cast<std::size_t>(DeviceWidth());
   for (std::size_t i = 0; i < text_boxes_.size(); ++i) {
     const TextBox& box = text_boxes_[i];
-    for (int y = std::max(box.y1, 0); y < std::min(box.y2, height_); ++y) {
-      for (int x = std::max(box.x1, 0); x < std::min(box.x2, width_); ++x) {
+    const int x1 = std::max(box.x1, 0);
+    const int y1 = std::max(box.y1, 0);
+    const int x2 = std::min(box.x2, width_);
+    const int y2 = std::min(box.y2, height_);
+    OverPiece piece;
+    for (int y = y1; y < y2; ++y) {
+      for (int x = x1; x < x2; ++x) {
         if (painted_after_[static_cast<std::size_t>(y * width_ + x)] <= i) continue;
-        if (overlay.empty()) overlay.assign(pixels_.size(), 0u);
-        const auto row_length = static_cast<std::size_t>(DeviceWidth());
+        if (piece.pixels.empty()) {
+          piece = {x1 * ratio_, y1 * ratio_, (x2 - x1) * ratio_, (y2 - y1) * ratio_, {}};
+          piece.pixels.assign(static_cast<std::size_t>(piece.width) * piece.height, 0u);
+        }
         for (int dy = 0; dy < ratio_; ++dy) {
-          const std::size_t first = static_cast<std::size_t>(y * ratio_ + dy) * row_length +
-                                    static_cast<std::size_t>(x * ratio_);
-          std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(first),
-                    pixels_.begin() + static_cast<std::ptrdiff_t>(first + ratio_),
-                    overlay.begin() + static_cast<std::ptrdiff_t>(first));
+          const int device_y = y * ratio_ + dy;
+          const auto from = pixels_.begin() +
+                            static_cast<std::ptrdiff_t>(static_cast<std::size_t>(device_y) * row_length +
+                                                        static_cast<std::size_t>(x * ratio_));
+          const auto to = piece.pixels.begin() +
+                          static_cast<std::ptrdiff_t>((device_y - piece.y) * piece.width +
+                                                      x * ratio_ - piece.x);
+          std::copy(from, from + ratio_, to);
         }
       }
     }
+    if (!piece.pixels.empty()) pieces.push_back(std::move(piece));
   }
-  return overlay;
+  return pieces;
 }
 
 Color RasterSurface::PixelAt(int x, int y) const {
@@ -123,12 +135,13 @@ void RasterSurface::FillBox(int x1, int y1, int x2, int y2, Color color) {
 }
 
 void RasterSurface::Disc(int x, int y, int width, Color color) {
-  // The pixels whose centres lie within half the width of (x, y).
+  // The pixels whose centres lie within half the width of (x, y), a row's
+  // run at a time.
   const int half = width / 2;
   for (int dy = -half; dy <= half; ++dy) {
-    for (int dx = -half; dx <= half; ++dx) {
-      if (4 * (dx * dx + dy * dy) <= width * width) Plot(x + dx, y + dy, color);
-    }
+    int reach = half;
+    while (4 * (reach * reach + dy * dy) > width * width) --reach;
+    FillBox(x - reach, y + dy, x + reach + 1, y + dy + 1, color);
   }
 }
 

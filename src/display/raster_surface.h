@@ -24,6 +24,17 @@
 
 namespace spektralyse {
 
+// A text's box in device pixels with what was painted over it after the
+// text was placed: those pixels as the picture has them, every other pixel
+// transparent (all bytes 0).
+struct OverPiece {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // row by row
+};
+
 struct PlacedText {
   int x = 0;
   int y = 0;
@@ -46,9 +57,9 @@ class RasterSurface final : public DrawingSurface {
   // Row by row, each pixel's bytes in the order red, green, blue, alpha.
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
   const std::vector<PlacedText>& Texts() const { return texts_; }
-  // The pixels painted over a text's box after the text was placed, as
-  // Pixels() has them; every other pixel transparent (all bytes 0).
-  std::vector<std::uint32_t> OverTexts() const;
+  // One piece for each text whose box was painted over after the text was
+  // placed, in the order of the texts; none where nothing was.
+  std::vector<OverPiece> OverTexts() const;
   // The colour at a pixel of the drawing (not a device pixel).
   Color PixelAt(int x, int y) const;
 

@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 #include <string>
@@ -21,40 +20,25 @@ EM_JS(int, MeasureOnPage, (const char* text, int length), {
   return Module.measureTextWidth(UTF8ToString(text, length));
 });
 
-// The pixels painted over texts after them, as the smallest rectangle
-// that holds them: {x, y, width, height, pixels} in device pixels, or null.
+// The pieces painted over texts after them, each {x, y, width, height,
+// pixels} in device pixels with its own copy of the pixels.
 emscripten::val OverTextsForPage(const RasterSurface& surface) {
-  const std::vector<std::uint32_t> over = surface.OverTexts();
-  const int width = surface.DeviceWidth();
-  const int height = surface.DeviceHeight();
-  int left = width, top = height, right = -1, bottom = -1;
-  for (int y = 0; y < height && !over.empty(); ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (over[static_cast<std::size_t>(y) * width + x] == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
+  emscripten::val pieces = emscripten::val::array();
+  for (const OverPiece& piece : surface.OverTexts()) {
+    emscripten::val shown = emscripten::val::object();
+    shown.set("x", piece.x);
+    shown.set("y", piece.y);
+    shown.set("width", piece.width);
+    shown.set("height", piece.height);
+    // A view of the piece's memory, copied by the page's own slice: the
+    // piece is gone when this function returns.
+    shown.set("pixels", emscripten::val(emscripten::typed_memory_view(
+                                            piece.pixels.size() * sizeof(std::uint32_t),
+                                            reinterpret_cast<const unsigned char*>(piece.pixels.data())))
+                            .call<emscripten::val>("slice"));
+    pieces.call<void>("push", shown);
   }
-  if (right < 0) return emscripten::val::null();
-  std::vector<std::uint32_t> box;
-  for (int y = top; y <= bottom; ++y) {
-    const auto row = over.begin() + static_cast<std::ptrdiff_t>(y) * width;
-    box.insert(box.end(), row + left, row + right + 1);
-  }
-  emscripten::val rectangle = emscripten::val::object();
-  rectangle.set("x", left);
-  rectangle.set("y", top);
-  rectangle.set("width", right - left + 1);
-  rectangle.set("height", bottom - top + 1);
-  // A copy: the box lives only until this function returns.
-  rectangle.set("pixels",
-                emscripten::val::global("Uint8ClampedArray")
-                    .new_(emscripten::typed_memory_view(
-                        box.size() * sizeof(std::uint32_t),
-                        reinterpret_cast<const unsigned char*>(box.data()))));
-  return rectangle;
+  return pieces;
 }
 
 }  // namespace

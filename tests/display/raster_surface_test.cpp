@@ -113,5 +113,35 @@ TEST(RasterSurfaceTest, EveryPixelBecomesABlockAtHigherRatios) {
   EXPECT_EQ(single.PixelAt(15, 8), 0x00FF00u);
 }
 
+TEST(RasterSurfaceTest, WhatIsPaintedOverATextAfterItComesBackInItsPiece) {
+  // Without a measure a character is 6 pixels wide: "ab" covers x 10 ... 21.
+  RasterSurface surface(60, 40, 2);
+  surface.SetBrushStyle(BrushStyle::kClear);
+  surface.SetPenColor(RgbColor(0, 255, 0));
+  DrawLine(surface, 0, 12, 60, 12);  // before the text: stays under it
+  surface.TextOut(10, 8, "ab");
+  surface.TextOut(40, 30, "c");  // nothing crosses this one
+  surface.SetPenColor(RgbColor(255, 0, 0));
+  DrawLine(surface, 15, 0, 15, 40);
+
+  const std::vector<OverPiece> pieces = surface.OverTexts();
+  ASSERT_EQ(pieces.size(), 1u);
+  const OverPiece& piece = pieces[0];
+  // The text's box, a pixel around it and the font's 13 rows, at ratio 2.
+  EXPECT_EQ(piece.x, 2 * 9);
+  EXPECT_EQ(piece.y, 2 * 7);
+  EXPECT_EQ(piece.width, 2 * 15);
+  EXPECT_EQ(piece.height, 2 * 15);
+  ASSERT_EQ(piece.pixels.size(), static_cast<std::size_t>(piece.width * piece.height));
+  for (int y = 0; y < piece.height; ++y) {
+    for (int x = 0; x < piece.width; ++x) {
+      const bool crossed = (piece.x + x) / 2 == 15;
+      EXPECT_EQ(piece.pixels[static_cast<std::size_t>(y * piece.width + x)],
+                crossed ? 0xFF000000u | RgbColor(255, 0, 0) : 0u)
+          << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace spektralyse

@@ -38,12 +38,22 @@ function CanvasFont(ratio) {
   return `${FONT_PIXELS * ratio}px ${FONT_FAMILY}`;
 }
 
+// The drawing measures the same few dozen texts on every redraw: each is
+// measured once. Numbers that change in a drag add new ones, so the store
+// starts afresh when it has grown large.
 function MeasureTextWidth(text) {
   if (!page.measure) {
     page.measure = document.createElement("canvas").getContext("2d");
     page.measure.font = CanvasFont(1);
+    page.widths = new Map();
   }
-  return Math.round(page.measure.measureText(text).width);
+  let width = page.widths.get(text);
+  if (width === undefined) {
+    if (page.widths.size >= 2000) page.widths.clear();
+    width = Math.round(page.measure.measureText(text).width);
+    page.widths.set(text, width);
+  }
+  return width;
 }
 
 // Paints a picture of the program (pixels, then the texts over them) into a
@@ -72,15 +82,25 @@ function ShowPicture(canvas, picture, ratio, logicalWidth, logicalHeight) {
     }
   }
   context.restore();
-  // What the drawing painted over texts after them goes over them again.
-  if (picture.over) {
-    const over = picture.over;
-    const layer = document.createElement("canvas");
-    layer.width = over.width;
-    layer.height = over.height;
-    layer.getContext("2d").putImageData(new ImageData(over.pixels, over.width, over.height), 0, 0);
-    context.drawImage(layer, over.x, over.y);
+  // What the drawing painted over texts after them goes over them again,
+  // through a layer, because putting pixels would also put the transparent
+  // ones over the texts.
+  for (const piece of picture.over) {
+    const layer = OverLayer(piece.width, piece.height);
+    layer.getContext("2d").putImageData(
+        new ImageData(new Uint8ClampedArray(piece.pixels.buffer), piece.width, piece.height), 0, 0);
+    context.drawImage(layer, 0, 0, piece.width, piece.height, piece.x, piece.y, piece.width,
+                      piece.height);
   }
+}
+
+// One canvas for all overlay pieces, grown to the largest asked for.
+function OverLayer(width, height) {
+  if (!page.overLayer) page.overLayer = document.createElement("canvas");
+  const layer = page.overLayer;
+  if (layer.width < width) layer.width = width;
+  if (layer.height < height) layer.height = height;
+  return layer;
 }
 
 function Redraw() {
@@ -287,26 +307,32 @@ function ShowShown(shown) {
   for (let k = 1; k <= 20; ++k) {
     for (const [name, edit] of [[`Et${k}`, shown.time[k]], [`Eu${k}`, shown.voltage[k]]]) {
       const control = page.controls[name];
-      control.value = edit.text;
-      control.disabled = !edit.enabled;
+      Assign(control, "value", edit.text);
+      Assign(control, "disabled", !edit.enabled);
       delete control.dataset.typed;
     }
   }
-  page.controls.Enstuetz.value = shown.count.text;
+  Assign(page.controls.Enstuetz, "value", shown.count.text);
   delete page.controls.Enstuetz.dataset.typed;
   page.unsaved = shown.unsaved;
-  page.controls.CBwahl.selectedIndex = shown.preset;
-  page.controls.CB_T.selectedIndex = shown.period;
-  page.controls.CB_fmax.selectedIndex = shown.frequency;
+  Assign(page.controls.CBwahl, "selectedIndex", shown.preset);
+  Assign(page.controls.CB_T, "selectedIndex", shown.period);
+  Assign(page.controls.CB_fmax, "selectedIndex", shown.frequency);
   page.controls[`RGlinear${shown.scale}`].checked = true;
-  page.controls.B_sw.hidden = !shown.monochromeButton;
-  page.controls.B_koeff.hidden = !shown.tableButton;
+  Assign(page.controls.B_sw, "hidden", !shown.monochromeButton);
+  Assign(page.controls.B_koeff, "hidden", !shown.tableButton);
   const table = page.controls.SG_koeff;
-  table.hidden = !shown.table;
+  Assign(table, "hidden", !shown.table);
   shown.tableCells.forEach((cells, row) => {
-    cells.forEach((text, column) => { table.rows[row + 1].cells[column + 1].textContent = text; });
+    cells.forEach((text, column) => Assign(table.rows[row + 1].cells[column + 1], "textContent", text));
   });
-  document.title = shown.caption;
+  Assign(document, "title", shown.caption);
+}
+
+// Assigns only what differs: every change to the document costs a new
+// layout, and a drag shows the whole form again on each move.
+function Assign(target, key, value) {
+  if (target[key] !== value) target[key] = value;
 }
 
 // After every event handed to the program: what changed is shown again.
