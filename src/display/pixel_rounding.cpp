@@ -16,6 +16,8 @@ namespace spektralyse {
 // than the rounding itself.
 int Nearest(long double value) { return static_cast<int>(static_cast<double>(std::rintl(value))); }
 
+int Nearest(double value) { return static_cast<int>(std::rint(value)); }
+
 int NearestQuotient(long long num, long long den) {
   long long quotient = num / den;
   long long remainder = num % den;
