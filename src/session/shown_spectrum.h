@@ -24,6 +24,8 @@ struct ShownSample {
 };
 
 ShownSample ShowSpectrum(std::complex<long double> u, bool linear_scale);
+// The same rules in double, for a value computed in double.
+ShownSample ShowSpectrum(std::complex<double> u, bool linear_scale);
 
 // Where the largest magnitude of a drawing starts, below every magnitude.
 inline constexpr long double kNoMagnitudeYet = -1e10L;

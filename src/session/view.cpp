@@ -26,10 +26,6 @@ DisplaySettings SettingsOf(const SessionState& state) {
   return settings;
 }
 
-ShownSample Shown(const PreparedSignal& signal, long double f, bool linear_scale) {
-  return ShowSpectrum(SpectralDensity(signal, AngularFrequency(f)), linear_scale);
-}
-
 // Samples U(f) at f(i) for i = First ... Last, which lie `spacing` apart,
 // raising largest to the largest magnitude.
 template <int First, int Last, typename FrequencyOf>
@@ -47,7 +43,12 @@ void Sample(const PreparedSignal& signal, bool linear_scale, SpectrumSampling sa
     }
   }
   for (int i = First; i <= Last; ++i) {
-    const ShownSample shown = ShowSpectrum(densities[i - First], linear_scale);
+    // Values integrated in double go back to double exactly and are shown
+    // there, which is quick where long double is emulated.
+    const ShownSample shown =
+        sampling == SpectrumSampling::kDensityInDouble
+            ? ShowSpectrum(std::complex<double>(densities[i - First]), linear_scale)
+            : ShowSpectrum(densities[i - First], linear_scale);
     samples.shown[i] = shown;
     if (shown.magnitude > largest) largest = shown.magnitude;
   }
@@ -60,19 +61,34 @@ void Normalise(SampledSpectrum<First, Last>& samples, bool linear_scale, long do
   }
 }
 
-// The table's texts for the signal and period it was last filled for; the
-// view's own harmonics where that is what the view shows.
-TableTexts TableOf(const SessionState& state, const View& view) {
+// Where the values are read digit by digit, the arithmetic of a sampling
+// that integrates in double is not enough: its extended grid stands in.
+SpectrumSampling ExtendedOf(SpectrumSampling sampling) {
+  return sampling == SpectrumSampling::kDensityInDouble ? SpectrumSampling::kOnGrid : sampling;
+}
+
+// The table's texts for the signal and period it was last filled for: the
+// lines of the state's own view where given and those values in extended
+// precision, otherwise C_0 ... C_15 on their own.
+TableTexts TableOf(const SessionState& state, const HarmonicSamples* view_lines,
+                   SpectrumSampling sampling) {
   TableTexts table;
   if (!state.table_source) return table;
   const TableSource& source = *state.table_source;
+  const long double period = PeriodOf(source.period);
   const bool current =
       state.period != kNoPeriod && source == TableSource{state.points, state.period};
-  const PreparedSignal signal = current ? PreparedSignal{} : PrepareSignal(source.points);
-  const long double period = PeriodOf(source.period);
+  const bool lines_serve = view_lines && current && ExtendedOf(sampling) == sampling;
+  SampledSpectrum<0, kTableHarmonics - 1> own;
+  if (!lines_serve) {
+    const long double spacing = 1.0L / period;
+    long double largest = kNoMagnitudeYet;
+    Sample(
+        PrepareSignal(source.points), true, ExtendedOf(sampling),
+        [&](int n) { return n * spacing; }, spacing, own, largest);
+  }
   for (int n = 0; n < kTableHarmonics; ++n) {
-    const ShownSample u =
-        current ? view.harmonics.shown[n] : Shown(signal, n * (1.0L / period), true);
+    const ShownSample& u = lines_serve ? view_lines->shown[n] : own.shown[n];
     table[n] = CoefficientRowTexts(u, period);
   }
   return table;
@@ -107,17 +123,18 @@ View ComputeView(const SessionState& state, SpectrumSampling sampling) {
   view.density_max = largest;
 
   if (state.period != kNoPeriod) {
-    // The lines' values are the table's too: never in double.
-    const SpectrumSampling lines =
-        sampling == SpectrumSampling::kDensityInDouble ? SpectrumSampling::kOnGrid : sampling;
     Sample(
-        view.signal, linear, lines, [&](int n) { return HarmonicFrequency(settings, n); },
+        view.signal, linear, sampling, [&](int n) { return HarmonicFrequency(settings, n); },
         settings.fundamental_frequency, view.harmonics, largest);
     Normalise(view.harmonics, linear, largest);
   }
   view.line_max = largest;
-  view.table = TableOf(state, view);
+  view.table = TableOf(state, &view.harmonics, sampling);
   return view;
+}
+
+TableTexts ComputeTable(const SessionState& state, SpectrumSampling sampling) {
+  return TableOf(state, nullptr, sampling);
 }
 
 }  // namespace spektralyse

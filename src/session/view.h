@@ -65,8 +65,8 @@ struct View {
 // integrated in double. The grid agrees to within a few 1e-17 V*s in a
 // fraction of the time; double to within about 1e-16 V*s. The browser's
 // build, whose long double is binary128 in software, takes double for the
-// density's 1201 samples, so that a drag redraws live, and the extended
-// grid for the lines and the table, whose numbers are read digit by digit.
+// density's 1201 samples and the 61 lines, so that a drag redraws live, and
+// the extended grid for the table, whose numbers are read digit by digit.
 // The desktop keeps the frequency-by-frequency arithmetic its pictures
 // were made with.
 enum class SpectrumSampling { kEachFrequency, kOnGrid, kDensityInDouble };
@@ -77,6 +77,10 @@ inline constexpr SpectrumSampling kBuildSampling = SpectrumSampling::kEachFreque
 #endif
 
 View ComputeView(const SessionState& state, SpectrumSampling sampling = kBuildSampling);
+
+// The coefficient table alone, as ComputeView fills it, for a view that
+// shows the table without drawing.
+TableTexts ComputeTable(const SessionState& state, SpectrumSampling sampling = kBuildSampling);
 
 // The frequency of density sample i (Hz).
 long double DensitySampleFrequency(const DisplaySettings& settings, int i);

@@ -29,7 +29,7 @@ void SpectralDensityOnGrid(const PreparedSignal& signal, long double first, long
                            std::span<std::complex<long double>> densities);
 
 // The same integrated in double, each frequency's exponentials taken
-// afresh (their arguments reduced in extended precision): within about
+// afresh (their arguments reduced by 2 pi in pairs of doubles): within about
 // 1e-16 V*s of the extended values and far quicker where long double is
 // emulated in software (the browser's binary128), where the plots take it.
 void SpectralDensityOnGridInDouble(const PreparedSignal& signal, long double first,
