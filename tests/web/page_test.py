@@ -220,6 +220,20 @@ class FormTest(unittest.TestCase):
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
         self.assertEqual(self.value("Eu2"), "+1.0000")
 
+    def test_workshop_offers_no_harmonic_as_keine_and_closes_with_escape(self):
+        self.control("Et3").click()
+        ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.assertFalse(self.control("Werkstatt").get_attribute("hidden"))
+        harmonic = self.control("Werkstatt_Harmonische")
+        self.assertEqual(self.page.run("const list = arguments[0];"
+                                       "return list.options[list.selectedIndex].text;", harmonic),
+                         "keine")
+        harmonic.send_keys(Keys.DOWN, Keys.DOWN)
+        self.assertEqual(self.page.run("return spektralyse.program.workshopShown().harmonic"), 1)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(self.control("Werkstatt").get_attribute("hidden"))
+        self.assertEqual(self.page.run("return document.activeElement.id"), "Et3")
+
     def test_exercise_opens_and_is_saved_as_a_download(self):
         with tempfile.TemporaryDirectory() as folder:
             exercise = os.path.join(folder, "uebung.spk")

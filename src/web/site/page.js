@@ -651,7 +651,7 @@ function BuildWorkshop() {
       <input type="range" id="Werkstatt_N_Regler" min="0" max="200">
       <input type="number" id="Werkstatt_N_Feld" min="0" max="200" style="width: 60px">
       <label for="Werkstatt_Harmonische" id="Werkstatt_H_Text"></label>
-      <input type="number" id="Werkstatt_Harmonische" min="-1" max="200" style="width: 60px">
+      <select id="Werkstatt_Harmonische"></select>
     </div>
     <div class="werkstatt-zeile" id="Werkstatt_Zeile1" hidden>
       <label for="Werkstatt_T_Regler" id="Werkstatt_T_Text"></label>
@@ -671,8 +671,22 @@ function BuildWorkshop() {
     tab.addEventListener("click", () => ShowWorkshopPage(index));
     element("Werkstatt_Seiten").appendChild(tab);
   }
+  // "keine" (no harmonic drawn alone), then 0 ... 200, as the window's spin box counts.
+  for (let harmonic = -1; harmonic <= 200; ++harmonic) {
+    const option = document.createElement("option");
+    option.value = String(harmonic);
+    option.textContent = String(harmonic);
+    element("Werkstatt_Harmonische").appendChild(option);
+  }
   const workshop = (action) => () => { action(); ShowWorkshop(); };
-  element("Werkstatt_Schliessen").addEventListener("click", () => { box.hidden = true; StopPlaying(); });
+  element("Werkstatt_Schliessen").addEventListener("click", CloseWorkshop);
+  // Escape closes the workshop as it closes a dialog.
+  box.addEventListener("keydown", (event) => {
+    if (event.key !== "Escape") return;
+    event.preventDefault();
+    event.stopPropagation();
+    CloseWorkshop();
+  });
   element("Werkstatt_N_Regler").addEventListener("input", workshop(() =>
     page.program.setWorkshopOrder(Number(element("Werkstatt_N_Regler").value))));
   element("Werkstatt_N_Feld").addEventListener("input", workshop(() =>
@@ -714,6 +728,7 @@ function ShowWorkshopTexts() {
   texts.tabs.forEach((text, index) => { element(`Werkstatt_Seite${index}`).textContent = text; });
   element("Werkstatt_N_Text").textContent = texts.order;
   element("Werkstatt_H_Text").textContent = texts.harmonic;
+  element("Werkstatt_Harmonische").options[0].textContent = texts.noHarmonic;
   element("Werkstatt_T_Text").textContent = texts.period;
   element("Werkstatt_Abspielen").textContent = page.playing ? texts.stop : texts.play;
   element("Werkstatt_T_mal_Cn_Text").textContent = ` ${texts.timesPeriod}`;
@@ -744,7 +759,7 @@ function ShowWorkshop() {
   const element = (id) => document.getElementById(id);
   element("Werkstatt_N_Regler").value = shown.order;
   element("Werkstatt_N_Feld").value = shown.order;
-  element("Werkstatt_Harmonische").value = shown.harmonic;
+  element("Werkstatt_Harmonische").value = String(shown.harmonic);
   element("Werkstatt_T_Regler").value = shown.position;
   element("Werkstatt_T_Wert").textContent = shown.periodText;
   element(shown.timesPeriod ? "Werkstatt_T_mal_Cn" : "Werkstatt_Cn").checked = true;
@@ -755,12 +770,22 @@ function ShowWorkshop() {
 
 function OpenWorkshop() {
   const box = document.getElementById("Werkstatt");
+  if (box.hidden) page.focusBeforeWorkshop = document.activeElement;
   box.hidden = false;
   const scale = Math.min(1, (window.innerWidth - 40) / (WORKSHOP_WIDTH + 10),
                          (window.innerHeight - 40) / (WORKSHOP_HEIGHT + 110));
   box.style.transform = `scale(${scale})`;
   ShowWorkshopTexts();
   ShowWorkshopPage(page.workshopPage);
+  document.getElementById("Werkstatt_Bild").focus();
+}
+
+// The focus goes back where it was when the workshop opened.
+function CloseWorkshop() {
+  document.getElementById("Werkstatt").hidden = true;
+  StopPlaying();
+  const back = page.focusBeforeWorkshop;
+  if (back && back.isConnected) back.focus();
 }
 
 // ---- Dialogs, focus and files (called by the program) --------------------
