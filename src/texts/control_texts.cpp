@@ -85,6 +85,8 @@ string ErrorCaptionText() { return TrText("Fehler"); }
 string WarningCaptionText() { return TrText("Warnung"); }
 string InformationCaptionText() { return TrText("Informationen"); }
 string ConfirmationCaptionText() { return TrText("Bestätigen"); }
+string OkButtonLabel() { return TrText("OK"); }
+string CancelButtonLabel() { return TrText("Abbrechen"); }
 
 string SaveChoiceText() {
   return TrText("OK: die Übung speichern (als Download).\rAbbrechen: nicht speichern.");

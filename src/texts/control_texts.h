@@ -23,6 +23,9 @@ std::string ErrorCaptionText();
 std::string WarningCaptionText();
 std::string InformationCaptionText();
 std::string ConfirmationCaptionText();
+// The buttons that accept and cancel a dialog.
+std::string OkButtonLabel();
+std::string CancelButtonLabel();
 // The web page asks save, discard or cancel with its browser's OK and
 // Cancel: first whether to save, then whether to let the changes go.
 std::string SaveChoiceText();

@@ -331,5 +331,6 @@ string TaskDialogTitle() { return TrText("Aufgabe"); }
 string EditTaskDialogTitle() { return TrText("Aufgabe bearbeiten"); }
 string TaskTitleLabel() { return TrText("&Titel:"); }
 string TaskTextLabel() { return TrText("&Aufgabe:"); }
+string SaveExerciseTitle() { return TrText("Übung speichern"); }
 
 }  // namespace spektralyse

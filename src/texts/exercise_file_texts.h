@@ -51,5 +51,7 @@ std::string TaskDialogTitle();
 std::string EditTaskDialogTitle();
 std::string TaskTitleLabel();
 std::string TaskTextLabel();
+// The title of the dialog that names the file an exercise is saved as.
+std::string SaveExerciseTitle();
 
 }  // namespace spektralyse

@@ -1,5 +1,6 @@
 #include "file_texts.h"
 
+#include "exercise_file_texts.h"
 #include "menu_texts.h"
 
 #include "translation.h"
@@ -16,7 +17,7 @@ QString OpenActionText() { return QString::fromStdString(MenuText("open")); }
 QString SaveActionText() { return QString::fromStdString(MenuText("save")); }
 QString SaveAsActionText() { return QString::fromStdString(MenuText("saveAs")); }
 QString OpenDialogTitle() { return Tr("Übung oder Messwerte öffnen"); }
-QString SaveDialogTitle() { return Tr("Übung speichern"); }
+QString SaveDialogTitle() { return QString::fromStdString(SaveExerciseTitle()); }
 
 QString OpenDialogFilters() {
   return Tr("SPEKTRALYSE-Übungen (*.spk);;Messwerte (*.csv *.txt *.dat *.tsv);;Alle Dateien (*)");

@@ -39,12 +39,12 @@ QString ErrorCaption() { return QString::fromStdString(ErrorCaptionText()); }
 QString WarningCaption() { return QString::fromStdString(WarningCaptionText()); }
 QString InformationCaption() { return QString::fromStdString(InformationCaptionText()); }
 QString ConfirmationCaption() { return QString::fromStdString(ConfirmationCaptionText()); }
-QString OkButtonText() { return Tr("OK"); }
+QString OkButtonText() { return QString::fromStdString(OkButtonLabel()); }
 QString YesButtonText() { return Tr("&Ja"); }
 QString NoButtonText() { return Tr("&Nein"); }
 QString SaveButtonText() { return Tr("&Speichern"); }
 QString DiscardButtonText() { return Tr("&Verwerfen"); }
-QString CancelButtonText() { return Tr("Abbrechen"); }
+QString CancelButtonText() { return QString::fromStdString(CancelButtonLabel()); }
 
 QString PanelHeading() { return Label("Label3"); }
 QString TimeColumnHeading() { return Label("Label18"); }

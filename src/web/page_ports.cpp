@@ -2,7 +2,12 @@
 
 #include <emscripten.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "control_texts.h"
+#include "exercise_file_texts.h"
 #include "opened_file.h"
 
 namespace spektralyse {
@@ -13,6 +18,16 @@ namespace {
 EM_JS(char*, AskOnPage, (const char* caption, const char* text, const char* buttons), {
   const answer = Module.showDialog(UTF8ToString(caption), UTF8ToString(text),
                                    UTF8ToString(buttons));
+  const size = lengthBytesUTF8(answer) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(answer, copy, size);
+  return copy;
+});
+
+// The page's AskFileName(title, suggested) answers the name typed, or an
+// empty text when cancelled.
+EM_JS(char*, AskNameOnPage, (const char* title, const char* suggested), {
+  const answer = Module.askFileName(UTF8ToString(title), UTF8ToString(suggested));
   const size = lengthBytesUTF8(answer) + 1;
   const copy = _malloc(size);
   stringToUTF8(answer, copy, size);
@@ -33,6 +48,12 @@ EM_JS(void, DownloadOnPage, (const char* name, const char* text), {
 
 // An exercise saved without a file of its own.
 constexpr char kNewExerciseName[] = "spektralyse.spk";
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
 
 std::string Caption(DialogType type) {
   switch (type) {
@@ -85,13 +106,11 @@ DialogAnswer PageDialogs::ShowAt(int, int, DialogType type, const std::string& t
 }
 
 void PageDialogs::ShowTask(const ExerciseTexts& texts) {
-  Show(DialogType::kInformation, texts.title.empty() ? texts.task : texts.title + "\r\r" + texts.task,
-       DialogButtons::kOk);
+  Show(DialogType::kInformation, TaskText(texts.title, texts.task), DialogButtons::kOk);
 }
 
 std::optional<ExerciseTexts> PageDialogs::EditTask(const ExerciseTexts&) {
-  // Teachers write tasks in the desktop program; the page shows them.
-  return std::nullopt;
+  return std::exchange(edited_task_, std::nullopt);
 }
 
 void PageFocus::FocusAndSelect(ControlId control) { FocusOnPage(ObjectName(control).c_str()); }
@@ -110,7 +129,14 @@ void PageDrawing::Announce(const std::string& text) { AnnounceOnPage(text.c_str(
 void PageDrawing::SelectionChanged() { MarkOnPage(); }
 
 std::string PageFiles::ChooseSaveName(const std::string& suggested) {
-  return suggested.empty() ? kNewExerciseName : FileNameOf(suggested);
+  char* answer = AskNameOnPage(SaveExerciseTitle().c_str(),
+                               suggested.empty() ? kNewExerciseName : FileNameOf(suggested).c_str());
+  std::string name = Trimmed(FileNameOf(answer));
+  free(answer);
+  // A name typed without an extension gets the exercises' own, so the
+  // file opens as an exercise again.
+  if (!name.empty() && name.find('.') == std::string::npos) name += ".spk";
+  return name;
 }
 
 std::string PageFiles::Write(const std::string& path, const std::string& text) {

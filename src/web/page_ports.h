@@ -18,7 +18,14 @@ class PageDialogs final : public MessageDialogs {
   DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
                       DialogButtons buttons) override;
   void ShowTask(const ExerciseTexts& texts) override;
+  // The page edits the task in a dialog of its own, which cannot block:
+  // once it is closed with OK, the edited texts are handed over here and
+  // the behaviour's edit runs, taking them as the dialog's answer.
   std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) override;
+  void AnswerEditTask(ExerciseTexts edited) { edited_task_ = std::move(edited); }
+
+ private:
+  std::optional<ExerciseTexts> edited_task_;
 };
 
 class PageFocus final : public FormFocus {
@@ -42,7 +49,8 @@ class PageDrawing final : public DrawingView {
 };
 
 // Saving on the page: the exercise is offered as a download under its
-// file's name, or a new one; the browser asks where to keep it.
+// file's name; "Speichern unter" and a new exercise ask for the name, and
+// the browser where to keep the file.
 class PageFiles final : public ExerciseFiles {
  public:
   std::string ChooseSaveName(const std::string& suggested) override;

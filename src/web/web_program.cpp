@@ -5,6 +5,7 @@
 #include "accessibility_texts.h"
 #include "control_texts.h"
 #include "drawn_picture.h"
+#include "exercise_file_texts.h"
 #include "form_control.h"
 #include "form_shown.h"
 #include "form_texts.h"
@@ -274,13 +275,38 @@ void WebProgram::Save() {
   files_.Save();
 }
 
+void WebProgram::SaveAs() {
+  drawing_.EndDrag();
+  files_.SaveAs();
+}
+
+val WebProgram::TaskTexts() const {
+  const SessionState& state = session_.State();
+  val texts = val::object();
+  texts.set("heading", EditTaskDialogTitle());
+  texts.set("titleLabel", TaskTitleLabel());
+  texts.set("taskLabel", TaskTextLabel());
+  texts.set("ok", OkButtonLabel());
+  texts.set("cancel", CancelButtonLabel());
+  texts.set("title", state.title);
+  texts.set("task", state.task);
+  return texts;
+}
+
+void WebProgram::EditTask(const std::string& title, const std::string& task) {
+  drawing_.EndDrag();
+  dialogs_.AnswerEditTask({title, task});
+  files_.EditTask();
+}
+
 void WebProgram::ShowTask() {
   if (!session_.State().task.empty()) files_.ShowTask();
 }
 
 val WebProgram::MenuTexts() const {
   val texts = val::object();
-  for (const char* entry : {"open", "save", "showTask", "editOnDrawing", "language"}) {
+  for (const char* entry :
+       {"open", "save", "saveAs", "showTask", "editTask", "editOnDrawing", "language"}) {
     texts.set(entry, MenuText(entry));
   }
   texts.set("undo", StepEntryText(MenuText("undo"), history_.UndoName()));

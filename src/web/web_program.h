@@ -68,13 +68,19 @@ class WebProgram {
 
   // Exercises and measured points: the largest file the program reads, a
   // file read by the page (its name and text), one too large to read, the
-  // exercise saved (a download), its task shown; the menu's texts.
+  // exercise saved (a download) under its name or one asked for, its task
+  // shown; the menu's texts.
   double LargestFile() const;
   void OpenText(const std::string& name, const std::string& text);
   void OpenTooLarge(const std::string& name, double size);
   void Save();
+  void SaveAs();
   void ShowTask();
   emscripten::val MenuTexts() const;
+  // The task's dialog: {heading, titleLabel, taskLabel, ok, cancel, title,
+  // task}; and its answer, the edited title and task, as one step.
+  emscripten::val TaskTexts() const;
+  void EditTask(const std::string& title, const std::string& task);
   // The page's language switched: the chosen point is announced anew.
   void LanguageChanged();
 

@@ -257,6 +257,32 @@ class FormTest(unittest.TestCase):
             self.control("Bstuetzende").click()
             self.curves_like_renderer(["--load", reopened], "exercise-saved")
 
+    def test_a_task_is_written_and_the_exercise_saved_under_a_name(self):
+        ActionChains(self.driver).context_click(self.control("drawing")).perform()
+        self.driver.find_element(
+            By.XPATH, "//div[@id='menu']/button[starts-with(., 'Aufgabe bearbeiten')]").click()
+        self.control("Aufgabe_Titel").send_keys("Rechteck")
+        self.control("Aufgabe_Aufgabe").send_keys("Skizzieren Sie", Keys.ENTER, "|U(f)|.")
+        # Ctrl+Z in the dialog is the text box's own, not the program's.
+        self.control("Aufgabe_Aufgabe").send_keys(Keys.CONTROL, "z")
+        self.assertEqual(self.page.run("return spektralyse.program.shown().canUndo"), False)
+        self.control("Aufgabe_OK").click()
+        self.assertEqual(self.page.run("return spektralyse.program.shown().hasTask"), True)
+        # The focus is back on the drawing the menu was opened on.
+        self.assertEqual(self.page.run("return document.activeElement.id"), "drawing")
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("s").perform()
+        question = WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present())
+        self.assertEqual(question.text, "Übung speichern")
+        question.send_keys("rechteck")
+        question.accept()
+        ActionChains(self.driver).key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        saved = self.page.run("return spektralyse.downloads.at(-1)")
+        self.assertEqual(saved["name"], "rechteck.spk")
+        self.assertIn("Rechteck", saved["text"])
+        # The edit is one step back.
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.page.run("return spektralyse.program.shown().hasTask"), False)
+
     def test_unsaved_points_are_asked_about_before_a_file_opens(self):
         with tempfile.TemporaryDirectory() as folder:
             exercise = os.path.join(folder, "andere.spk")

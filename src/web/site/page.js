@@ -517,11 +517,14 @@ function OpenMenu(x, y) {
   const menu = document.getElementById("menu");
   const texts = page.program.menuTexts();
   const shown = page.program.shown();
+  if (menu.hidden) page.focusBeforeMenu = document.activeElement;
   menu.replaceChildren();
   MenuEntry(menu, texts.open, OpenChooser, true, `${texts.control}+O`);
   MenuEntry(menu, texts.save, Save, true, `${texts.control}+S`);
+  MenuEntry(menu, texts.saveAs, SaveAs, true, `${texts.control}+Shift+S`);
   menu.appendChild(document.createElement("hr"));
   MenuEntry(menu, texts.showTask, () => Act(() => page.program.showTask()), shown.hasTask, "F4");
+  MenuEntry(menu, texts.editTask, EditTask, true);
   menu.appendChild(document.createElement("hr"));
   MenuEntry(menu, texts.undo, () => Act(() => page.program.undo()), shown.canUndo, `${texts.control}+Z`);
   MenuEntry(menu, texts.redo, () => Act(() => page.program.redo()), shown.canRedo, `${texts.control}+Y`);
@@ -539,8 +542,15 @@ function OpenMenu(x, y) {
   menu.querySelector("button:not(:disabled)").focus();
 }
 
+// Closing the menu gives the focus back to where it was when it opened,
+// unless it has moved on since.
 function CloseMenu() {
-  document.getElementById("menu").hidden = true;
+  const menu = document.getElementById("menu");
+  if (menu.hidden) return;
+  const inside = menu.contains(document.activeElement);
+  menu.hidden = true;
+  const back = page.focusBeforeMenu;
+  if (inside && back && back.isConnected) back.focus();
 }
 
 function SpeakLanguage(code) {
@@ -564,6 +574,8 @@ function BuildWindowKeys() {
     if (!menu.contains(event.target)) CloseMenu();
   });
   document.addEventListener("keydown", (event) => {
+    // A dialog of the page's own keeps its keys: Ctrl+Z there undoes typing.
+    if (event.target.closest && event.target.closest("dialog")) return;
     const control = event.ctrlKey || event.metaKey;
     const key = event.key.toLowerCase();
     let action = null;
@@ -572,7 +584,7 @@ function BuildWindowKeys() {
     else if (control && key === "z" && !event.shiftKey) action = () => page.program.undo();
     else if (control && (key === "y" || (key === "z" && event.shiftKey))) action = () => page.program.redo();
     else if (control && key === "o") action = OpenChooser;
-    else if (control && key === "s") action = Save;
+    else if (control && key === "s") action = event.shiftKey ? SaveAs : Save;
     else if (event.key === "F2") action = OpenWorkshop;
     else if (event.key === "F3") action = () => page.program.editOnDrawing();
     else if (event.key === "F4") action = () => page.program.showTask();
@@ -612,6 +624,10 @@ function OpenText(name, text) {
 // program says why where its points cannot be saved.
 function Save() {
   Act(() => page.program.save());
+}
+
+function SaveAs() {
+  Act(() => page.program.saveAs());
 }
 
 function BuildFileEvents() {
@@ -805,6 +821,63 @@ function ShowDialog(caption, text, buttons) {
   return window.confirm(choice(page.choiceTexts.discard)) ? "discard" : "cancel";
 }
 
+// The name an exercise is saved as, asked as the browser's own modal
+// question; an empty answer when cancelled.
+function AskFileName(title, suggested) {
+  return window.prompt(title, suggested) ?? "";
+}
+
+// "Aufgabe bearbeiten …": the title in a line, the task in a text box.
+// Closed with OK, both go to the program as one step; Escape or Cancel
+// leave everything as it was.
+function EditTask() {
+  const texts = page.program.taskTexts();
+  const dialog = TaskDialog();
+  const element = (id) => document.getElementById(id);
+  const label = (text) => text.replace("&", "");
+  element("Aufgabe_Kopf").textContent = texts.heading;
+  element("Aufgabe_Titel_Text").textContent = label(texts.titleLabel);
+  element("Aufgabe_Aufgabe_Text").textContent = label(texts.taskLabel);
+  element("Aufgabe_OK").textContent = texts.ok;
+  element("Aufgabe_Abbrechen").textContent = texts.cancel;
+  element("Aufgabe_Titel").value = texts.title;
+  element("Aufgabe_Aufgabe").value = texts.task;
+  const focus = document.activeElement;
+  dialog.returnValue = "";
+  dialog.onclose = () => {
+    if (dialog.returnValue === "ok") {
+      // The title is one line, whatever was pasted into it.
+      const title = element("Aufgabe_Titel").value.replace(/[\r\n]+/g, " ").trim();
+      Act(() => page.program.editTask(title, element("Aufgabe_Aufgabe").value));
+    }
+    if (focus && focus.isConnected) focus.focus();
+  };
+  dialog.showModal();
+  element("Aufgabe_Titel").focus();
+}
+
+function TaskDialog() {
+  let dialog = document.getElementById("Aufgabe_bearbeiten");
+  if (dialog) return dialog;
+  dialog = document.createElement("dialog");
+  dialog.id = "Aufgabe_bearbeiten";
+  dialog.setAttribute("aria-labelledby", "Aufgabe_Kopf");
+  dialog.innerHTML = `
+    <form method="dialog">
+      <h2 id="Aufgabe_Kopf"></h2>
+      <label for="Aufgabe_Titel" id="Aufgabe_Titel_Text"></label>
+      <input type="text" id="Aufgabe_Titel">
+      <label for="Aufgabe_Aufgabe" id="Aufgabe_Aufgabe_Text"></label>
+      <textarea id="Aufgabe_Aufgabe" rows="10" cols="60"></textarea>
+      <div class="knoepfe">
+        <button type="submit" value="ok" id="Aufgabe_OK"></button>
+        <button type="submit" value="cancel" id="Aufgabe_Abbrechen"></button>
+      </div>
+    </form>`;
+  document.body.appendChild(dialog);
+  return dialog;
+}
+
 // The browser gives the focus back to where it was once a dialog closes,
 // after the program has asked for it: the control takes it a moment later.
 function FocusControl(name) {
@@ -835,6 +908,7 @@ function Download(name, content) {
 Spektralyse({
   measureTextWidth: MeasureTextWidth,
   showDialog: ShowDialog,
+  askFileName: AskFileName,
   focusControl: FocusControl,
   takeDrawingFocus: TakeDrawingFocus,
   returnDrawingFocus: ReturnDrawingFocus,
