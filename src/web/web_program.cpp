@@ -321,7 +321,11 @@ val WebProgram::MenuTexts() const {
 void WebProgram::LanguageChanged() { drawing_.LanguageChanged(); }
 
 val WebProgram::DrawView(int ratio) {
-  view_ = ComputeView(session_.State());
+  // The page's table comes from ComputeTable when it is shown: the drawing
+  // computes none.
+  SessionState drawn = session_.State();
+  drawn.table_source.reset();
+  view_ = ComputeView(drawn);
   view_surface_ = std::make_unique<RasterSurface>(kViewWidth, kViewHeight, ratio, PageTextWidth);
   spektralyse::DrawView(*view_surface_, view_);
   drawing_.Drawn(view_);
