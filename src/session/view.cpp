@@ -43,8 +43,9 @@ void Sample(const PreparedSignal& signal, bool linear_scale, SpectrumSampling sa
     }
   }
   for (int i = First; i <= Last; ++i) {
-    // Values integrated in double go back to double exactly and are shown
-    // there, which is quick where long double is emulated.
+    // Values integrated in double (all but the area at f = 0, which then
+    // loses its last bits, some 1e-16 V*s) are shown in double, which is
+    // quick where long double is emulated.
     const ShownSample shown =
         sampling == SpectrumSampling::kDensityInDouble
             ? ShowSpectrum(std::complex<double>(densities[i - First]), linear_scale)

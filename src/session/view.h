@@ -55,7 +55,8 @@ struct View {
   // once they are included (a line between two samples can top them all).
   HarmonicSamples harmonics;
   long double line_max = 0.0L;
-  // The table's data cells; empty until a drawing with a period filled them.
+  // The table's data cells; empty until a drawing with a period filled them
+  // (the page's drawing leaves them to ComputeTable).
   TableTexts table;
 };
 

@@ -135,7 +135,10 @@ std::string PageFiles::ChooseSaveName(const std::string& suggested) {
   free(answer);
   // A name typed without an extension gets the exercises' own, so the
   // file opens as an exercise again.
-  if (!name.empty() && name.find('.') == std::string::npos) name += ".spk";
+  const auto dot = name.rfind('.');
+  if (name.empty()) return name;
+  if (dot == std::string::npos) return name + ".spk";
+  if (dot + 1 == name.size()) return name + "spk";
   return name;
 }
 

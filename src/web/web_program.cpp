@@ -127,7 +127,7 @@ val WebProgram::Shown() const {
   shown.set("canRedo", history_.CanRedo());
   shown.set("hasTask", !state.task.empty());
   shown.set("unsaved", state.points_edited);
-  // The cells take a computation of the view: only while they are shown.
+  // The cells take a computation of their own: only while they are shown.
   const TableTexts table = form.table ? ComputeTable(state) : TableTexts{};
   val cells = val::array();
   for (const auto& row : table) {

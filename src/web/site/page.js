@@ -620,8 +620,8 @@ function OpenText(name, text) {
   Act(() => page.program.openText(name, text));
 }
 
-// The exercise as a download under its file's name (or a new one); the
-// program says why where its points cannot be saved.
+// The exercise as a download under its file's name (a new one asks for a
+// name); the program says why where its points cannot be saved.
 function Save() {
   Act(() => page.program.save());
 }
@@ -786,14 +786,15 @@ function ShowWorkshop() {
 
 function OpenWorkshop() {
   const box = document.getElementById("Werkstatt");
-  if (box.hidden) page.focusBeforeWorkshop = document.activeElement;
+  const opening = box.hidden;
+  if (opening) page.focusBeforeWorkshop = document.activeElement;
   box.hidden = false;
   const scale = Math.min(1, (window.innerWidth - 40) / (WORKSHOP_WIDTH + 10),
                          (window.innerHeight - 40) / (WORKSHOP_HEIGHT + 110));
   box.style.transform = `scale(${scale})`;
   ShowWorkshopTexts();
   ShowWorkshopPage(page.workshopPage);
-  document.getElementById("Werkstatt_Bild").focus();
+  if (opening) document.getElementById("Werkstatt_Bild").focus();
 }
 
 // The focus goes back where it was when the workshop opened.
@@ -847,7 +848,7 @@ function EditTask() {
   dialog.onclose = () => {
     if (dialog.returnValue === "ok") {
       // The title is one line, whatever was pasted into it.
-      const title = element("Aufgabe_Titel").value.replace(/[\r\n]+/g, " ").trim();
+      const title = element("Aufgabe_Titel").value.replace(/[\r\n]/g, " ").trim();
       Act(() => page.program.editTask(title, element("Aufgabe_Aufgabe").value));
     }
     if (focus && focus.isConnected) focus.focus();
