@@ -234,6 +234,32 @@ class FormTest(unittest.TestCase):
         self.assertTrue(self.control("Werkstatt").get_attribute("hidden"))
         self.assertEqual(self.page.run("return document.activeElement.id"), "Et3")
 
+    def test_a_finger_drags_a_point_and_a_double_tap_inserts_one(self):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        try:
+            box = self.page.run("const box = document.getElementById('drawing')"
+                                ".getBoundingClientRect(); return [box.left, box.top];")
+            scale = self.page.run("return spektralyse.scale")
+            at = lambda x, y: {"x": box[0] + x * scale, "y": box[1] + y * scale}
+            touch = lambda kind, *points: self.driver.execute_cdp_cmd(
+                "Input.dispatchTouchEvent", {"type": kind, "touchPoints": list(points)})
+            mark = self.page.run("return spektralyse.program.pointMark(2)")
+            touch("touchStart", at(mark["x"], mark["y"]))
+            for step in range(1, 7):
+                touch("touchMove", at(mark["x"], mark["y"] + 10 * step))
+            touch("touchEnd")
+            self.assertNotEqual(self.value("Eu2"), "+1.0000")
+            self.assertEqual(self.value("Enstuetz").strip(), "4")
+            # Two taps on the curve halfway between points 2 and 3.
+            left, right = (self.page.run(f"return spektralyse.program.pointMark({k})") for k in (2, 3))
+            middle = at((left["x"] + right["x"]) / 2, (left["y"] + right["y"]) / 2)
+            for _ in range(2):
+                touch("touchStart", middle)
+                touch("touchEnd")
+            self.assertEqual(self.value("Enstuetz").strip(), "5")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
     def test_exercise_opens_and_is_saved_as_a_download(self):
         with tempfile.TemporaryDirectory() as folder:
             exercise = os.path.join(folder, "uebung.spk")
