@@ -45,12 +45,6 @@ bool PatternPaints(const DashPattern& pattern, int step) {
   return true;
 }
 
-int CharacterCount(std::string_view text) {
-  int characters = 0;
-  for (const char byte : text) characters += (byte & 0xC0) != 0x80;  // UTF-8 lead bytes
-  return characters;
-}
-
 }  // namespace
 
 RasterSurface::RasterSurface(int width, int height, int ratio, TextMeasure measure)
@@ -189,7 +183,7 @@ void RasterSurface::WideLine(int x1, int y1, int x2, int y2) {
 }
 
 int RasterSurface::TextWidth(std::string_view text) {
-  return measure_ ? measure_(text) : 6 * CharacterCount(text);
+  return measure_ ? measure_(text) : DrawingSurface::TextWidth(text);
 }
 
 void RasterSurface::PlaceText(int x, int y, std::string_view text, int right_limit, int width) {
