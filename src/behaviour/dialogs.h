@@ -15,6 +15,10 @@ enum class DialogType { kError, kWarning, kInformation, kConfirmation };
 enum class DialogButtons { kOk, kYesNo, kSaveDiscardCancel };
 enum class DialogAnswer { kOk, kYes, kNo, kClosed, kSave, kDiscard, kCancel };
 
+// The caption of a dialog of the type: "Fehler", "Warnung", "Informationen"
+// or "Bestätigen".
+std::string DialogCaptionText(DialogType type);
+
 // An exercise's title (one line) and task (any number of lines, '\n').
 struct ExerciseTexts {
   std::string title;

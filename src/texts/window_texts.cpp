@@ -35,10 +35,6 @@ QString ScreenHint(bool is_96_dpi, bool small_screen) {
       "für die Anzeige erforderlich:\r\r  +  Systemschrift   k l e i n   ( 96 dpi )\r\r");
 }
 
-QString ErrorCaption() { return QString::fromStdString(ErrorCaptionText()); }
-QString WarningCaption() { return QString::fromStdString(WarningCaptionText()); }
-QString InformationCaption() { return QString::fromStdString(InformationCaptionText()); }
-QString ConfirmationCaption() { return QString::fromStdString(ConfirmationCaptionText()); }
 QString OkButtonText() { return QString::fromStdString(OkButtonLabel()); }
 QString YesButtonText() { return Tr("&Ja"); }
 QString NoButtonText() { return Tr("&Nein"); }

@@ -17,11 +17,7 @@ QString WindowCaption();
 // and/or not at 96 dpi; empty when the screen is suitable.
 QString ScreenHint(bool is_96_dpi, bool small_screen);
 
-// "Fehler", "Warnung", "Informationen", "Bestätigen"; "OK", "&Ja", "&Nein".
-QString ErrorCaption();
-QString WarningCaption();
-QString InformationCaption();
-QString ConfirmationCaption();
+// "OK", "&Ja", "&Nein".
 QString OkButtonText();
 QString YesButtonText();
 QString NoButtonText();

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "control_texts.h"
 #include "exercise_file_texts.h"
 #include "opened_file.h"
 
@@ -55,20 +54,6 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-std::string Caption(DialogType type) {
-  switch (type) {
-    case DialogType::kError:
-      return ErrorCaptionText();
-    case DialogType::kWarning:
-      return WarningCaptionText();
-    case DialogType::kInformation:
-      return InformationCaptionText();
-    case DialogType::kConfirmation:
-      break;
-  }
-  return ConfirmationCaptionText();
-}
-
 const char* ButtonsName(DialogButtons buttons) {
   switch (buttons) {
     case DialogButtons::kYesNo:
@@ -94,7 +79,7 @@ DialogAnswer AnswerNamed(std::string_view answer) {
 }  // namespace
 
 DialogAnswer PageDialogs::Show(DialogType type, const std::string& text, DialogButtons buttons) {
-  char* answer = AskOnPage(Caption(type).c_str(), text.c_str(), ButtonsName(buttons));
+  char* answer = AskOnPage(DialogCaptionText(type).c_str(), text.c_str(), ButtonsName(buttons));
   const DialogAnswer result = AnswerNamed(answer);
   free(answer);
   return result;
