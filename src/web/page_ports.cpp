@@ -1,6 +1,7 @@
 #include "page_ports.h"
 
 #include <emscripten.h>
+#include <emscripten/val.h>
 
 #include <string>
 #include <string_view>
@@ -12,26 +13,14 @@
 namespace spektralyse {
 namespace {
 
-// The page's ShowDialog(type, caption, text, buttons) answers "ok", "yes",
-// "no", "save", "discard" or "cancel".
-EM_JS(char*, AskOnPage, (const char* caption, const char* text, const char* buttons), {
-  const answer = Module.showDialog(UTF8ToString(caption), UTF8ToString(text),
-                                   UTF8ToString(buttons));
-  const size = lengthBytesUTF8(answer) + 1;
-  const copy = _malloc(size);
-  stringToUTF8(answer, copy, size);
-  return copy;
-});
-
-// The page's AskFileName(title, suggested) answers the name typed, or an
-// empty text when cancelled.
-EM_JS(char*, AskNameOnPage, (const char* title, const char* suggested), {
-  const answer = Module.askFileName(UTF8ToString(title), UTF8ToString(suggested));
-  const size = lengthBytesUTF8(answer) + 1;
-  const copy = _malloc(size);
-  stringToUTF8(answer, copy, size);
-  return copy;
-});
+// What a function of the page's returns as text: showDialog(caption, text,
+// buttons) answers "ok", "yes", "no", "save", "discard" or "cancel";
+// askFileName(title, suggested) the name typed, or an empty text when
+// cancelled.
+template <typename... Texts>
+std::string AnswerOfPage(const char* function, const Texts&... texts) {
+  return emscripten::val::module_property(function)(texts...).template as<std::string>();
+}
 
 EM_JS(void, FocusOnPage, (const char* name), { Module.focusControl(UTF8ToString(name)); });
 EM_JS(bool, DrawingTakesFocus, (), { return Module.takeDrawingFocus(); });
@@ -79,10 +68,8 @@ DialogAnswer AnswerNamed(std::string_view answer) {
 }  // namespace
 
 DialogAnswer PageDialogs::Show(DialogType type, const std::string& text, DialogButtons buttons) {
-  char* answer = AskOnPage(DialogCaptionText(type).c_str(), text.c_str(), ButtonsName(buttons));
-  const DialogAnswer result = AnswerNamed(answer);
-  free(answer);
-  return result;
+  return AnswerNamed(
+      AnswerOfPage("showDialog", DialogCaptionText(type), text, std::string(ButtonsName(buttons))));
 }
 
 DialogAnswer PageDialogs::ShowAt(int, int, DialogType type, const std::string& text,
@@ -114,10 +101,9 @@ void PageDrawing::Announce(const std::string& text) { AnnounceOnPage(text.c_str(
 void PageDrawing::SelectionChanged() { MarkOnPage(); }
 
 std::string PageFiles::ChooseSaveName(const std::string& suggested) {
-  char* answer = AskNameOnPage(SaveExerciseTitle().c_str(),
-                               suggested.empty() ? kNewExerciseName : FileNameOf(suggested).c_str());
-  std::string name = Trimmed(FileNameOf(answer));
-  free(answer);
+  const std::string shown = suggested.empty() ? kNewExerciseName : FileNameOf(suggested);
+  std::string name =
+      Trimmed(FileNameOf(AnswerOfPage("askFileName", SaveExerciseTitle(), shown)));
   // A name typed without an extension gets the exercises' own, so the
   // file opens as an exercise again.
   const auto dot = name.rfind('.');
