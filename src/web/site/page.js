@@ -282,14 +282,25 @@ function ShowTexts() {
   const rows = page.controls.SG_koeff.rows;
   texts.tableHeaders.forEach((text, column) => { rows[0].cells[column].textContent = text; });
   texts.rowLabels.forEach((text, row) => { rows[row + 1].cells[0].textContent = text; });
-  for (const [name, spoken] of Object.entries(texts.spoken)) {
-    const control = page.controls[name];
-    if (!control) continue;
-    control.setAttribute("aria-label", spoken.name);
-    if (spoken.description) control.setAttribute("aria-description", spoken.description);
-  }
+  ShowSpoken(texts.spoken, (name) => page.controls[name]);
   document.documentElement.lang = texts.language;
   page.choiceTexts = { save: texts.saveChoice, discard: texts.discardChoice };
+}
+
+// What a screen reader says of each control: {name: {name, description}},
+// the controls found by their names.
+function ShowSpoken(spoken, controlNamed) {
+  for (const [name, text] of Object.entries(spoken)) {
+    const control = controlNamed(name);
+    if (!control) continue;
+    control.setAttribute("aria-label", text.name);
+    if (text.description) control.setAttribute("aria-description", text.description);
+  }
+}
+
+// The focus back to where it was, unless that element is gone.
+function FocusBack(element) {
+  if (element && element.isConnected) element.focus();
 }
 
 // The session as the form shows it. An edit disabled or refilled on the
@@ -549,8 +560,7 @@ function CloseMenu() {
   if (menu.hidden) return;
   const inside = menu.contains(document.activeElement);
   menu.hidden = true;
-  const back = page.focusBeforeMenu;
-  if (inside && back && back.isConnected) back.focus();
+  if (inside) FocusBack(page.focusBeforeMenu);
 }
 
 function SpeakLanguage(code) {
@@ -749,12 +759,7 @@ function ShowWorkshopTexts() {
   element("Werkstatt_Abspielen").textContent = page.playing ? texts.stop : texts.play;
   element("Werkstatt_T_mal_Cn_Text").textContent = ` ${texts.timesPeriod}`;
   element("Werkstatt_Cn_Text").textContent = ` ${texts.alone}`;
-  for (const [name, spoken] of Object.entries(texts.spoken)) {
-    const control = element(name);
-    if (!control) continue;
-    control.setAttribute("aria-label", spoken.name);
-    if (spoken.description) control.setAttribute("aria-description", spoken.description);
-  }
+  ShowSpoken(texts.spoken, element);
 }
 
 function ShowWorkshopPage(index) {
@@ -801,8 +806,7 @@ function OpenWorkshop() {
 function CloseWorkshop() {
   document.getElementById("Werkstatt").hidden = true;
   StopPlaying();
-  const back = page.focusBeforeWorkshop;
-  if (back && back.isConnected) back.focus();
+  FocusBack(page.focusBeforeWorkshop);
 }
 
 // ---- Dialogs, focus and files (called by the program) --------------------
@@ -851,7 +855,7 @@ function EditTask() {
       const title = element("Aufgabe_Titel").value.replace(/[\r\n]/g, " ").trim();
       Act(() => page.program.editTask(title, element("Aufgabe_Aufgabe").value));
     }
-    if (focus && focus.isConnected) focus.focus();
+    FocusBack(focus);
   };
   dialog.showModal();
   element("Aufgabe_Titel").focus();
