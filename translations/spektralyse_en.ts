@@ -353,6 +353,11 @@
         <translation>Edit support points in the drawing</translation>
     </message>
     <message>
+        <location line="+20"/>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
         <location filename="../src/texts/step_texts.cpp" line="+4"/>
         <source>Stützstelle %1: t = %2 s, u = %3 V</source>
         <translation>Support point %1: t = %2 s, u = %3 V</translation>
@@ -704,7 +709,7 @@
         <translation>T&amp;ask:</translation>
     </message>
     <message>
-        <location filename="../src/texts/menu_texts.cpp" line="-4"/>
+        <location filename="../src/texts/menu_texts.cpp" line="-24"/>
         <source>Aufgabe anzeigen</source>
         <translation>Show task</translation>
     </message>
@@ -729,17 +734,17 @@
         <translation>Save as…</translation>
     </message>
     <message>
-        <location filename="../src/texts/file_texts.cpp" line="+18"/>
+        <location filename="../src/texts/file_texts.cpp" line="+19"/>
         <source>Übung oder Messwerte öffnen</source>
         <translation>Open exercise or measurements</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/texts/exercise_file_texts.cpp" line="+1"/>
         <source>Übung speichern</source>
         <translation>Save exercise</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/texts/file_texts.cpp" line="+4"/>
         <source>SPEKTRALYSE-Übungen (*.spk);;Messwerte (*.csv *.txt *.dat *.tsv);;Alle Dateien (*)</source>
         <translation>SPEKTRALYSE exercises (*.spk);;Measurements (*.csv *.txt *.dat *.tsv);;All files (*)</translation>
     </message>
@@ -1323,12 +1328,12 @@ Examples:
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/texts/window_texts.cpp" line="+9"/>
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/texts/window_texts.cpp" line="+6"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
@@ -1348,12 +1353,12 @@ Examples:
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/texts/control_texts.cpp" line="+1"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/texts/control_texts.cpp" line="-69"/>
+        <location line="-71"/>
         <source>t / s</source>
         <translation>t / s</translation>
     </message>
@@ -1398,7 +1403,7 @@ Examples:
         <translation>                Angle   { C_N } / °</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>OK: die Übung speichern (als Download).<byte value="xd"/>Abbrechen: nicht speichern.</source>
         <translation>OK: save the exercise (as a download).<byte value="xd"/>Cancel: do not save.</translation>
     </message>
@@ -1418,7 +1423,7 @@ Examples:
         <translation>Do you really want to save the current<byte value="xd"/><byte value="xd"/>  screen display as a  BITMAP FILE?<byte value="xd"/><byte value="xd"/>              [ File size approx. 3-5 MB ] <byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <location filename="../src/texts/window_texts.cpp" line="+20"/>
+        <location filename="../src/texts/window_texts.cpp" line="+21"/>
         <source>     Keine freie Nummner für  BITMAP- DATEI  vorhanden.<byte value="xd"/>      Alle Nummern von 01 mit 99 sind bereits belegt.<byte value="xd"/><byte value="xd"/> Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.<byte value="xd"/><byte value="xd"/>    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.</source>
         <translation>     No free number left for a  BITMAP FILE.<byte value="xd"/>      All numbers from 01 to 99 are already taken.<byte value="xd"/><byte value="xd"/> The screen display can  NOT  be saved.<byte value="xd"/><byte value="xd"/>    Remedy: delete a file that is no longer needed.</translation>
     </message>

@@ -41,4 +41,6 @@ string StepEntryText(const string& entry, const string& step) {
   return step.empty() ? entry : entry + ' ' + step;
 }
 
+string ControlKeyName() { return TrText("Strg"); }
+
 }  // namespace spektralyse

@@ -14,5 +14,8 @@ namespace spektralyse {
 std::string MenuText(std::string_view entry);
 // "Rückgängig Stützstelle verschieben": the entry's word and the step.
 std::string StepEntryText(const std::string& entry, const std::string& step);
+// The Control key as the language's keyboards print it, for the keys shown
+// beside the web page's entries: "Strg".
+std::string ControlKeyName();
 
 }  // namespace spektralyse

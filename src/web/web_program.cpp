@@ -313,8 +313,7 @@ val WebProgram::MenuTexts() const {
   texts.set("redo", StepEntryText(MenuText("redo"), history_.RedoName()));
   texts.set("workshop", WorkshopTitle());
   texts.set("languageCode", std::string(LanguageCode(CurrentLanguage())));
-  // The name of the Control key as keyboards in the language print it.
-  texts.set("control", std::string(CurrentLanguage() == Language::kGerman ? "Strg" : "Ctrl"));
+  texts.set("control", ControlKeyName());
   return texts;
 }
 
