@@ -7,13 +7,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <map>
 
 #include "application.h"
 #include "language_setting.h"
+#include "own_settings.h"
 #include "window_fixture.h"
 #include "workshop_window.h"
 
@@ -24,8 +24,7 @@ class LanguageWindowTest : public WindowTest {
  protected:
   using WindowTest::Choose;
   void SetUp() override {
-    // The choice goes to a settings file of the tests' own.
-    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(settings_.IsValid());
     WindowTest::SetUp();
   }
   void TearDown() override { Choose(Language::kGerman); }
@@ -35,6 +34,8 @@ class LanguageWindowTest : public WindowTest {
     // The windows take their texts when the change reaches them.
     QCoreApplication::processEvents();
   }
+
+  OwnSettings settings_;
 };
 
 TEST_F(LanguageWindowTest, TheMenuSwitchesAtOnceAndRemembersTheChoice) {

@@ -39,7 +39,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -70,6 +69,7 @@
 #include "language.h"
 #include "main_window.h"
 #include "number_text.h"
+#include "own_settings.h"
 #include "random_files.h"
 #include "random_input.h"
 #include "recording_surface.h"
@@ -169,9 +169,7 @@ class RandomSessionTest : public ::testing::Test {
 
   void SetUp() override {
     qt_messages = qInstallMessageHandler(WithoutPopupWarnings);
-    // The language chosen in the menu goes to a settings file of the tests'
-    // own.
-    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(settings_.IsValid());
     ASSERT_TRUE(bitmaps_.isValid());
     dialogs_.answered = [this](const std::string& text, DialogAnswer answer) {
       if (answer == DialogAnswer::kYes && text.starts_with("Sie möchten alle Stützwerte")) {
@@ -959,6 +957,7 @@ class RandomSessionTest : public ::testing::Test {
   Random random_;
   RandomDialogs dialogs_;
   FakeScreen screen_{QSize(1280, 1024), 96};
+  OwnSettings settings_;
   QTemporaryDir bitmaps_;
   Session session_;
   std::unique_ptr<MainWindow> form_;
