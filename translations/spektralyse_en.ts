@@ -668,17 +668,23 @@
         <translation>The support points or the task have been changed and not saved.<byte value="xd"/><byte value="xd"/>Do you want to save them before the file “%1” replaces them?</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>Die Übung lässt sich nicht speichern: Die Stützstellen verletzen eine Regel, so ließe sich die Datei nicht wieder öffnen.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>The exercise cannot be saved: the support points break a rule, so the file could not be opened again.<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
+    <message>
         <location filename="../src/texts/form_texts.cpp" line="+122"/>
         <source>Die Stützstellen oder die Aufgabe wurden geändert und nicht gespeichert.<byte value="xd"/><byte value="xd"/>Sollen sie vor dem Beenden gespeichert werden?</source>
         <translation>The support points or the task have been changed and not saved.<byte value="xd"/><byte value="xd"/>Do you want to save them before quitting?</translation>
     </message>
     <message>
-        <location filename="../src/texts/exercise_file_texts.cpp" line="+7"/>
+        <location filename="../src/texts/exercise_file_texts.cpp" line="+5"/>
         <source>Die Übung wurde nicht als »%1« gespeichert: Die Stützstellen verletzen eine Regel, so ließe sich die Datei nicht wieder öffnen.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>The exercise was not saved as “%1”: the support points break a rule, so the file could not be opened again.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <location filename="../src/texts/form_texts.cpp" line="+8"/>
+        <location line="+3"/>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
@@ -754,7 +760,7 @@
         <translation>SPEKTRALYSE exercises (*.spk)</translation>
     </message>
     <message>
-        <location filename="../src/texts/form_texts.cpp" line="-113"/>
+        <location filename="../src/texts/form_texts.cpp" line="-116"/>
         <source>1 : Ger. Rechteck: dt = 1.999 s </source>
         <translation>1 : Even rect.: dt = 1.999 s </translation>
     </message>

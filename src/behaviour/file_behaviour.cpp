@@ -7,7 +7,10 @@ namespace spektralyse {
 
 bool FileBehaviour::OpenFile(const std::string& path, const Read& read) {
   const std::string name = FileNameOf(path);
-  if (!form_.SettleUnsavedPoints(ReplaceUnsavedPointsQuestion(name), SaveAsked())) return false;
+  if (!form_.EndEdit() ||
+      !form_.SettleUnsavedPoints(ReplaceUnsavedPointsQuestion(name), SaveAsked())) {
+    return false;
+  }
   // Measured points that open only changed: one question names every
   // change before anything changes.
   const FileForOpening file = read();
@@ -22,6 +25,7 @@ bool FileBehaviour::OpenFile(const std::string& path, const Read& read) {
     dialogs_.Show(DialogType::kError, refusal, DialogButtons::kOk);
     return false;
   }
+  history_.MarkSaved();
   if (!session_.State().task.empty()) ShowTask();
   return true;
 }
@@ -31,11 +35,13 @@ bool FileBehaviour::OpenFile(const FileForOpening& file) {
 }
 
 void FileBehaviour::ShowTask() {
+  if (!form_.EndEdit()) return;
   const SessionState& state = session_.State();
   dialogs_.ShowTask({state.title, state.task});
 }
 
 void FileBehaviour::EditTask() {
+  if (!form_.EndEdit()) return;
   const SessionState& state = session_.State();
   const std::optional<ExerciseTexts> texts = dialogs_.EditTask({state.title, state.task});
   if (!texts) return;
@@ -44,22 +50,36 @@ void FileBehaviour::EditTask() {
 }
 
 bool FileBehaviour::Save() {
+  if (!Savable()) return false;
   const FileOrigin& file = session_.State().file;
   if (file.path.empty() || !file.exercise) return SaveAs();
   return SaveTo(file.path);
 }
 
 bool FileBehaviour::SaveAs() {
+  if (!Savable()) return false;
   const std::string path = files_.ChooseSaveName(SuggestedSaveName(session_.State().file));
   return !path.empty() && SaveTo(path);
 }
 
+bool FileBehaviour::Savable() {
+  if (!form_.EndEdit()) return false;
+  // Refused before a name is asked for, which would be asked in vain.
+  const FileOrigin& file = session_.State().file;
+  const std::string refusal = UnsavableReason(session_.State(), SuggestedSaveName(file));
+  if (refusal.empty()) return true;
+  dialogs_.Show(DialogType::kError, refusal, DialogButtons::kOk);
+  return false;
+}
+
 bool FileBehaviour::SaveTo(const std::string& path) {
-  const std::string failure =
-      SaveExercise(session_, path, [this](const std::string& to, const std::string& text) {
-        return files_.Write(to, text);
-      });
-  if (failure.empty()) return true;
+  const std::string failure = SaveExercise(
+      session_, path,
+      [this](const std::string& to, const std::string& text) { return files_.Write(to, text); });
+  if (failure.empty()) {
+    history_.MarkSaved();
+    return true;
+  }
   dialogs_.Show(DialogType::kError, failure, DialogButtons::kOk);
   return false;
 }

@@ -78,6 +78,9 @@ class FileBehaviour {
   }
 
  private:
+  // Whether the state can be saved at all: a typed value ended first, and
+  // points that break the rules refused with their message.
+  bool Savable();
   // Saves under path; a failure or refusal is shown. True where saved.
   bool SaveTo(const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "form_behaviour.h"
 
+#include "form_shown.h"
 #include "form_texts.h"
 #include "step_texts.h"
 #include "verdict_texts.h"
@@ -39,10 +40,35 @@ bool FormBehaviour::EditLeft(ControlId edit, const std::string& text) {
   return verdict.accepted();
 }
 
+std::optional<EditWithFocus> FormBehaviour::TypedEdit() const {
+  std::optional<EditWithFocus> focused = focus_.FocusedEdit();
+  if (!focused || focused->text == ShowForm(session_.State()).Edit(focused->edit).text) {
+    return std::nullopt;
+  }
+  return focused;
+}
+
+bool FormBehaviour::EndEdit() {
+  const std::optional<EditWithFocus> typed = TypedEdit();
+  return !typed || EditLeft(typed->edit, typed->text);
+}
+
+bool FormBehaviour::UnsavedWork() const { return history_.Modified() || TypedEdit(); }
+
+void FormBehaviour::Undo() {
+  if (EndEdit()) history_.Undo();
+}
+
+void FormBehaviour::Redo() {
+  if (EndEdit()) history_.Redo();
+}
+
 void FormBehaviour::ListChosen(Control list, int index) {
   switch (list) {
     case Control::kPresetList:
       history_.Record(PresetStepText, [&] { session_.LoadPreset(index); });
+      // A preset holds nothing of the user's: nothing to save.
+      history_.MarkSaved();
       break;
     case Control::kPeriodList:
       session_.ChoosePeriod(index);
@@ -104,18 +130,19 @@ bool FormBehaviour::BitmapWanted() {
 }
 
 bool FormBehaviour::Quit(const Save& save) {
+  if (!EndEdit()) return false;
   // Unsaved points get the question of saving them in place of the plain one.
-  if (session_.State().points_edited) return CloseAllowed(save);
+  if (history_.Modified()) return CloseAllowed(save);
   return dialogs_.Show(DialogType::kConfirmation, QuitQuestion(), DialogButtons::kYesNo) ==
          DialogAnswer::kYes;
 }
 
 bool FormBehaviour::CloseAllowed(const Save& save) {
-  return SettleUnsavedPoints(QuitWithUnsavedPointsQuestion(), save);
+  return EndEdit() && SettleUnsavedPoints(QuitWithUnsavedPointsQuestion(), save);
 }
 
 bool FormBehaviour::SettleUnsavedPoints(const std::string& question, const Save& save) {
-  if (!session_.State().points_edited) return true;
+  if (!history_.Modified()) return true;
   switch (dialogs_.Show(DialogType::kConfirmation, question, DialogButtons::kSaveDiscardCancel)) {
     case DialogAnswer::kSave:
       return save();

@@ -15,6 +15,7 @@
 // and the edit keeps its typed text for the user to correct.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dialogs.h"
@@ -24,13 +25,22 @@
 
 namespace spektralyse {
 
+// An edit of the panel that has the focus, and the text it holds now.
+struct EditWithFocus {
+  ControlId edit;
+  std::string text;
+};
+
 // Where the form's behaviour puts the focus: into the control, its text
 // selected (a refused entry, point 1 after a reset, u 1 after "Rechnen"
-// refused a first voltage).
+// refused a first voltage); and which edit has it.
 class FormFocus {
  public:
   virtual ~FormFocus() = default;
   virtual void FocusAndSelect(ControlId control) = 0;
+  // The edit (Et<k>, Eu<k>, Enstuetz) that has the focus; none where the
+  // focus is elsewhere.
+  virtual std::optional<EditWithFocus> FocusedEdit() const = 0;
 };
 
 class FormBehaviour {
@@ -40,8 +50,7 @@ class FormBehaviour {
   using Save = std::function<bool()>;
 
   // All four must outlive the behaviour.
-  FormBehaviour(Session& session, MessageDialogs& dialogs, FormFocus& focus,
-                EditHistory& history)
+  FormBehaviour(Session& session, MessageDialogs& dialogs, FormFocus& focus, EditHistory& history)
       : session_(session), dialogs_(dialogs), focus_(focus), history_(history) {}
 
   // An edit (Et<k>, Eu<k>, Enstuetz) left with the text it holds: the
@@ -51,6 +60,16 @@ class FormBehaviour {
   // edits too) or while an undo or redo is applied. True where the entry
   // was taken or nothing ran.
   bool EditLeft(ControlId edit, const std::string& text);
+
+  // A value typed into the edit with the focus and not yet checked (its
+  // text differs from what the edit shows of the state) is checked as
+  // leaving the edit checks it. Saving, closing, quitting, opening a file
+  // and every action of the menu run this first, so that nothing typed is
+  // left out; true where they may go on (nothing typed, or the entry taken).
+  bool EndEdit();
+  // Whether leaving now would lose anything: changes not saved, or a value
+  // typed and not yet checked.
+  bool UnsavedWork() const;
 
   // An item of a list chosen by the user: CBwahl (a preset, one undo
   // step), CB_T, CB_fmax, RGlinear (0 linear, 1 logarithmic).
@@ -75,7 +94,7 @@ class FormBehaviour {
   bool BitmapWanted();
   // "Beenden": asks whether to quit, or, with unsaved changes, whether to
   // save them first (save runs on "Speichern"). True where the program
-  // is to end.
+  // is to end. A typed value is ended first, as for closing.
   bool Quit(const Save& save);
   // The view is being closed another way (the window manager): only
   // unsaved changes are asked about. True where it may close.
@@ -85,11 +104,14 @@ class FormBehaviour {
   // where nothing is unsaved.
   bool SettleUnsavedPoints(const std::string& question, const Save& save);
 
-  // One step of the history back or forward.
-  void Undo() { history_.Undo(); }
-  void Redo() { history_.Redo(); }
+  // One step of the history back or forward, a typed value ended first.
+  void Undo();
+  void Redo();
 
  private:
+  // The edit with the focus where its text is not what it shows of the state.
+  std::optional<EditWithFocus> TypedEdit() const;
+
   Session& session_;
   MessageDialogs& dialogs_;
   FormFocus& focus_;

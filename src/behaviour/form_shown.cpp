@@ -45,4 +45,11 @@ std::string FormCaption(const SessionState& state) {
   return CaptionWithFile(ProgramCaption(), state.file.path, state.title);
 }
 
+std::string CaptionShown(const std::string& caption, bool modified) {
+  std::string shown = caption;
+  const std::size_t marker = shown.find("[*]");
+  if (marker != std::string::npos) shown.replace(marker, 3, modified ? "*" : "");
+  return shown;
+}
+
 }  // namespace spektralyse

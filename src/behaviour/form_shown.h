@@ -36,7 +36,8 @@ struct FormShown {
   bool monochrome_button = true;
   bool table_button = false;
   bool table = false;
-  // The window's caption, with the file and the exercise's title.
+  // The window's caption, with the file and the exercise's title, and
+  // "[*]" where the marker of unsaved changes goes (see CaptionShown).
   std::string caption;
 
   // The edit Et<k>, Eu<k> or Enstuetz.
@@ -47,5 +48,8 @@ struct FormShown {
 FormShown ShowForm(const SessionState& state);
 // Its caption alone.
 std::string FormCaption(const SessionState& state);
+// The caption as a title bar shows it: "[*]" as "*" where the state is
+// modified, and left out where it is not, as the toolkit does.
+std::string CaptionShown(const std::string& caption, bool modified);
 
 }  // namespace spektralyse

@@ -8,11 +8,14 @@
 
 namespace spektralyse {
 
+std::string UnsavableReason(const SessionState& state, const std::string& path) {
+  const ConsistencyVerdict rule = CheckSupportPoints(state.points);
+  return rule.ok() ? std::string() : UnsavablePointsMessage(FileNameOf(path), rule);
+}
+
 std::string SaveExercise(Session& session, const std::string& path, const ExerciseWriter& write) {
   const SessionState& state = session.State();
-  if (const ConsistencyVerdict rule = CheckSupportPoints(state.points); !rule.ok()) {
-    return UnsavablePointsMessage(FileNameOf(path), rule);
-  }
+  if (std::string refusal = UnsavableReason(state, path); !refusal.empty()) return refusal;
   auto text = std::make_shared<const std::string>(ExerciseFileText(state));
   std::string failure = write(path, *text);
   if (failure.empty()) session.MarkSaved({path, true, std::move(text)});

@@ -16,6 +16,10 @@ namespace spektralyse {
 // message of a failure, or an empty string once it stands complete.
 using ExerciseWriter = std::function<std::string(const std::string& path, const std::string& text)>;
 
+// Why the state cannot be saved as the file at path (points that break
+// the rules, which no file could open again); empty where it can.
+std::string UnsavableReason(const SessionState& state, const std::string& path);
+
 // Writes the session's exercise with write and marks the session saved
 // under path; the message of a failure, or an empty one. Points that break
 // the rules are not saved (nothing is written): no file could open them

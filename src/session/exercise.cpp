@@ -15,9 +15,7 @@ int RangeOf(long double f_max) {
 
 }  // namespace
 
-std::string ExactText(long double value) {
-  return ShortestChars(value);
-}
+std::string ExactText(long double value) { return ShortestChars(value); }
 
 std::vector<WrittenPoint> WrittenPointsOf(const SupportPoints& points) {
   std::vector<WrittenPoint> written;
@@ -27,21 +25,33 @@ std::vector<WrittenPoint> WrittenPointsOf(const SupportPoints& points) {
   return written;
 }
 
+ExerciseView ExerciseViewOf(const SessionState& state) {
+  ExerciseView view;
+  view.period = state.period;
+  view.frequency_range = RangeOf(state.f_max);
+  view.linear_scale = state.linear_scale;
+  view.white_background = state.white_background;
+  // The black background has one scheme: the file names no colour mode for it.
+  view.color_mode = state.color_mode || !state.white_background;
+  // A table left open after the period was cleared (by a typed entry) shows
+  // an old pulse's coefficients; a file names the table only with a period.
+  view.table = state.table_shown && state.period != kNoPeriod;
+  return view;
+}
+
 Exercise ExerciseOf(const SessionState& state) {
   Exercise exercise;
   exercise.title = state.title;
   exercise.task = state.task;
   exercise.preset = state.preset;
   exercise.points = WrittenPointsOf(state.points);
-  exercise.period = state.period;
-  exercise.frequency_range = RangeOf(state.f_max);
-  exercise.linear_scale = state.linear_scale;
-  exercise.white_background = state.white_background;
-  // The black background has one scheme: the file names no colour mode for it.
-  exercise.color_mode = state.color_mode || !state.white_background;
-  // A table left open after the period was cleared (by a typed entry) shows
-  // an old pulse's coefficients; a file names the table only with a period.
-  exercise.table = state.table_shown && state.period != kNoPeriod;
+  const ExerciseView view = ExerciseViewOf(state);
+  exercise.period = view.period;
+  exercise.frequency_range = view.frequency_range;
+  exercise.linear_scale = view.linear_scale;
+  exercise.white_background = view.white_background;
+  exercise.color_mode = view.color_mode;
+  exercise.table = view.table;
   return exercise;
 }
 

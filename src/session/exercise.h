@@ -36,11 +36,24 @@ struct Exercise {
   bool table = false;
 };
 
+// The view an exercise keeps beside its pulse, as its file holds it.
+struct ExerciseView {
+  int period = kNoPeriod;
+  int frequency_range = kDefaultFrequencyRange;
+  bool linear_scale = true;
+  bool white_background = true;
+  bool color_mode = true;
+  bool table = false;
+  bool operator==(const ExerciseView&) const = default;
+};
+
+// The view of a state, as a file can hold it: a state whose frequency list
+// shows nothing chosen keeps its f_max, which is one of the list's values;
+// the table counts as open only with a period.
+ExerciseView ExerciseViewOf(const SessionState& state);
+
 // The exercise of a state: its title and task, its points (written as the
-// shortest text that reads back to the same values) and its view, as a file
-// can hold them. A state whose frequency list shows nothing chosen keeps its
-// f_max, which is one of the list's values; the table counts as open only
-// with a period.
+// shortest text that reads back to the same values) and its view.
 Exercise ExerciseOf(const SessionState& state);
 
 // The points 1 ... count as written by the program, without lines.

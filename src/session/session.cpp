@@ -55,13 +55,19 @@ void Session::LoadPreset(int index) {
   HideTable();
   state_.points = PresetPoints(index);
   state_.preset = index;
-  state_.points_edited = false;
+  // A new start: the exercise or measured points open before, with their
+  // file, title and task, are left (an undo brings them back), so that a
+  // save never writes the preset into their file.
+  state_.file = {};
+  state_.title.clear();
+  state_.task.clear();
   state_.period = kNoPeriod;
   state_.frequency_range = kDefaultFrequencyRange;
   state_.f_min = -1.0L;
   state_.f_max = 5.0L;
   Draw();
-  Notify(kPointsChanged | kChoicesChanged | kTableChanged | kPlotsChanged);
+  Notify(kPointsChanged | kChoicesChanged | kTableChanged | kPlotsChanged | kFileChanged |
+         kTextsChanged);
 }
 
 EntryVerdict Session::SetValueFromText(long double& stored, std::string_view text) {
@@ -70,7 +76,6 @@ EntryVerdict Session::SetValueFromText(long double& stored, std::string_view tex
   if (!verdict.accepted()) return verdict;
   ClearChoices();
   stored = entry.value;
-  state_.points_edited = true;
   state_.plots_shown = false;
   Notify(kPointsChanged | kChoicesChanged | kPlotsChanged);
   return verdict;
@@ -92,7 +97,6 @@ EntryVerdict Session::SetCountFromText(std::string_view text) {
   if (!verdict.accepted()) return verdict;
   ClearChoices();
   state_.points.count = entry.value;
-  state_.points_edited = true;
   state_.plots_shown = false;
   state_.enabled_points = entry.value;
   for (int i = entry.value + 1; i <= kMaxSupportPoints; ++i) state_.points.u[i] = 0.0L;
@@ -103,7 +107,6 @@ EntryVerdict Session::SetCountFromText(std::string_view text) {
 
 void Session::ResetPoints() {
   state_.points = SupportPoints{};
-  state_.points_edited = true;
   HideTable();
   state_.plots_shown = false;
   // The period and the frequency range stay chosen.
@@ -144,11 +147,9 @@ OpenVerdict Session::CheckWrittenPoints(const std::vector<WrittenPoint>& written
 void Session::TakePoints(const SupportPoints& points) {
   state_.points = points;
   state_.preset = kNoPreset;
-  state_.points_edited = false;
 }
 
 void Session::MarkSaved(FileOrigin file) {
-  state_.points_edited = false;
   state_.file = std::move(file);
   Notify(kFileChanged);
 }
@@ -157,7 +158,6 @@ bool Session::SetExerciseTexts(std::string title, std::string task) {
   if (title == state_.title && task == state_.task) return false;
   state_.title = std::move(title);
   state_.task = std::move(task);
-  state_.points_edited = true;
   Notify(kTextsChanged);
   return true;
 }
@@ -166,7 +166,6 @@ bool Session::ShapePoints(const std::optional<SupportPoints>& shaped) {
   if (!state_.plots_shown || !shaped || *shaped == state_.points) return false;
   state_.points = *shaped;
   state_.preset = kNoPreset;
-  state_.points_edited = true;
   Draw();
   Notify(kPointsChanged | kChoicesChanged | kPlotsChanged);
   return true;
@@ -204,19 +203,14 @@ void Session::Revert(const SessionState& from, const SessionState& to) {
   take(s.title, from.title, to.title);
   take(s.task, from.task, to.task);
   take(s.file, from.file, to.file);
-  // Points undone or redone are the file's own only where the step went
-  // back to points unchanged since that very file (or preset, or start);
-  // after a save since the step they are changed, and quitting asks.
-  const bool pulse_changed =
-      !(from.points == to.points) || from.title != to.title || from.task != to.task;
-  if (pulse_changed) {
-    s.points_edited = to.points_edited || !(s.file == to.file);
-  } else {
-    take(s.points_edited, from.points_edited, to.points_edited);
-  }
   // A table opened since the step, which hid its button, goes with it: no
   // table is shown without its button.
   if (!s.table_button_shown) s.table_shown = false;
+  // The drawing shows the points the step leads to wherever they can be
+  // drawn, also where the step's own end had the drawing cleared (a value
+  // typed, then "Rechnen" refused), so that it never stays blank beside
+  // valid points.
+  s.plots_shown = CheckSupportPoints(s.points).ok();
   if (s.plots_shown) Draw();
   Notify(kPointsChanged | kChoicesChanged | kSchemeChanged | kTableChanged | kPlotsChanged |
          kFileChanged | kTextsChanged);

@@ -78,7 +78,8 @@ class Session {
   void Unsubscribe(int subscription);
 
   // A preset chosen: its points, no period, f_max 5 Hz, the table and its
-  // button hidden, drawn.
+  // button hidden, drawn; the state belongs to no file and has no title or
+  // task.
   void LoadPreset(int index);
   // The time or voltage of point k (1 ... 20) from its typed text.
   EntryVerdict SetTimeFromText(int k, std::string_view text);

@@ -60,10 +60,6 @@ struct SessionState {
   // The title and the task of the exercise last opened; empty without one.
   std::string title;
   std::string task;
-  // Whether the points were typed or changed by hand, or the title or the
-  // task written anew, since the start, the last preset, or the last file
-  // opened or saved.
-  bool points_edited = false;
   FileOrigin file;
 
   bool operator==(const SessionState&) const = default;

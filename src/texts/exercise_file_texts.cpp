@@ -214,10 +214,10 @@ string ExerciseFileMessage(const string& file_name, const FileVerdict& verdict) 
       detail = TrText("Es fehlt die Angabe der Version: format = 1.");
       break;
     case FileProblem::kUnknownFormat:
-      detail = Where(verdict.line, verdict.field) +
-               WithValues(
-                   TrText("Die Version %1 kennt dieses Programm nicht; es liest die Version 1."),
-                   {verdict.detail});
+      detail =
+          Where(verdict.line, verdict.field) +
+          WithValues(TrText("Die Version %1 kennt dieses Programm nicht; es liest die Version 1."),
+                     {verdict.detail});
       break;
     case FileProblem::kUnknownKeys:
       detail = WithValues(TrText("Zeile %1: Unbekannte Angaben: %2."),
@@ -237,9 +237,9 @@ string ExerciseFileMessage(const string& file_name, const FileVerdict& verdict) 
                           {verdict.detail, ChoicesOf(verdict.field)});
       break;
     case FileProblem::kNoSignal:
-      detail =
-          TrText("Es fehlen die Stützstellen (points im Abschnitt [signal]) oder eine Vorgabe "
-                 "(preset).");
+      detail = TrText(
+          "Es fehlen die Stützstellen (points im Abschnitt [signal]) oder eine Vorgabe "
+          "(preset).");
       break;
     case FileProblem::kTableWithoutPeriod:
       detail = Where(verdict.line, verdict.field) +
@@ -303,9 +303,8 @@ string MeasuredRulesMessage(const string& file_name, const OpenVerdict& verdict,
     return WithValues(TrText("Zeile %1:\r"), {LineText(points, point)});
   };
   return MeasuredIntro(file_name) +
-         RulesDetail(verdict,
-                     {WithValues(TrText("Zeile %1, "), {LineText(points, verdict.point)}),
-                      TrText("Die Datei enthält "), where});
+         RulesDetail(verdict, {WithValues(TrText("Zeile %1, "), {LineText(points, verdict.point)}),
+                               TrText("Die Datei enthält "), where});
 }
 
 string ReplaceUnsavedPointsQuestion(const string& file_name) {
@@ -316,6 +315,12 @@ string ReplaceUnsavedPointsQuestion(const string& file_name) {
 }
 
 string UnsavablePointsMessage(const string& file_name, const ConsistencyVerdict& rule) {
+  if (file_name.empty()) {
+    return WithValues(
+        TrText("Die Übung lässt sich nicht speichern: Die Stützstellen verletzen eine Regel, so "
+               "ließe sich die Datei nicht wieder öffnen.\r\r%1"),
+        {ConsistencyText(rule)});
+  }
   return WithValues(
       TrText("Die Übung wurde nicht als »%1« gespeichert: Die Stützstellen verletzen eine Regel, "
              "so ließe sich die Datei nicht wieder öffnen.\r\r%2"),

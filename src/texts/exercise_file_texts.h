@@ -40,7 +40,8 @@ std::string MeasuredRulesMessage(const std::string& file_name, const OpenVerdict
 // Asked before a file replaces points that were changed and not saved
 // (before quitting: form_texts.h); answered with save, discard or cancel.
 std::string ReplaceUnsavedPointsQuestion(const std::string& file_name);
-// Points that break the rules, which no file could open again.
+// Points that break the rules, which no file could open again (an empty
+// name: no file named yet).
 std::string UnsavablePointsMessage(const std::string& file_name, const ConsistencyVerdict& rule);
 
 // The task of an exercise with its title, as a message shows it.

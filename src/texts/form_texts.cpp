@@ -126,9 +126,11 @@ string QuitWithUnsavedPointsQuestion() {
 
 string CaptionWithFile(const string& caption, const string& path, const string& title) {
   string shown = caption;
-  for (const string& part : {path.substr(path.rfind('/') + 1), title}) {
-    if (!part.empty()) shown = WithValues(TrText("%1 – %2"), {shown, part});
-  }
+  const string name = path.substr(path.rfind('/') + 1);
+  if (!name.empty()) shown = WithValues(TrText("%1 – %2"), {shown, name});
+  // The place of the marker of unsaved changes, as the toolkit writes it.
+  shown += "[*]";
+  if (!title.empty()) shown = WithValues(TrText("%1 – %2"), {shown, title});
   return shown;
 }
 

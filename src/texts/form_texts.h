@@ -19,7 +19,8 @@ std::string ScaleItem(int item);
 // The program's caption, as it stands without a file.
 std::string ProgramCaption();
 // The caption with the name of the file the state belongs to (the last part
-// of path) and the exercise's title, each where there is one.
+// of path) and the exercise's title, each where there is one, and "[*]"
+// where the marker of unsaved changes goes (after the file's name).
 std::string CaptionWithFile(const std::string& caption, const std::string& path,
                             const std::string& title);
 

@@ -31,6 +31,8 @@ EMSCRIPTEN_BINDINGS(spektralyse) {
       .function("shown", &WebProgram::Shown)
       .function("takeChanges", &WebProgram::TakeChanges)
       .function("editLeft", &WebProgram::EditLeft)
+      .function("unsavedWork", &WebProgram::UnsavedWork)
+      .function("endEdit", &WebProgram::EndEdit)
       .function("listChosen", &WebProgram::ListChosen)
       .function("click", &WebProgram::Click)
       .function("undo", &WebProgram::Undo)

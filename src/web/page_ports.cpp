@@ -25,14 +25,12 @@ std::string AnswerOfPage(const char* function, const Texts&... texts) {
 EM_JS(void, FocusOnPage, (const char* name), { Module.focusControl(UTF8ToString(name)); });
 EM_JS(bool, DrawingTakesFocus, (), { return Module.takeDrawingFocus(); });
 EM_JS(void, DrawingReturnsFocus, (), { Module.returnDrawingFocus(); });
-EM_JS(void, HintOnPage, (const char* text, int x, int y), {
-  Module.showHint(UTF8ToString(text), x, y);
-});
+EM_JS(void, HintOnPage, (const char* text, int x, int y),
+      { Module.showHint(UTF8ToString(text), x, y); });
 EM_JS(void, AnnounceOnPage, (const char* text), { Module.announce(UTF8ToString(text)); });
 EM_JS(void, MarkOnPage, (), { Module.showMark(); });
-EM_JS(void, DownloadOnPage, (const char* name, const char* text), {
-  Module.download(UTF8ToString(name), UTF8ToString(text));
-});
+EM_JS(void, DownloadOnPage, (const char* name, const char* text),
+      { Module.download(UTF8ToString(name), UTF8ToString(text)); });
 
 // An exercise saved without a file of its own.
 constexpr char kNewExerciseName[] = "spektralyse.spk";
@@ -87,6 +85,18 @@ std::optional<ExerciseTexts> PageDialogs::EditTask(const ExerciseTexts&) {
 
 void PageFocus::FocusAndSelect(ControlId control) { FocusOnPage(ObjectName(control).c_str()); }
 
+std::optional<EditWithFocus> PageFocus::FocusedEdit() const {
+  // focusedEdit() answers {name, text}, or null where no edit has the focus.
+  const emscripten::val focused = emscripten::val::module_property("focusedEdit")();
+  if (focused.isNull() || focused.isUndefined()) return std::nullopt;
+  const std::optional<ControlId> edit = ControlNamed(focused["name"].as<std::string>());
+  if (!edit || (edit->control != Control::kTime && edit->control != Control::kVoltage &&
+                edit->control != Control::kCount)) {
+    return std::nullopt;
+  }
+  return EditWithFocus{*edit, focused["text"].as<std::string>()};
+}
+
 bool PageDrawing::TakeFocus() { return DrawingTakesFocus(); }
 
 void PageDrawing::ReturnFocus() { DrawingReturnsFocus(); }
@@ -102,8 +112,7 @@ void PageDrawing::SelectionChanged() { MarkOnPage(); }
 
 std::string PageFiles::ChooseSaveName(const std::string& suggested) {
   const std::string shown = suggested.empty() ? kNewExerciseName : FileNameOf(suggested);
-  std::string name =
-      Trimmed(FileNameOf(AnswerOfPage("askFileName", SaveExerciseTitle(), shown)));
+  std::string name = Trimmed(FileNameOf(AnswerOfPage("askFileName", SaveExerciseTitle(), shown)));
   // A name typed without an extension gets the exercises' own, so the
   // file opens as an exercise again.
   const auto dot = name.rfind('.');

@@ -31,6 +31,7 @@ class PageDialogs final : public MessageDialogs {
 class PageFocus final : public FormFocus {
  public:
   void FocusAndSelect(ControlId control) override;
+  std::optional<EditWithFocus> FocusedEdit() const override;
 };
 
 // The drawing on the page: its focus, hints, announcements and mark.

@@ -70,9 +70,9 @@ val WebProgram::Texts() const {
   val texts = val::object();
   texts.set("language", std::string(LanguageCode(CurrentLanguage())));
   val labels = val::object();
-  for (const char* name : {"Label3", "Label18", "Label19", "Bstuetzreset", "Label44", "Label45",
-                           "B_info_oben", "Bhintergrund", "B_info_unten", "Bstuetzende", "Bdruck",
-                           "Bende"}) {
+  for (const char* name :
+       {"Label3", "Label18", "Label19", "Bstuetzreset", "Label44", "Label45", "B_info_oben",
+        "Bhintergrund", "B_info_unten", "Bstuetzende", "Bdruck", "Bende"}) {
     labels.set(name, ControlText(name));
   }
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
@@ -121,12 +121,11 @@ val WebProgram::Shown() const {
   shown.set("monochromeButton", form.monochrome_button);
   shown.set("tableButton", form.table_button);
   shown.set("table", form.table);
-  shown.set("caption", form.caption);
+  shown.set("caption", CaptionShown(form.caption, history_.Modified()));
   shown.set("plotsShown", state.plots_shown);
   shown.set("canUndo", history_.CanUndo());
   shown.set("canRedo", history_.CanRedo());
   shown.set("hasTask", !state.task.empty());
-  shown.set("unsaved", state.points_edited);
   // The cells take a computation of their own: only while they are shown.
   const TableTexts table = form.table ? ComputeTable(state) : TableTexts{};
   val cells = val::array();
@@ -148,7 +147,8 @@ bool WebProgram::EditLeft(const std::string& name, const std::string& text) {
 }
 
 void WebProgram::ListChosen(const std::string& name, int index) {
-  if (const std::optional<ControlId> list = ControlNamed(name)) form_.ListChosen(list->control, index);
+  if (const std::optional<ControlId> list = ControlNamed(name))
+    form_.ListChosen(list->control, index);
 }
 
 std::string WebProgram::Click(const std::string& name) {
@@ -215,10 +215,10 @@ void WebProgram::DoubleClicked(double x, double y, bool shift) {
 
 bool WebProgram::KeyPressed(const std::string& key, bool shift, bool control) {
   static constexpr std::pair<std::string_view, DrawingKey> kKeys[] = {
-      {"left", DrawingKey::kLeft},       {"right", DrawingKey::kRight},
-      {"up", DrawingKey::kUp},           {"down", DrawingKey::kDown},
-      {"pageup", DrawingKey::kPageUp},   {"pagedown", DrawingKey::kPageDown},
-      {"delete", DrawingKey::kDelete},   {"escape", DrawingKey::kEscape}};
+      {"left", DrawingKey::kLeft},     {"right", DrawingKey::kRight},
+      {"up", DrawingKey::kUp},         {"down", DrawingKey::kDown},
+      {"pageup", DrawingKey::kPageUp}, {"pagedown", DrawingKey::kPageDown},
+      {"delete", DrawingKey::kDelete}, {"escape", DrawingKey::kEscape}};
   for (const auto& [name, drawing_key] : kKeys) {
     if (name == key) return drawing_.KeyPressed(drawing_key, {shift, control});
   }
@@ -405,7 +405,9 @@ val WebProgram::DrawWorkshop(int page, int width, int height, int ratio) {
   return PictureForPage(*workshop_surface_);
 }
 
-std::string WebProgram::SpectrumCsvText() const { return SpectrumCsv(ComputeView(session_.State())); }
+std::string WebProgram::SpectrumCsvText() const {
+  return SpectrumCsv(ComputeView(session_.State()));
+}
 
 std::string WebProgram::ReadoutsCsvText(int order) const {
   return ReadoutsCsv(ComputeWorkshopReadouts(session_.State(), order));

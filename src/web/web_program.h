@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "edit_history.h"
 #include "form_behaviour.h"
 #include "page_ports.h"
-#include "plain_history.h"
 #include "raster_surface.h"
 #include "session.h"
 #include "view.h"
@@ -37,6 +37,13 @@ class WebProgram {
   emscripten::val Shown() const;
   // What the session changed since the last call (its change bits).
   unsigned TakeChanges();
+  // A value typed into the edit with the focus checked, before an action of
+  // the page's own (the file chooser, the workshop, the language); false
+  // where it was refused and the action is not to run.
+  bool EndEdit() { return form_.EndEdit(); }
+  // Whether leaving the page would lose anything: changes not saved, or a
+  // value typed and not yet checked (the browser then asks).
+  bool UnsavedWork() const { return form_.UnsavedWork(); }
 
   // The user's events, by the control's object name.
   bool EditLeft(const std::string& name, const std::string& text);
@@ -110,7 +117,7 @@ class WebProgram {
 
  private:
   Session session_;
-  PlainHistory history_{session_};
+  EditHistory history_{session_};
   PageDialogs dialogs_;
   PageFocus focus_;
   FormBehaviour form_{session_, dialogs_, focus_, history_};

@@ -30,6 +30,7 @@
 
 #include "coalesced_call.h"
 #include "drawing_behaviour.h"
+#include "edit_history.h"
 #include "file_behaviour.h"
 #include "file_dialogs.h"
 #include "form_behaviour.h"
@@ -39,7 +40,6 @@
 #include "qimage_surface.h"
 #include "screen_access.h"
 #include "session.h"
-#include "session_history.h"
 #include "text_bindings.h"
 #include "view.h"
 
@@ -97,8 +97,8 @@ class MainWindow final : public QWidget,
   // The menu's "Deutsch" and "English".
   QAction* LanguageAction(Language language) const;
 
-  // Undo and redo of the changes to the pulse.
-  QUndoStack& UndoStack() { return history_.Stack(); }
+  // Undo and redo of the changes to the pulse, and the saved state.
+  EditHistory& History() { return history_; }
   // The support point chosen on the drawing (0: none), and how many
   // drawings the window has made (a drag draws at most once per event
   // loop round, however many pointer moves it gets).
@@ -144,6 +144,7 @@ class MainWindow final : public QWidget,
   void EditClicked(EntryEdit* edit);
   void EnterPressed();
   void FocusAndSelect(ControlId control) override;
+  std::optional<EditWithFocus> FocusedEdit() const override;
   // A typed value or count, checked when its edit is left.
   void EditLeft(EntryEdit* edit, ControlId id);
 
@@ -194,7 +195,7 @@ class MainWindow final : public QWidget,
   QAction* show_task_action_ = nullptr;
   QAction* edit_task_action_ = nullptr;
 
-  SessionHistory history_;
+  EditHistory history_;
   FormBehaviour form_;
   FileBehaviour files_;
   DrawingBehaviour drawing_;

@@ -43,6 +43,14 @@ void MainWindow::EditClicked(EntryEdit* edit) {
 
 void MainWindow::EnterPressed() { focusNextChild(); }
 
+std::optional<EditWithFocus> MainWindow::FocusedEdit() const {
+  const auto* edit = qobject_cast<const EntryEdit*>(focusWidget());
+  if (edit == nullptr) return std::nullopt;
+  const std::optional<ControlId> id = ControlNamed(edit->objectName().toStdString());
+  if (!id) return std::nullopt;
+  return EditWithFocus{*id, edit->text().toStdString()};
+}
+
 void MainWindow::FocusAndSelect(ControlId control) {
   auto* widget = findChild<QWidget*>(QString::fromStdString(ObjectName(control)));
   if (widget == nullptr) return;

@@ -18,7 +18,12 @@ void MainWindow::BuildLanguageActions() {
   for (const Language language : {Language::kGerman, Language::kEnglish}) {
     QAction* action = group->addAction(LanguageName(language));
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [language] {
+    connect(action, &QAction::triggered, this, [this, language] {
+      if (!form_.EndEdit()) {
+        // The language stays; the menu shows it checked again.
+        LanguageAction(CurrentLanguage())->setChecked(true);
+        return;
+      }
       SpeakLanguage(language);
       // What is spoken: German where the English catalogue could not load.
       RememberLanguage(CurrentLanguage());
@@ -42,7 +47,6 @@ QMenu* MainWindow::LanguageMenu(QMenu& parent) {
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
-    history_.NameStepsAgain();
     texts_.Apply();
     // The chosen point's announcement for screen readers, in the new words.
     drawing_.LanguageChanged();

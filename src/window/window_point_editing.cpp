@@ -47,22 +47,27 @@ std::optional<DrawingKey> DrawingKeyOf(int key) {
 }  // namespace
 
 void MainWindow::BuildEditingActions() {
-  QUndoStack& stack = history_.Stack();
   undo_action_ = AddWindowAction(new QAction(this), QKeySequence::keyBindings(QKeySequence::Undo));
   redo_action_ = AddWindowAction(
       new QAction(this),
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   // "Rückgängig Stützstelle verschieben": the action's word and the step's name,
   // enabled while there is a step; taken again in a new language.
-  const auto show_steps = [this, &stack] {
-    undo_action_->setText(StepActionText(UndoActionText(), stack.undoText()));
-    undo_action_->setEnabled(stack.canUndo());
-    redo_action_->setText(StepActionText(RedoActionText(), stack.redoText()));
-    redo_action_->setEnabled(stack.canRedo());
+  const auto show_steps = [this] {
+    undo_action_->setText(
+        StepActionText(UndoActionText(), QString::fromStdString(history_.UndoName())));
+    undo_action_->setEnabled(history_.CanUndo());
+    redo_action_->setText(
+        StepActionText(RedoActionText(), QString::fromStdString(history_.RedoName())));
+    redo_action_->setEnabled(history_.CanRedo());
   };
   texts_.Bind(show_steps);
-  // Every push (a merge too), undo and redo reports the index, once.
-  connect(&stack, &QUndoStack::indexChanged, this, show_steps);
+  // Every step (a merge too), undo, redo and save: the actions and the
+  // caption's marker.
+  history_.SetListener([this, show_steps] {
+    show_steps();
+    setWindowModified(history_.Modified());
+  });
   // A drag under way becomes its own step before the stack moves.
   for (QAction* action : {undo_action_, redo_action_}) {
     const auto step = action == undo_action_ ? &FormBehaviour::Undo : &FormBehaviour::Redo;

@@ -11,7 +11,9 @@ namespace spektralyse {
 void MainWindow::BuildWorkshopAction() {
   workshop_action_ = AddWindowAction(new QAction(this), {QKeySequence(Qt::Key_F2)});
   texts_.Bind([this] { workshop_action_->setText(WorkshopWindowTitle()); });
-  connect(workshop_action_, &QAction::triggered, this, [this] { ShowWorkshop(session_, *this); });
+  connect(workshop_action_, &QAction::triggered, this, [this] {
+    if (form_.EndEdit()) ShowWorkshop(session_, *this);
+  });
 }
 
 }  // namespace spektralyse

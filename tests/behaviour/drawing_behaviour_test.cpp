@@ -58,7 +58,7 @@ class DrawingTest : public ::testing::Test {
   ScriptedDialogs dialogs_;
   RecordingFocus focus_;
   std::chrono::steady_clock::time_point now_{};
-  PlainHistory history_{session_, [this] { return now_; }};
+  EditHistory history_{session_, [this] { return now_; }};
   FormBehaviour form_{session_, dialogs_, focus_, history_};
   RecordingView view_;
   DrawingBehaviour drawing_{session_, history_, form_, view_};

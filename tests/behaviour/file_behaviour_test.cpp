@@ -10,6 +10,7 @@
 #include "exercise_file.h"
 #include "form_fixture.h"
 #include "measured_change_texts.h"
+#include "step_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -45,7 +46,7 @@ class FileBehaviourTest : public FormTest {
   // Changes point 2's voltage: points the session has not saved.
   void EditPoints() {
     ASSERT_TRUE(form_.EditLeft({Control::kVoltage, 2}, "0.7"));
-    ASSERT_TRUE(session_.State().points_edited);
+    ASSERT_TRUE(history_.Modified());
   }
 
   ScriptedFiles writer_;
@@ -70,7 +71,8 @@ TEST_F(FileBehaviourTest, AnExerciseWithoutTaskShowsNone) {
   // Named as no exercise, an exercise still by its content; a byte-order
   // mark before it is no part of it.
   EXPECT_TRUE(Open("uebung.txt",
-                   "\xEF\xBB\xBF" "format = 1\n[signal]\npoints = [[-1, 0], [0, 1], [1, 0]]\n"));
+                   "\xEF\xBB\xBF"
+                   "format = 1\n[signal]\npoints = [[-1, 0], [0, 1], [1, 0]]\n"));
   EXPECT_TRUE(dialogs_.tasks_shown.empty());
   EXPECT_TRUE(session_.State().file.exercise);
   EXPECT_EQ(session_.State().points.count, 3);
@@ -155,7 +157,7 @@ TEST_F(FileBehaviourTest, UnsavedPointsAreAskedAboutBeforeReading) {
   EXPECT_TRUE(files_.OpenFile("/kurs/stufe.spk", read));
   EXPECT_EQ(reads, 1);
   EXPECT_EQ(session_.State().points.count, 6);
-  EXPECT_FALSE(session_.State().points_edited);
+  EXPECT_FALSE(history_.Modified());
 }
 
 // Saving first, when asked, writes the points before the file replaces them.
@@ -180,7 +182,7 @@ TEST_F(FileBehaviourTest, SavingWritesTheExerciseAndMarksItSaved) {
   ASSERT_TRUE(read.verdict.ok());
   EXPECT_EQ(read.exercise.points[1].u, "0.7");
   EXPECT_EQ(session_.State().file.path, "/kurs/neu.spk");
-  EXPECT_FALSE(session_.State().points_edited);
+  EXPECT_FALSE(history_.Modified());
   // Then to the same file, unasked.
   EXPECT_TRUE(files_.Save());
   EXPECT_EQ(writer_.suggestions.size(), 1u);
@@ -194,21 +196,26 @@ TEST_F(FileBehaviourTest, AFailedWriteIsShownAndLeavesThePointsUnsaved) {
   writer_.failure = "Die Datei ließ sich nicht schreiben.";
   EXPECT_FALSE(files_.SaveAs());
   EXPECT_EQ(dialogs_.shown, std::vector<std::string>{writer_.failure});
-  EXPECT_TRUE(session_.State().points_edited);
+  EXPECT_TRUE(history_.Modified());
   EXPECT_TRUE(session_.State().file.path.empty());
 }
 
-TEST_F(FileBehaviourTest, PointsBreakingARuleAreNotSaved) {
+// Refused before a name is asked for, which would be asked in vain.
+TEST_F(FileBehaviourTest, PointsBreakingARuleAreRefusedBeforeANameIsAsked) {
   ASSERT_TRUE(form_.EditLeft({Control::kVoltage, 1}, "0.5"));
   writer_.chosen = "/kurs/falsch.spk";
-  EXPECT_FALSE(files_.Save());
-  EXPECT_TRUE(writer_.written.empty());
-  EXPECT_EQ(dialogs_.shown,
-            std::vector<std::string>{
-                "Die Übung wurde nicht als »falsch.spk« gespeichert: Die Stützstellen verletzen "
-                "eine Regel, so ließe sich die Datei nicht wieder öffnen.\r\rDie erste "
-                "Stützstelle   m u s s   die Spannung  u 1 = 0 V   haben !\r\r"});
-  EXPECT_TRUE(session_.State().points_edited);
+  for (const bool save_as : {false, true}) {
+    dialogs_.shown.clear();
+    EXPECT_FALSE(save_as ? files_.SaveAs() : files_.Save());
+    EXPECT_TRUE(writer_.suggestions.empty());
+    EXPECT_TRUE(writer_.written.empty());
+    EXPECT_EQ(dialogs_.shown,
+              std::vector<std::string>{
+                  "Die Übung lässt sich nicht speichern: Die Stützstellen verletzen eine Regel, so "
+                  "ließe sich die Datei nicht wieder öffnen.\r\rDie erste Stützstelle   m u s s   "
+                  "die Spannung  u 1 = 0 V   haben !\r\r"});
+    EXPECT_TRUE(history_.Modified());
+  }
 }
 
 TEST_F(FileBehaviourTest, MeasuredPointsAreNeverSavedOverTheirFile) {
@@ -271,6 +278,92 @@ TEST(MeasuredChangeTexts, ATieRoundsAwayFromZero) {
             "Rückfrage so geändert:\r– die Zeiten um -0.007813 s verschieben\r– die Zeiten mit "
             "1e-07 malnehmen; die Frequenzachse damit mit dem umgekehrten Faktor 10000000\r– die "
             "Grundlinie von 0 V abziehen");
+}
+
+// The saved state is a position in the history: undoing and redoing across
+// an opening and a save ends unchanged only where the save was made.
+TEST_F(FileBehaviourTest, TheSavedStateIsAPositionInTheHistory) {
+  ASSERT_TRUE(Open("/kurs/stufe.spk", kTask));
+  ASSERT_TRUE(form_.EditLeft({Control::kVoltage, 3}, "0.8"));
+  ASSERT_TRUE(files_.Save());
+  EXPECT_FALSE(history_.Modified());
+  history_.Undo();
+  history_.Undo();
+  EXPECT_FALSE(history_.Modified());  // the start's preset: nothing of the user's
+  history_.Redo();
+  EXPECT_TRUE(history_.Modified());  // the file as opened, not as saved
+  history_.Redo();
+  EXPECT_FALSE(history_.Modified());
+  history_.Undo();
+  EXPECT_TRUE(history_.Modified());
+  dialogs_.answers = {DialogAnswer::kCancel};
+  EXPECT_FALSE(form_.CloseAllowed(files_.SaveAsked()));
+  EXPECT_EQ(dialogs_.shown.size(), 1u);
+}
+
+// The first change after a save is a step of its own, even where it would
+// have merged into the step before: undoing it gives the saved state back.
+TEST_F(FileBehaviourTest, NoStepMergesIntoTheSavedOne) {
+  ASSERT_TRUE(Open("/kurs/stufe.spk", kTask));
+  const auto move = [&](long double u) {
+    history_.Record(
+        MoveStepText, [&] { return session_.MovePoint(4, 0.2L, u, Snap::kCoarse); }, 4);
+  };
+  move(0.6L);
+  ASSERT_TRUE(files_.Save());
+  move(0.7L);
+  EXPECT_EQ(history_.Count(), 3u);
+  history_.Undo();
+  EXPECT_FALSE(history_.Modified());
+}
+
+// A value typed and not yet checked is taken before saving and closing, as
+// leaving its edit takes it; refused, nothing is saved.
+TEST_F(FileBehaviourTest, AValueTypedAndNotLeftIsTakenBeforeSaveAndClose) {
+  ASSERT_TRUE(Open("/kurs/stufe.spk", kTask));
+  focus_.typing = EditWithFocus{{Control::kVoltage, 2}, "0.3"};
+  EXPECT_TRUE(history_.Modified() || form_.UnsavedWork());
+  ASSERT_TRUE(files_.Save());
+  ASSERT_EQ(writer_.written.size(), 1u);
+  const ReadExercise saved = ParseExerciseText(writer_.written[0].second);
+  EXPECT_EQ(saved.exercise.points[1].u, "0.3");
+  EXPECT_FALSE(history_.Modified());
+
+  focus_.typing = EditWithFocus{{Control::kTime, 2}, "-0.45"};
+  EXPECT_TRUE(form_.UnsavedWork());
+  dialogs_.answers = {DialogAnswer::kCancel};
+  EXPECT_FALSE(form_.CloseAllowed(files_.SaveAsked()));
+  EXPECT_EQ(session_.State().points.t[2], -0.45L);
+
+  dialogs_.shown.clear();
+  focus_.typing = EditWithFocus{{Control::kTime, 3}, "abc"};
+  EXPECT_FALSE(files_.Save());
+  EXPECT_EQ(writer_.written.size(), 1u);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0], "Ihre Eingabe   abc\renthält unzulässige Zeichen!");
+  EXPECT_EQ(focus_.focused.back(), (ControlId{Control::kTime, 3}));
+}
+
+// An exercise is its pulse and its view: a period chosen after opening is
+// a change to save, asked about as one; measured points and presets keep
+// no view.
+TEST_F(FileBehaviourTest, AViewChangedAfterOpeningAnExerciseCountsAsAChange) {
+  ASSERT_TRUE(Open("/kurs/stufe.spk", kTask));
+  form_.ListChosen(Control::kPeriodList, 2);
+  EXPECT_TRUE(history_.Modified());
+  form_.ListChosen(Control::kScale, 1);
+  dialogs_.answers = {DialogAnswer::kDiscard};
+  EXPECT_TRUE(form_.CloseAllowed(files_.SaveAsked()));
+  EXPECT_EQ(dialogs_.shown.size(), 1u);
+  ASSERT_TRUE(files_.Save());
+  const ReadExercise saved = ParseExerciseText(writer_.written.back().second);
+  EXPECT_EQ(saved.exercise.period, 2);
+  EXPECT_FALSE(saved.exercise.linear_scale);
+  EXPECT_FALSE(history_.Modified());
+
+  form_.ListChosen(Control::kPresetList, 3);
+  form_.ListChosen(Control::kPeriodList, 1);
+  EXPECT_FALSE(history_.Modified());
 }
 
 }  // namespace

@@ -156,5 +156,18 @@ TEST_F(FormTest, OnlyANoDeclinesTheBitmap) {
   EXPECT_TRUE(form_.BitmapWanted());
 }
 
+// After an undo the drawing shows the state, also where the step's end had
+// it cleared ("Rechnen" refused after two typed values).
+TEST_F(FormTest, AnUndoAfterARefusedComputeDrawsThePoints) {
+  ASSERT_TRUE(form_.EditLeft({Control::kVoltage, 2}, "0.3"));
+  ASSERT_TRUE(form_.EditLeft({Control::kVoltage, 1}, "0.5"));
+  EXPECT_FALSE(form_.Compute());
+  form_.Undo();
+  EXPECT_EQ(session_.State().points.u[1], 0.0L);
+  EXPECT_TRUE(session_.State().plots_shown);
+  form_.Redo();
+  EXPECT_FALSE(session_.State().plots_shown);  // points that break a rule stay undrawn
+}
+
 }  // namespace
 }  // namespace spektralyse

@@ -1,7 +1,7 @@
 #pragma once
 
 // The form's behaviour on a fresh session, with dialogs answered from a
-// script, the focus recorded and the plain history.
+// script, the focus recorded and the history.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "edit_history.h"
 #include "form_behaviour.h"
-#include "plain_history.h"
 
 namespace spektralyse {
 
@@ -18,8 +18,8 @@ class ScriptedDialogs final : public MessageDialogs {
  public:
   DialogAnswer Show(DialogType, const std::string& text, DialogButtons buttons) override {
     shown.push_back(text);
-    if (answers.empty()) return buttons == DialogButtons::kOk ? DialogAnswer::kOk
-                                                              : DialogAnswer::kClosed;
+    if (answers.empty())
+      return buttons == DialogButtons::kOk ? DialogAnswer::kOk : DialogAnswer::kClosed;
     const DialogAnswer answer = answers.front();
     answers.pop_front();
     return answer;
@@ -42,7 +42,9 @@ class ScriptedDialogs final : public MessageDialogs {
 class RecordingFocus final : public FormFocus {
  public:
   void FocusAndSelect(ControlId control) override { focused.push_back(control); }
+  std::optional<EditWithFocus> FocusedEdit() const override { return typing; }
   std::vector<ControlId> focused;
+  std::optional<EditWithFocus> typing;  // the edit with the focus and its text
 };
 
 class FormTest : public ::testing::Test {
@@ -50,7 +52,7 @@ class FormTest : public ::testing::Test {
   Session session_;
   ScriptedDialogs dialogs_;
   RecordingFocus focus_;
-  PlainHistory history_{session_};
+  EditHistory history_{session_};
   FormBehaviour form_{session_, dialogs_, focus_, history_};
 };
 

@@ -224,7 +224,6 @@ TEST_F(FileTest, AnExerciseSetsTheView) {
   EXPECT_TRUE(s.white_background);
   EXPECT_FALSE(s.color_mode);
   EXPECT_TRUE(s.table_shown && s.table_button_shown && s.plots_shown);
-  EXPECT_FALSE(s.points_edited);
 }
 
 // Measured points replace the pulse alone; the view stays.

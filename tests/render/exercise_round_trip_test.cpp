@@ -34,7 +34,6 @@ void ExpectRoundTrip(Session& session, const QTemporaryDir& folder, const std::s
   SCOPED_TRACE(name);
   const QString path = folder.filePath(QString::fromStdString(name) + ".spk");
   ASSERT_EQ(SaveExerciseFile(session, path), "");
-  EXPECT_FALSE(session.State().points_edited);
   Session reopened;
   const OpenedFile opened = OpenFile(reopened, path);
   ASSERT_TRUE(opened.opened) << opened.message.toStdString();

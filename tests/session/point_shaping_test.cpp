@@ -128,7 +128,7 @@ TEST(PointShapingTest, InTheSession) {
   const SessionState after = session.State();
   EXPECT_EQ(after.period, 2);
   EXPECT_EQ(after.preset, kNoPreset);
-  EXPECT_TRUE(after.points_edited && after.plots_shown);
+  EXPECT_TRUE(after.plots_shown);
   EXPECT_FALSE(session.MovePoint(2, 0.25L, 0.5L, Snap::kCoarse));  // no change
 
   session.ChooseFrequencyRange(1);  // a view chosen since: not undone

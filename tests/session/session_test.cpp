@@ -218,26 +218,5 @@ TEST(SessionTest, RedoNeverLeavesATableWithoutItsButton) {
   EXPECT_FALSE(session.State().table_shown);
 }
 
-// Undoing a step after the state was saved gives points that differ from
-// the saved file: they count as changed, so quitting asks about them.
-TEST(SessionTest, PointsUndoneAfterASaveCountAsChanged) {
-  Session session;
-  const SessionState before = session.State();
-  ASSERT_TRUE(session.SetVoltageFromText(2, "0.5").accepted());
-  const SessionState after = session.State();
-  session.MarkSaved({"uebung.spk", true, std::make_shared<const std::string>("format = 1")});
-  ASSERT_FALSE(session.State().points_edited);
-  session.Revert(after, before);
-  EXPECT_TRUE(session.State().points_edited);
-  // A step undone back to the points saved in the file still open: unchanged.
-  ASSERT_TRUE(session.SetVoltageFromText(2, "0.25").accepted());
-  session.MarkSaved({"uebung.spk", true, std::make_shared<const std::string>("format = 1")});
-  const SessionState saved = session.State();
-  ASSERT_TRUE(session.SetVoltageFromText(2, "0.75").accepted());
-  const SessionState changed = session.State();
-  session.Revert(changed, saved);
-  EXPECT_FALSE(session.State().points_edited);
-}
-
 }  // namespace
 }  // namespace spektralyse

@@ -58,7 +58,7 @@ TEST_F(FilesWindowTest, TheMenuOffersOpenSaveAndSaveAs) {
   EXPECT_EQ(actions[2]->text(), "Speichern unter …");
   EXPECT_EQ(actions[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   // Without a file the caption is the program's own.
-  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+  EXPECT_EQ(Caption(), WindowCaption());
 }
 
 TEST_F(FilesWindowTest, OpeningShowsTheExerciseAndItsTaskOnce) {
@@ -67,7 +67,7 @@ TEST_F(FilesWindowTest, OpeningShowsTheExerciseAndItsTaskOnce) {
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].type, DialogType::kInformation);
   EXPECT_EQ(dialogs_.shown[0].text, "Stufe\r\rWo liegt die erste Nullstelle?");
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe");
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk – Stufe");
   EXPECT_EQ(Edit("Enstuetz")->text(), "  6");
   EXPECT_EQ(Edit("Eu4")->text(), "+0.5000");
   EXPECT_EQ(Combo("CB_T")->currentText(), "   4 s");
@@ -122,11 +122,13 @@ TEST_F(FilesWindowTest, UndoOfAnOpeningGoesBackToTheFileBefore) {
   Shortcut(Qt::Key_O);
   files_.names = {second};
   Shortcut(Qt::Key_O);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – andere.spk");
+  EXPECT_EQ(Caption(), WindowCaption() + " – andere.spk");
 
+  // Back before the second opening: not the position saved, so marked as changed.
   Shortcut(Qt::Key_Z);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe");
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk* – Stufe");
   Shortcut(Qt::Key_S);
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk – Stufe");
   EXPECT_TRUE(files_.suggestions.isEmpty());
   QFile untouched(second);
   ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
@@ -137,7 +139,7 @@ TEST_F(FilesWindowTest, UndoOfAnOpeningGoesBackToTheFileBefore) {
 
   // Before the first opening there was no file: Ctrl+S asks for a name.
   Shortcut(Qt::Key_Z);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+  EXPECT_EQ(Caption(), WindowCaption());
   Shortcut(Qt::Key_S);
   EXPECT_EQ(files_.suggestions, QStringList{QString()});
 }
@@ -160,6 +162,7 @@ TEST_F(FilesWindowTest, AnExerciseSavedWithAnOldTableOpenReopens) {
 }
 
 // Typed points that break the rules are not saved: no file could open them.
+// They are refused before a name is asked for.
 TEST_F(FilesWindowTest, PointsThatBreakTheRulesAreNotSaved) {
   TypeAndTab("Eu1", QStringLiteral("0.5"));
   const QString path = folder_.filePath(QStringLiteral("regelwidrig.spk"));
@@ -167,10 +170,10 @@ TEST_F(FilesWindowTest, PointsThatBreakTheRulesAreNotSaved) {
   Shortcut(Qt::Key_S);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].type, DialogType::kError);
-  EXPECT_TRUE(dialogs_.shown[0].text.starts_with(
-      "Die Übung wurde nicht als »regelwidrig.spk« gespeichert"));
+  EXPECT_TRUE(dialogs_.shown[0].text.starts_with("Die Übung lässt sich nicht speichern"));
+  EXPECT_TRUE(files_.suggestions.isEmpty());
   EXPECT_FALSE(QFile::exists(path));
-  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+  EXPECT_EQ(Caption(), WindowCaption() + "*");
 }
 
 // Ctrl+S on a teacher's file keeps its comments and lines; only the value
@@ -237,7 +240,7 @@ TEST_F(FilesWindowTest, ARefusedFileChangesNothing) {
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].type, DialogType::kError);
   EXPECT_TRUE(dialogs_.shown[0].text.starts_with("Die Übung »kaputt.spk« lässt sich nicht"));
-  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+  EXPECT_EQ(Caption(), WindowCaption());
   EXPECT_EQ(form_->Points().count, 4);
 }
 
@@ -250,7 +253,7 @@ TEST_F(FilesWindowTest, ADroppedFileIsOpened) {
   QDropEvent drop(QPointF(300, 250), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(form_.get(), &drop);
   EXPECT_EQ(form_->Points().count, 3);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – fallen.csv");
+  EXPECT_EQ(Caption(), WindowCaption() + " – fallen.csv");
 }
 
 // Measured points that open only changed: one question names every change
@@ -259,10 +262,10 @@ TEST_F(FilesWindowTest, ADroppedFileIsOpened) {
 TEST_F(FilesWindowTest, MeasuredPointsThatNeedChangesAreAskedAboutFirst) {
   const QString path = Put("logger.csv", "Zeit [s];U [V]\n0;0,3\n1000;5\n2500;0,35\n");
   const SupportPoints before = form_->Points();
-  const int steps = form_->UndoStack().count();
+  const std::size_t steps = form_->History().Count();
   int unchanged_while_asked = 0;
   dialogs_.while_open = [&](const ShownDialog&) {
-    if (form_->Points() == before && form_->windowTitle() == WindowCaption()) {
+    if (form_->Points() == before && Caption() == WindowCaption()) {
       ++unchanged_while_asked;
     }
   };
@@ -279,8 +282,8 @@ TEST_F(FilesWindowTest, MeasuredPointsThatNeedChangesAreAskedAboutFirst) {
             "mit 0.2 malnehmen\r– am Anfang und am Ende je eine Stützstelle mit 0 V anfügen\r\r"
             "Sollen sie so geändert geöffnet werden? Mit »Nein« bleibt alles, wie es war.");
   EXPECT_EQ(form_->Points(), before);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption());
-  EXPECT_EQ(form_->UndoStack().count(), steps);
+  EXPECT_EQ(Caption(), WindowCaption());
+  EXPECT_EQ(form_->History().Count(), steps);
 
   dialogs_.answers = {DialogAnswer::kYes};
   files_.names = {path};
@@ -291,11 +294,11 @@ TEST_F(FilesWindowTest, MeasuredPointsThatNeedChangesAreAskedAboutFirst) {
   EXPECT_EQ(form_->Points().count, 5);
   EXPECT_EQ(Edit("Et1")->text(), "-0.6250");
   EXPECT_EQ(Edit("Eu3")->text(), "+0.9350");
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – logger.csv");
-  EXPECT_EQ(form_->UndoStack().count(), steps + 1);
+  EXPECT_EQ(Caption(), WindowCaption() + " – logger.csv");
+  EXPECT_EQ(form_->History().Count(), steps + 1);
   Shortcut(Qt::Key_Z);
   EXPECT_EQ(form_->Points(), before);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+  EXPECT_EQ(Caption(), WindowCaption());
 }
 
 // Save without a file asks for a name (the measured points' own, as an
@@ -308,7 +311,7 @@ TEST_F(FilesWindowTest, SavingWritesAnExerciseThatReopens) {
   Shortcut(Qt::Key_S);
   ASSERT_EQ(files_.suggestions.size(), 1);
   EXPECT_EQ(files_.suggestions[0], target);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – fallen.spk");
+  EXPECT_EQ(Caption(), WindowCaption() + " – fallen.spk");
   QFile saved(target);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const ReadExercise read = ParseExerciseText(saved.readAll().toStdString());
@@ -333,8 +336,8 @@ TEST_F(FilesWindowTest, OpeningFewerPointsRunsNoExitCheck) {
   Shortcut(Qt::Key_O);
   EXPECT_EQ(form_->Points().count, 3);
   EXPECT_TRUE(session_->State().plots_shown);
-  EXPECT_FALSE(session_->State().points_edited);
-  EXPECT_EQ(form_->UndoStack().count(), 2);
+  EXPECT_FALSE(form_->History().Modified());
+  EXPECT_EQ(form_->History().Count(), 2u);
 }
 
 QAction* ActionNamed(const QWidget& form, const QString& text) {
@@ -351,15 +354,15 @@ QAction* ActionNamed(const QWidget& form, const QString& text) {
 TEST_F(FilesWindowTest, TheTaskIsWrittenInTheProgram) {
   files_.names = {Put("stufe.spk", kTask)};
   Shortcut(Qt::Key_O);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe");
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk – Stufe");
   dialogs_.task_edits = {ExerciseTexts{"Stufe mit Sprung", "Wo liegt die Nullstelle?\nWarum?"}};
   ActionNamed(*form_, QStringLiteral("Aufgabe bearbeiten …"))->trigger();
   ASSERT_EQ(dialogs_.edited.size(), 1u);
   EXPECT_EQ(dialogs_.edited[0], (ExerciseTexts{"Stufe", "Wo liegt die erste Nullstelle?"}));
   EXPECT_EQ(session_->State().task, "Wo liegt die Nullstelle?\nWarum?");
-  EXPECT_TRUE(session_->State().points_edited);
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe mit Sprung");
-  EXPECT_EQ(form_->UndoStack().count(), 2);
+  EXPECT_TRUE(form_->History().Modified());
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk* – Stufe mit Sprung");
+  EXPECT_EQ(form_->History().Count(), 2u);
 
   dialogs_.shown.clear();
   Shortcut(Qt::Key_F4, Qt::NoModifier);
@@ -376,10 +379,11 @@ TEST_F(FilesWindowTest, TheTaskIsWrittenInTheProgram) {
 
   // Cancelled: nothing changes. Undone: the old texts and caption.
   ActionNamed(*form_, QStringLiteral("Aufgabe bearbeiten …"))->trigger();
-  EXPECT_EQ(form_->UndoStack().count(), 2);
+  EXPECT_EQ(form_->History().Count(), 2u);
+  // Undone after the save: no longer what the file holds.
   Shortcut(Qt::Key_Z);
   EXPECT_EQ(session_->State().title, "Stufe");
-  EXPECT_EQ(form_->windowTitle(), WindowCaption() + " – stufe.spk – Stufe");
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk* – Stufe");
 }
 
 // Without a task there is nothing to show: F4 does nothing.
@@ -387,6 +391,37 @@ TEST_F(FilesWindowTest, WithoutATaskThereIsNothingToShow) {
   EXPECT_FALSE(ActionNamed(*form_, QStringLiteral("Aufgabe anzeigen"))->isEnabled());
   Shortcut(Qt::Key_F4, Qt::NoModifier);
   EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// A value typed and not yet left is what Ctrl+S saves, and closing the
+// window then asks nothing more; the caption marks every change not saved.
+TEST_F(FilesWindowTest, CtrlSSavesTheValueBeingTyped) {
+  const QString path = Put("stufe.spk", kTask);
+  files_.names = {path};
+  Shortcut(Qt::Key_O);
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk – Stufe");
+  QLineEdit* edit = Edit("Eu2");
+  edit->setFocus(Qt::MouseFocusReason);
+  edit->setText(QStringLiteral("0.3"));
+  QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ParseExerciseText(saved.readAll().toStdString()).exercise.points[1].u, "0.3");
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk – Stufe");
+  dialogs_.shown.clear();
+  form_->close();
+  EXPECT_TRUE(dialogs_.shown.empty());
+
+  // Typed again and closed: the value is taken and asked about.
+  form_->show();
+  edit->setFocus(Qt::MouseFocusReason);
+  edit->setText(QStringLiteral("0.4"));
+  dialogs_.answers = {DialogAnswer::kCancel};
+  form_->close();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(form_->Points().u[2], 0.4L);
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk* – Stufe");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(LanguageWindowTest, TheMenuSwitchesAtOnceAndRemembersTheChoice) {
   EXPECT_EQ(Button("Bende")->text(), "Beenden");
   EXPECT_EQ(undo_text(), QStringLiteral("Rückgängig Wahl der Zeitfunktion"));
   EXPECT_EQ(workshop.windowTitle(), german_workshop);
-  form_->UndoStack().undo();
+  form_->History().Undo();
   EXPECT_EQ(form_->Canvas(), german);
   workshop.close();
 }

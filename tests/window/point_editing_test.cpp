@@ -5,11 +5,10 @@
 #include <QContextMenuEvent>
 #include <QTimer>
 #include <QToolTip>
-#include <QUndoStack>
 
+#include "edit_history.h"
 #include "entry_rules.h"
 #include "number_text.h"
-#include "session_history.h"
 #include "time_plots.h"
 #include "window_fixture.h"
 
@@ -51,7 +50,7 @@ TEST_F(PointEditingTest, ADragMovesThePointItsEditsAndThePlots) {
   EXPECT_EQ(moved.t[2], CheckValueText(FormatFixed(moved.t[2], 0, 3)).value);
   EXPECT_EQ(moved.u[2], CheckValueText(FormatFixed(moved.u[2], 0, 3)).value);
   EXPECT_FALSE(form_->Canvas() == before);
-  EXPECT_EQ(form_->UndoStack().count(), 1);
+  EXPECT_EQ(form_->History().Count(), 1u);
 
   // Ctrl+Z brings back the very same drawing.
   QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -72,7 +71,7 @@ TEST_F(PointEditingTest, AHundredMovesQueueOneDrawing) {
   QCoreApplication::processEvents();
   EXPECT_EQ(form_->RedrawCount(), drawn + 1);
   QTest::mouseRelease(form_.get(), Qt::LeftButton, Qt::NoModifier, from + QPoint(-50, 100));
-  EXPECT_EQ(form_->UndoStack().count(), 1);
+  EXPECT_EQ(form_->History().Count(), 1u);
 }
 
 TEST_F(PointEditingTest, DoubleClicksInsertAndRemove) {
@@ -84,7 +83,7 @@ TEST_F(PointEditingTest, DoubleClicksInsertAndRemove) {
   EXPECT_EQ(Edit("Enstuetz")->text(), "  5");
   QTest::mouseDClick(form_.get(), Qt::LeftButton, Qt::NoModifier, Mark(3));
   EXPECT_EQ(form_->Points().count, 4);
-  EXPECT_EQ(form_->UndoStack().count(), 2);
+  EXPECT_EQ(form_->History().Count(), 2u);
 }
 
 TEST_F(PointEditingTest, TheKeyboardChoosesMovesAndRemoves) {
@@ -128,7 +127,7 @@ TEST_F(PointEditingTest, ADragEndsAtTheMenuAndMovesWithoutAButtonChangeNothing) 
   QContextMenuEvent menu(QContextMenuEvent::Mouse, from + QPoint(10, 20),
                          form_->mapToGlobal(from + QPoint(10, 20)));
   QApplication::sendEvent(form_.get(), &menu);
-  EXPECT_EQ(form_->UndoStack().count(), 1);
+  EXPECT_EQ(form_->History().Count(), 1u);
   Move(from + QPoint(40, 60), Qt::NoModifier, Qt::NoButton);
   EXPECT_EQ(form_->Points(), dragged);
 }
@@ -144,7 +143,7 @@ TEST_F(PointEditingTest, EscapePutsTheDraggedPointBack) {
   Move(from + QPoint(50, 50));
   QTest::mouseRelease(form_.get(), Qt::LeftButton, Qt::NoModifier, from + QPoint(50, 50));
   EXPECT_EQ(form_->Points(), points);
-  EXPECT_EQ(form_->UndoStack().count(), 0);
+  EXPECT_EQ(form_->History().Count(), 0u);
 }
 
 // Grabbed a few pixels off its centre, the point does not jump to the
@@ -170,19 +169,19 @@ TEST_F(PointEditingTest, UndoRunsNoExitCheckAndRecordsNothing) {
   const SessionState start = session_->State();
   TypeAndTab("Enstuetz", QStringLiteral("8"));
   for (const char* name : {"Et5", "Et6", "Et7", "Et8"}) TypeAndTab(name, QStringLiteral("0.5"));
-  ASSERT_EQ(form_->UndoStack().count(), 5);
+  ASSERT_EQ(form_->History().Count(), 5u);
   for (int undo = 1; undo <= 5; ++undo) {
     QTest::keyClick(Focused() != nullptr ? Focused() : form_.get(), Qt::Key_Z, Qt::ControlModifier);
   }
-  EXPECT_EQ(form_->UndoStack().count(), 5);
-  EXPECT_EQ(form_->UndoStack().index(), 0);
+  EXPECT_EQ(form_->History().Count(), 5u);
+  EXPECT_EQ(form_->History().Done(), 0u);
   EXPECT_TRUE(session_->State() == start) << "an exit check changed the state inside the undo";
 }
 
 // The view chosen is no undo step: Ctrl+Z after a period skips it.
 TEST_F(PointEditingTest, TheViewIsNoStep) {
   Choose("CB_T", Qt::Key_Down);
-  EXPECT_EQ(form_->UndoStack().count(), 0);
+  EXPECT_EQ(form_->History().Count(), 0u);
   Drag(2, QPoint(20, 0));
   Choose("CB_fmax", Qt::Key_Up);
   QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -228,11 +227,11 @@ TEST_F(PointEditingTest, KeyStepsInARowAreOneUndoStep) {
   QTest::keyClick(form_.get(), Qt::Key_Right, Qt::ControlModifier);
   const SupportPoints start = form_->Points();
   for (int step = 0; step < 5; ++step) QTest::keyClick(form_.get(), Qt::Key_Right);
-  EXPECT_EQ(form_->UndoStack().count(), 1);
+  EXPECT_EQ(form_->History().Count(), 1u);
   const SupportPoints five = form_->Points();
-  QTest::qWait(SessionHistory::kMergePause.count() + 100);
+  QTest::qWait(EditHistory::kMergePause.count() + 100);
   QTest::keyClick(form_.get(), Qt::Key_Down);
-  EXPECT_EQ(form_->UndoStack().count(), 2);
+  EXPECT_EQ(form_->History().Count(), 2u);
   QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(form_->Points(), five);
   QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -241,7 +240,7 @@ TEST_F(PointEditingTest, KeyStepsInARowAreOneUndoStep) {
   QTest::keyClick(form_.get(), Qt::Key_Right);
   QTest::keyClick(form_.get(), Qt::Key_Right, Qt::ControlModifier);
   QTest::keyClick(form_.get(), Qt::Key_Left);
-  EXPECT_EQ(form_->UndoStack().count(), 2);
+  EXPECT_EQ(form_->History().Count(), 2u);
 }
 
 // A 21st point or fewer than two: a hint at the pointer says why not.

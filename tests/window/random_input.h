@@ -97,10 +97,15 @@ class RandomDialogs final : public MessageDialogs {
     static const char* kAnswerNames[] = {"OK",        "Ja",        "Nein",     "geschlossen",
                                          "Speichern", "Verwerfen", "Abbrechen"};
     ++figures[DialogCaption(type).toStdString() + " / " + kAnswerNames[static_cast<int>(answer)]];
+    if (type == DialogType::kError) ++errors;
     if (answered) answered(text, answer);
     return answer;
   }
 
+ public:
+  long errors = 0;  // error messages shown
+
+ private:
   Random& random_;
 };
 

@@ -44,7 +44,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QUndoStack>
 #include <QUrl>
 #include <chrono>
 #include <cmath>
@@ -66,6 +65,7 @@
 #include "exercise_fields.h"
 #include "exercise_files.h"
 #include "file_texts.h"
+#include "form_shown.h"
 #include "language.h"
 #include "main_window.h"
 #include "number_text.h"
@@ -129,6 +129,7 @@ enum class Action {
   kWorkshopWindow,
   kTask,
   kLanguage,
+  kClose,
 };
 
 constexpr const char* kActionNames[] = {"click into an edit",
@@ -154,9 +155,10 @@ constexpr const char* kActionNames[] = {"click into an edit",
                                         "workshop: T",
                                         "workshop closed or opened",
                                         "the task shown or edited",
-                                        "the language switched to English and back"};
-const std::vector<int> kActionWeights = {12, 20, 6,  3,  10, 3,  8,  16, 10, 5,  4,  2,
-                                         12, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 3};
+                                        "the language switched to English and back",
+                                        "the window closed"};
+const std::vector<int> kActionWeights = {12, 20, 6,  3,  10, 3,  8,  16, 10, 5,  4, 2, 12,
+                                         10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 3, 4};
 
 class RandomSessionTest : public ::testing::Test {
  protected:
@@ -309,8 +311,20 @@ class RandomSessionTest : public ::testing::Test {
         return Task();
       case Action::kLanguage:
         return SwitchLanguage();
+      case Action::kClose:
+        form_->close();
+        return "close the window";
     }
     return {};
+  }
+
+  // The edit with the focus, where its text is not the value it shows: a
+  // value typed and not yet checked.
+  bool ValueTyped() const {
+    const auto* edit = qobject_cast<const EntryEdit*>(QApplication::focusWidget());
+    if (edit == nullptr || edit->window() != form_.get()) return false;
+    const std::optional<ControlId> id = ControlNamed(edit->objectName().toStdString());
+    return id && edit->text().toStdString() != ShowForm(session_.State()).Edit(*id).text;
   }
 
   std::string Name(const QWidget* widget) const {
@@ -524,16 +538,26 @@ class RandomSessionTest : public ::testing::Test {
   // steps.
   std::string StepHistory(bool undo) {
     BackToTheWindow();
-    QUndoStack& stack = form_->UndoStack();
-    const int index = stack.index();
-    const int count = stack.count();
+    EditHistory& history = form_->History();
+    const std::size_t index = history.Done();
+    const std::size_t count = history.Count();
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
     const auto* edit = qobject_cast<QLineEdit*>(target);
     const bool own = edit != nullptr && (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
-    const bool possible = undo ? stack.canUndo() : stack.canRedo();
+    const bool possible = undo ? history.CanUndo() : history.CanRedo();
+    const bool typed = !own && possible && ValueTyped();
+    const long errors = dialogs_.errors;
     QTest::keyClick(target, undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(stack.count(), count) << "an undo or redo changed the steps";
-    EXPECT_EQ(stack.index(), own || !possible ? index : index + (undo ? -1 : 1));
+    if (typed) {
+      // The value typed is taken first, as a step of its own that drops the
+      // steps undone, or refused with a message.
+      ++typed_values_ended_;
+      EXPECT_TRUE(!ValueTyped() || dialogs_.errors > errors) << "a value typed was left unchecked";
+      Resynchronise();
+      return std::string(undo ? "Ctrl+Z" : "Ctrl+Y") + " in " + Name(target) + " after typing";
+    }
+    EXPECT_EQ(history.Count(), count) << "an undo or redo changed the steps";
+    EXPECT_EQ(history.Done(), own || !possible ? index : undo ? index - 1 : index + 1);
     Resynchronise();
     return std::string(undo ? "Ctrl+Z" : "Ctrl+Y") + " in " + Name(target) +
            (own ? " (the edit's own)" : "");
@@ -580,15 +604,44 @@ class RandomSessionTest : public ::testing::Test {
   // is: the window takes every text again and the session is unchanged (the
   // checks after the action, in German, see the rest).
   std::string SwitchLanguage() {
+    // A value typed and not yet checked is checked first; refused, the
+    // language stays.
+    const bool typed = ValueTyped();
     const SessionState before = session_.State();
     for (const Language language : {Language::kEnglish, Language::kGerman}) {
       form_->LanguageAction(language)->trigger();
       QCoreApplication::processEvents();
+      if (typed && CurrentLanguage() != language) return "the language kept: a typed value refused";
       EXPECT_EQ(CurrentLanguage(), language);
       EXPECT_EQ(buttons_.back()->text(), QuitButtonText());
     }
-    EXPECT_TRUE(session_.State() == before) << "a change of language changed the session";
+    EXPECT_TRUE(typed || session_.State() == before) << "a change of language changed the session";
     return "English and back";
+  }
+
+  // Saving, closing and the menu's language take a value typed and not yet
+  // checked, as leaving its edit does, or refuse it with a message.
+  void CheckTypedValueEnded(Action action, long errors_before) {
+    if (action != Action::kSave && action != Action::kClose && action != Action::kLanguage) {
+      return;
+    }
+    ++typed_values_ended_;
+    EXPECT_TRUE(!ValueTyped() || dialogs_.errors > errors_before)
+        << "a value typed was left unchecked";
+  }
+
+  // Where the window counts nothing as unsaved, the exercise's file holds
+  // what it shows: after every undo and redo too.
+  void CheckUnmodifiedIsTheFile() {
+    const SessionState& state = session_.State();
+    if (form_->History().Modified() || !state.file.exercise) return;
+    ++unmodified_checked_;
+    Session reopened;
+    const OpenedFile opened =
+        spektralyse::OpenFile(reopened, QString::fromStdString(state.file.path));
+    ASSERT_TRUE(opened.opened) << opened.message.toStdString();
+    EXPECT_TRUE(SameExercise(ExerciseOf(reopened.State()), ExerciseOf(state)))
+        << "shown as saved, but the file holds another exercise";
   }
 
   // Every state saved opens again to the same exercise.
@@ -610,8 +663,11 @@ class RandomSessionTest : public ::testing::Test {
     BackToTheWindow();
     auto* workshop = form_->findChild<WorkshopWindow*>();
     if (workshop == nullptr || !workshop->isVisible()) {
+      const bool typed = ValueTyped();
       QTest::keyClick(form_.get(), Qt::Key_F2);
       workshop = form_->findChild<WorkshopWindow*>();
+      // A value typed and refused keeps the workshop closed.
+      if (typed && (workshop == nullptr || !workshop->isVisible())) return nullptr;
       // Shown and activated: its activation is over before the user goes
       // back, and cannot arrive later in the middle of another action.
       EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == workshop; }));
@@ -742,11 +798,11 @@ class RandomSessionTest : public ::testing::Test {
   void UndoAndRedoEverything() {
     BackToTheWindow();
     const Pulse end = PulseOf(session_.State());
-    QUndoStack& stack = form_->UndoStack();
-    const int end_index = stack.index();
-    while (stack.canUndo()) stack.undo();
+    EditHistory& history = form_->History();
+    const std::size_t end_index = history.Done();
+    while (history.CanUndo()) history.Undo();
     EXPECT_EQ(PulseOf(session_.State()), start_pulse_) << "undoing everything";
-    while (stack.index() < end_index) stack.redo();
+    while (history.Done() < end_index) history.Redo();
     EXPECT_EQ(PulseOf(session_.State()), end) << "redoing everything";
   }
 
@@ -786,8 +842,9 @@ class RandomSessionTest : public ::testing::Test {
     // period draws them as typed); a preset, a file, a save and shaping on
     // the drawing never leave such points behind.
     if (!CheckSupportPoints(points).ok()) {
-      EXPECT_TRUE(form_->session().State().points_edited) << "points that break the rules";
+      EXPECT_TRUE(form_->History().Modified()) << "points that break the rules";
     }
+    CheckUnmodifiedIsTheFile();
     CheckPanel();
     CheckVisibility();
     CheckTableTexts();
@@ -933,7 +990,9 @@ class RandomSessionTest : public ::testing::Test {
         << ", names asked to save: " << files_.saved << ", saves reopened: " << saves_reopened_
         << ", workshop pages checked: " << workshop_drawings_checked_
         << ", workshop closed: " << workshop_closed_
-        << ", undo steps at the end: " << form_->UndoStack().count() << "\n";
+        << ", undo steps at the end: " << form_->History().Count() << "\n";
+    out << "session:   typed values ended by save, close, undo or the menu: " << typed_values_ended_
+        << ", unsaved states checked against their file: " << unmodified_checked_ << "\n";
     std::cout << out.str() << std::flush;
   }
 
@@ -986,6 +1045,8 @@ class RandomSessionTest : public ::testing::Test {
   RandomFiles files_{random_};
   const Pulse start_pulse_ = PulseOf(session_.State());
   long saves_reopened_ = 0;
+  long typed_values_ended_ = 0;
+  long unmodified_checked_ = 0;
   long workshop_drawings_checked_ = 0;
   long workshop_closed_ = 0;
 };
@@ -1004,8 +1065,26 @@ TEST_F(RandomSessionTest, EveryActionLeavesASoundWindow) {
     // The trace is written as the action goes, so a failure inside it
     // shows how far it got.
     SCOPED_TRACE(trace.str() + kActionNames[kind]);
+    const bool typed = ValueTyped();
+    // The actions that end a typed value without leaving its edit (undo,
+    // redo and opening resynchronise the watch themselves).
+    const Action act = static_cast<Action>(kind);
+    const bool ends_edit = act == Action::kSave || act == Action::kClose ||
+                           act == Action::kLanguage || act == Action::kTask ||
+                           act == Action::kWorkshopOrder || act == Action::kWorkshopPeriod ||
+                           act == Action::kWorkshopWindow;
+    const bool count_typed = typed && ends_edit && QApplication::focusWidget() == Enstuetz();
+    const long errors = dialogs_.errors;
     const std::string what = Act(static_cast<Action>(kind));
     SCOPED_TRACE(what);
+    if (typed) CheckTypedValueEnded(static_cast<Action>(kind), errors);
+    if (count_typed) {
+      // A count typed and taken by the action, without leaving its edit,
+      // may have hidden B_koeff as leaving it would.
+      maybe_hide_ = ++event_;
+      if (form_->Points().count != count_seen_) sure_hide_ = event_;
+      count_seen_ = form_->Points().count;
+    }
     recent_.push_back(std::to_string(done + 1) + ": " + what);
     if (recent_.size() > 12) recent_.pop_front();
     ReopenIfClosed();

@@ -102,7 +102,7 @@ TEST_F(WindowTest, PanelLabelsTakeTheirNaturalSize) {
 
 TEST_F(WindowTest, StartsWithTheFirstPresetAndNoPeriod) {
   EXPECT_TRUE(dialogs_.shown.empty());
-  EXPECT_EQ(form_->windowTitle(), WindowCaption());
+  EXPECT_EQ(Caption(), WindowCaption());
   EXPECT_EQ(form_->size(), QSize(kClientWidth, kClientHeight));
   EXPECT_EQ(form_->pos(), QPoint(128, 128));
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "form_shown.h"
 #include "main_window.h"
 #include "scripted_dialogs.h"
 
@@ -40,6 +41,12 @@ class WindowTest : public ::testing::Test {
   QLineEdit* Edit(const char* name) const { return Child<QLineEdit>(name); }
   QComboBox* Combo(const char* name) const { return Child<QComboBox>(name); }
   QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
+
+  // The caption as the title bar shows it, with the marker of unsaved changes.
+  QString Caption() const {
+    return QString::fromStdString(
+        CaptionShown(form_->windowTitle().toStdString(), form_->isWindowModified()));
+  }
 
   QWidget* Focused() const { return QApplication::focusWidget(); }
   QString FocusedName() const { return Focused() ? Focused()->objectName() : QString(); }

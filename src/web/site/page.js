@@ -325,7 +325,6 @@ function ShowShown(shown) {
   }
   Assign(page.controls.Enstuetz, "value", shown.count.text);
   delete page.controls.Enstuetz.dataset.typed;
-  page.unsaved = shown.unsaved;
   Assign(page.controls.CBwahl, "selectedIndex", shown.preset);
   Assign(page.controls.CB_T, "selectedIndex", shown.period);
   Assign(page.controls.CB_fmax, "selectedIndex", shown.frequency);
@@ -564,6 +563,7 @@ function CloseMenu() {
 }
 
 function SpeakLanguage(code) {
+  if (!EndEdit()) return;
   page.module.speakLanguage(code);
   try { localStorage.setItem("spektralyse-language", code); } catch (error) { /* private mode */ }
   ShowTexts();
@@ -610,7 +610,13 @@ function BuildWindowKeys() {
 
 // ---- Exercises and measured points ---------------------------------------
 
+// The actions of the page's own first check a value typed and not yet left.
+function EndEdit() {
+  return Act(() => page.program.endEdit());
+}
+
 function OpenChooser() {
+  if (!EndEdit()) return;
   document.getElementById("file-chooser").click();
 }
 
@@ -790,6 +796,7 @@ function ShowWorkshop() {
 }
 
 function OpenWorkshop() {
+  if (!EndEdit()) return;
   const box = document.getElementById("Werkstatt");
   const opening = box.hidden;
   if (opening) page.focusBeforeWorkshop = document.activeElement;
@@ -896,6 +903,14 @@ function FocusControl(name) {
   }, 0);
 }
 
+// The control that has the focus, with its text: the program checks a value
+// typed into an edit of the panel before it saves, opens or quits.
+function FocusedEdit() {
+  const control = document.activeElement;
+  if (!control || typeof control.value !== "string") return null;
+  return { name: control.id, text: control.value };
+}
+
 function Download(name, content) {
   const blob = content instanceof Blob ? content : new Blob([content], { type: "text/plain" });
   page.downloads.push({ name, text: content instanceof Blob ? null : content });
@@ -915,6 +930,7 @@ Spektralyse({
   showDialog: ShowDialog,
   askFileName: AskFileName,
   focusControl: FocusControl,
+  focusedEdit: FocusedEdit,
   takeDrawingFocus: TakeDrawingFocus,
   returnDrawingFocus: ReturnDrawingFocus,
   showHint: ShowHint,
@@ -943,7 +959,7 @@ Spektralyse({
   window.addEventListener("resize", FitToWindow);
   // Closing or reloading the tab with changes not saved: the browser asks.
   window.addEventListener("beforeunload", (event) => {
-    if (!page.unsaved || page.leaving) return;
+    if (page.leaving || !page.program.unsavedWork()) return;
     event.preventDefault();
     event.returnValue = "";
   });

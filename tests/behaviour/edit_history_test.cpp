@@ -1,4 +1,4 @@
-#include "plain_history.h"
+#include "edit_history.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,21 @@ namespace spektralyse {
 namespace {
 
 // A history whose clock the test moves.
-class PlainHistoryTest : public ::testing::Test {
+class EditHistoryTest : public ::testing::Test {
  protected:
   void Move(int k, long double t) {
     const long double u = session_.State().points.u[k];
-    history_.Record(MoveStepText, [&] { return session_.MovePoint(k, t, u, Snap::kCoarse); }, k);
+    history_.Record(
+        MoveStepText, [&] { return session_.MovePoint(k, t, u, Snap::kCoarse); }, k);
   }
   void Pause(std::chrono::milliseconds pause) { now_ += pause; }
 
   Session session_;
   std::chrono::steady_clock::time_point now_{};
-  PlainHistory history_{session_, [this] { return now_; }};
+  EditHistory history_{session_, [this] { return now_; }};
 };
 
-TEST_F(PlainHistoryTest, MovesOfOnePointInARowMergeUntilAPause) {
+TEST_F(EditHistoryTest, MovesOfOnePointInARowMergeUntilAPause) {
   const SupportPoints start = session_.State().points;
   Move(2, -0.9L);
   Move(2, -0.8L);
@@ -38,7 +39,7 @@ TEST_F(PlainHistoryTest, MovesOfOnePointInARowMergeUntilAPause) {
   EXPECT_EQ(history_.RedoName(), "Stützstelle verschieben");
 }
 
-TEST_F(PlainHistoryTest, AMergeBackToTheStartLeavesNoStep) {
+TEST_F(EditHistoryTest, AMergeBackToTheStartLeavesNoStep) {
   // A first step on the grid: the way back then ends in the state before.
   Move(2, -0.5L);
   Pause(EditHistory::kMergePause);
@@ -48,7 +49,7 @@ TEST_F(PlainHistoryTest, AMergeBackToTheStartLeavesNoStep) {
   EXPECT_EQ(history_.Done(), 1u);
 }
 
-TEST_F(PlainHistoryTest, ANewStepDropsTheUndoneOnesAndMergesWithNone) {
+TEST_F(EditHistoryTest, ANewStepDropsTheUndoneOnesAndMergesWithNone) {
   Move(2, -0.9L);
   history_.Undo();
   EXPECT_TRUE(history_.CanRedo());
@@ -58,12 +59,12 @@ TEST_F(PlainHistoryTest, ANewStepDropsTheUndoneOnesAndMergesWithNone) {
   EXPECT_EQ(history_.Done(), 1u);
 }
 
-TEST_F(PlainHistoryTest, AnOperationThatChangesNothingIsNoStep) {
+TEST_F(EditHistoryTest, AnOperationThatChangesNothingIsNoStep) {
   history_.Record(ResetStepText, [] {});
   EXPECT_EQ(history_.Count(), 0u);
 }
 
-TEST_F(PlainHistoryTest, AbandonPutsTheStateBack) {
+TEST_F(EditHistoryTest, AbandonPutsTheStateBack) {
   const SessionState before = session_.State();
   history_.Begin();
   session_.MovePoint(2, -0.5L, session_.State().points.u[2], Snap::kCoarse);
