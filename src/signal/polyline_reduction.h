@@ -32,8 +32,9 @@
 // Guarantee: the bound returned exceeds the least possible with at most
 // `most` vertices among the candidates searched by less than 1e-6 of the
 // spread of u. A tolerance tried costs at most one sweep over the
-// candidates per candidate; 2,500 take about 50 ms, a record of 10^7
-// samples thinned and reduced well under 3 s
+// candidates per candidate; 2,500 take about 15 ms, 50,000 samples thinned
+// first about as long, and a record of 10^7 samples thinned as a stream
+// (sample_thinning.h) and reduced about 0.15 s
 // (bench/bench_measured_reduction.cpp).
 
 #include <cstddef>

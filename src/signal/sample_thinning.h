@@ -7,7 +7,7 @@
 // The samples go through a sleeve (sleeve.h) whose tolerance starts at 0:
 // samples on one level or one exact line are dropped, every other is kept.
 // When the candidates would exceed their cap, the tolerance grows to the
-// larger of twice its value and a billionth of the voltages' spread so far,
+// larger of twice its value and a billionth of the candidates' spread,
 // doubling until the sleeve of that tolerance over the candidates keeps at
 // most half the cap; the record goes on with that tolerance. Each segment's
 // envelope is then recomputed from the candidates and their envelopes
