@@ -3,7 +3,10 @@
 // tests as it is opened (read, fitted, reduced), and the reduction alone on
 // a smooth curve without noise, its slowest kind, since the wedges of
 // segments stay open longest there: 2,500 samples, and 50,000 (about the
-// most a file of 1 MB holds), where the vertices are every 20th sample.
+// most a file of 1 MB holds), which a sleeve thins to at most 2,500
+// candidates first. A long record, 10^7 samples of an RC pulse made as they
+// are read and never stored, thinned as a stream and reduced, must take at
+// most 3 s.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include "measured_changes.h"
 #include "measured_points.h"
 #include "polyline_reduction.h"
+#include "sample_thinning.h"
 
 namespace {
 
@@ -50,6 +54,31 @@ void BM_SmoothCurveReduced(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReducePolyline(t, u, 20).deviation);
 }
 BENCHMARK(BM_SmoothCurveReduced)->Arg(2500)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Charged through 0.1 < t < 0.5 with tau = 0.08, then discharged.
+double RcPulse(double t) {
+  constexpr double kTau = 0.08;
+  if (t < 0.1) return 0.0;
+  if (t < 0.5) return 1.0 - std::exp(-(t - 0.1) / kTau);
+  return (1.0 - std::exp(-0.4 / kTau)) * std::exp(-(t - 0.5) / kTau);
+}
+
+void BM_LongRecordThinnedAndReduced(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    SampleThinning thinning;
+    for (std::size_t k = 0; k < n; ++k) {
+      const double t = static_cast<double>(k) / static_cast<double>(n);
+      thinning.Add(t, RcPulse(t));
+    }
+    const ThinnedCurve curve = thinning.Curve();
+    const ReducedPolyline reduced = ReducePolyline(curve, 20);
+    if (reduced.deviation > 0.01) state.SkipWithError("not within 1 % of the spread");
+    state.counters["candidates"] = static_cast<double>(curve.size());
+    state.counters["bound"] = reduced.deviation;
+  }
+}
+BENCHMARK(BM_LongRecordThinnedAndReduced)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

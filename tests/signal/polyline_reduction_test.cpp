@@ -87,9 +87,9 @@ TEST(PolylineReduction, KeepsTheCornersOfAnExactPolyline) {
   EXPECT_LT(reduced.deviation, 1e-9);
 }
 
-// More than 2,501 samples: the vertices are every s-th sample or the last,
-// and the deviation still counts every sample.
-TEST(PolylineReduction, ManySamplesOfferEveryStrideThSample) {
+// More than 2,500 samples are thinned by a sleeve before the search: the
+// deviation returned still counts every sample, and the bound is no less.
+TEST(PolylineReduction, ManySamplesAreThinnedFirst) {
   std::mt19937 random(3);
   std::normal_distribution<double> noise(0.0, 0.01);
   Curve curve;
@@ -99,9 +99,49 @@ TEST(PolylineReduction, ManySamplesOfferEveryStrideThSample) {
   }
   const ReducedPolyline reduced = ReducePolyline(curve.t, curve.u, 20);
   ASSERT_LE(reduced.kept.size(), 20u);
-  for (std::size_t k : reduced.kept) EXPECT_TRUE(k % 3 == 0 || k == 7000) << k;
   EXPECT_EQ(reduced.deviation, PolylineDeviation(curve.t, curve.u, reduced.kept));
   EXPECT_LT(reduced.deviation, 0.06);
+  const ReducedPolyline bounded = ReducePolyline(CurveOfSamples(curve.t, curve.u), 20);
+  EXPECT_EQ(bounded.kept, reduced.kept);
+  EXPECT_GE(bounded.deviation, reduced.deviation);
+}
+
+// A 0.8 V rectangle stays exact, on its corner samples alone, however many
+// samples it has (with more than 2,501, every second sample alone would
+// miss an edge's sample and half the pulse).
+TEST(PolylineReduction, ARectangleKeepsItsCornerSamples) {
+  for (int n : {2501, 2502, 100000}) {
+    SCOPED_TRACE(n);
+    Curve curve;
+    for (int k = 0; k < n; ++k) {
+      curve.t.push_back(-1.0 + k * (2.0 / (n - 1)));
+      curve.u.push_back(std::abs(curve.t.back()) < 0.5 ? 0.8 : 0.0);
+    }
+    const auto high = [&](std::size_t k) { return curve.u[k] > 0.0; };
+    std::size_t first_high = 0;
+    while (!high(first_high)) ++first_high;
+    std::size_t last_high = first_high;
+    while (high(last_high + 1)) ++last_high;
+    const ReducedPolyline reduced = ReducePolyline(curve.t, curve.u, 20);
+    EXPECT_EQ(reduced.kept, (std::vector<std::size_t>{0, first_high - 1, first_high, last_high,
+                                                      last_high + 1, curve.t.size() - 1}));
+    EXPECT_EQ(reduced.deviation, 0.0);
+  }
+}
+
+// A charge curve cut off by a sharp fall, 10,000 samples: the fall's two
+// samples stay, and every one of the 20 points is spent on the curve.
+TEST(PolylineReduction, AnExponentialKeepsItsFallingEdge) {
+  Curve curve;
+  for (int k = 0; k < 10000; ++k) {
+    curve.t.push_back(k / 10000.0);
+    curve.u.push_back(curve.t.back() < 0.6 ? 1.0 - std::exp(-curve.t.back() / 0.1) : 0.0);
+  }
+  const ReducedPolyline reduced = ReducePolyline(curve.t, curve.u, 20);
+  EXPECT_EQ(reduced.kept.size(), 20u);
+  EXPECT_TRUE(std::ranges::binary_search(reduced.kept, 5999u));
+  EXPECT_TRUE(std::ranges::binary_search(reduced.kept, 6000u));
+  EXPECT_LT(reduced.deviation, 0.005);
 }
 
 TEST(PolylineReduction, FewSamplesAreAllKept) {
