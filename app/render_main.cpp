@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     return kRenderRefused;
   }
   const RenderOutcome outcome = RunRender(parsed.request, MakeOffscreenPictures);
+  for (const std::string& note : outcome.notes) std::fprintf(stderr, "%s\n", note.c_str());
   if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
   return outcome.status;
 }

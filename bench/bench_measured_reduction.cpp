@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "measured_changes.h"
-#include "measured_points.h"
+#include "measured_reader.h"
 #include "polyline_reduction.h"
 #include "sample_thinning.h"
 
@@ -35,8 +35,9 @@ std::string ScopeExport() {
 void BM_ScopeExportOpened(benchmark::State& state) {
   const std::string text = ScopeExport();
   for (auto _ : state) {
-    const MeasuredPoints measured = ParseMeasuredPoints(text);
-    const MeasuredChanges changes = ProposeMeasuredChanges(measured.points);
+    const MeasuredRecord record = ReadMeasuredText(text);
+    const MeasuredChanges changes =
+        ProposeMeasuredChanges(MeasuredSeries{record.columns.at(0).curve, {}, record.samples});
     if (changes.samples != 2500 || !changes.Reduced()) state.SkipWithError("not reduced");
     benchmark::DoNotOptimize(changes.points.data());
   }

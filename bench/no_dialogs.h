@@ -17,6 +17,12 @@ class NoDialogs final : public MessageDialogs {
   }
   void ShowTask(const ExerciseTexts&) override { std::abort(); }
   std::optional<ExerciseTexts> EditTask(const ExerciseTexts&) override { std::abort(); }
+  std::optional<int> Choose(const std::string&, const std::vector<std::string>&) override {
+    std::abort();
+  }
+  std::optional<std::string> AskText(const std::string&, const std::string&) override {
+    std::abort();
+  }
 };
 
 }  // namespace spektralyse

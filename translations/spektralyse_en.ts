@@ -603,12 +603,12 @@
         <translation>%1 is not allowed; the allowed values are %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Es fehlen die Stützstellen (points im Abschnitt [signal]) oder eine Vorgabe (preset).</source>
         <translation>The support points (points in the section [signal]) or a preset (preset) are missing.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Tabelle der Koeffizienten gibt es nur mit einer Periode (period).</source>
         <translation>The table of coefficients is only available with a period (period).</translation>
     </message>
@@ -629,31 +629,51 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>Sie ist keine Textdatei.</source>
-        <translation>It is not a text file.</translation>
+        <source>Sie stehen nicht in einer Textdatei.</source>
+        <translation>They are not in a text file.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Sie enthält keine Zeile mit zwei Zahlen t und u.</source>
-        <translation>It contains no line with two numbers t and u.</translation>
+        <source>Sie enthalten keine Zeile mit Zahlen.</source>
+        <translation>They contain no line of numbers.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei hat eine Spalte mit Zahlen und keine mit der Zeit, und ihr Kopf nennt keinen Zeitabstand der Messwerte (etwa »Sample Interval«, »Time interval« oder »Increment«).</source>
+        <translation>The file has one column of numbers and none of the time, and its header names no time between the samples (such as “Sample Interval”, “Time interval” or “Increment”).</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Zeile %1 ist kein Paar aus zwei Zahlen t und u: %2</source>
-        <translation>Line %1 is not a pair of two numbers t and u: %2</translation>
+        <source>Die Datei hat %1 Spalten mit Zahlen, die erste zählt die Messwerte, und ihr Kopf nennt keinen Zeitabstand zwischen ihnen (etwa »Sample Interval«, »Time interval« oder »Increment«).</source>
+        <translation>The file has %1 columns of numbers, the first counts the samples, and its header names no time between them (such as “Sample Interval”, “Time interval” or “Increment”).</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Zeile %1 hat %2 Spalten; die Messwerte darüber stehen in %3.</source>
+        <translation>Line %1 has %2 columns; the samples above it have %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zeile %1, Spalte %2: »%3« ist keine Zahl.</source>
+        <translation>Line %1, column %2: “%3” is not a number.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zeile %1, Spalte %2: Die Zahl »%3« ist zu groß.</source>
+        <translation>Line %1, column %2: the number “%3” is too large.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Zeile %1: Die Zeit ist kleiner als die in Zeile %2. Die Messwerte müssen nach der Zeit geordnet sein; sie werden nicht umsortiert.</source>
         <translation>Line %1: The time is earlier than the one in line %2. The measured values must be in order of time; they are not re-sorted.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Zeile %1:<byte value="xd"/></source>
         <translation>Line %1:<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Zeile %1, </source>
         <translation>Line %1, </translation>
     </message>
@@ -964,6 +984,13 @@ Zeitfunktion (ohne Angabe die erste Vorgabe, wie nach dem Programmstart):
                       auf 20 Stützstellen verringern, in -1 ... +1 s und
                       -1 ... +1 V bringen, 0 V an beiden Enden; ohne --fit
                       werden sie abgelehnt
+  --column N|NAME     von Messwerten mit mehreren Spalten die Spalte Nummer N
+                      oder des Namens NAME; ohne Angabe die erste (die Ausgabe
+                      nennt sie)
+  --from T, --to T    von den Messwerten nur die Zeit von T bis T, in der
+                      Zeiteinheit der Datei (eine Einheit wie ms oder us darf
+                      folgen); ohne Angabe vom Anfang, bis zum Ende
+  --period-of-record  von periodischen Messwerten eine Periode
   --preset N          Vorgabe Nummer N der Auswahlliste, 1 ... 16
   --points LISTE      2 bis 20 Stützstellen t:u, durch Kommas getrennt, mit dem
                       Punkt als Dezimalzeichen, z. B. &quot;-0.5:0,-0.5:1,0.5:1,0.5:0&quot;;
@@ -1013,6 +1040,13 @@ Time function (by default the first preset, as after the program starts):
                       changed: reduce them to 20 support points, bring them into
                       -1 ... +1 s and -1 ... +1 V, put 0 V at both ends; without
                       --fit they are refused
+  --column N|NAME     of measured values with several columns, column number N
+                      or the one named NAME; by default the first (the output
+                      names it)
+  --from T, --to T    of the measured values only the times from T to T, in the
+                      file&apos;s time unit (a unit such as ms or us may follow); by
+                      default from the start, to the end
+  --period-of-record  of periodic measured values one period
   --preset N          preset number N of the selection list, 1 ... 16
   --points LIST       2 to 20 support points t:u, separated by commas, with a
                       decimal point, e.g. &quot;-0.5:0,-0.5:1,0.5:1,0.5:0&quot;;
@@ -1049,7 +1083,7 @@ Examples:
 </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+60"/>
         <source>Hilfe: spektralyse-render --help</source>
         <translation>Help: spektralyse-render --help</translation>
     </message>
@@ -1137,6 +1171,16 @@ Examples:
         <location line="+7"/>
         <source>--out-dir zeichnet die Dateien von --load: bitte mindestens eine Datei mit --load angeben.</source>
         <translation>--out-dir draws the files of --load: please give at least one file with --load.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--column, --from, --to und --period-of-record wählen aus Messwerten von --load: bitte eine Datei mit --load angeben.</source>
+        <translation>--column, --from, --to and --period-of-record choose from measured values of --load: please give a file with --load.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--period-of-record nimmt eine erkannte Periode: bitte nicht zugleich --from oder --to angeben.</source>
+        <translation>--period-of-record takes a period found: please do not give --from or --to as well.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1789,6 +1833,81 @@ Examples:
         <location line="+3"/>
         <source>Die Teilsumme als CSV (--partial-sum-csv) gibt es nur mit einer Periode (--period).</source>
         <translation>The partial sum as CSV (--partial-sum-csv) is only available with a period (--period).</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/measured_choice_texts.cpp" line="+34"/>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Messwerte »%1« haben mehrere Spalten. Welche soll geöffnet werden?</source>
+        <translation>The measurements “%1” have several columns. Which one should be opened?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Messwerte »%1« sind eine lange Aufzeichnung: %2 Messwerte von %3 bis %4 %5. Was davon soll geöffnet werden?</source>
+        <translation>The measurements “%1” are a long record: %2 samples from %3 to %4 %5. What of it should be opened?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>die ganze Aufzeichnung</source>
+        <translation>the whole record</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>eine Periode (erkannt: %1)</source>
+        <translation>one period (found: %1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>einen Zeitbereich …</source>
+        <translation>a time range …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zeitbereich in %1, von und bis mit einem Leerzeichen dazwischen (die Aufzeichnung reicht von %2 bis %3):</source>
+        <translation>Time range in %1, from and to with a blank between them (the record runs from %2 to %3):</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>»%1« ist kein Zeitbereich der Aufzeichnung. Erwartet werden zwei Zahlen in %2, die erste kleiner als die zweite, zwischen %3 und %4.</source>
+        <translation>“%1” is no time range of the record. Two numbers in %2 are expected, the first less than the second, between %3 and %4.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In den Messwerten »%1« ist keine Periode zu erkennen: Sie wiederholen sich nicht mindestens zweimal gleich.</source>
+        <translation>No period can be found in the measurements “%1”: they do not repeat the same at least twice.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Messwerte »%1« haben keine Spalte »%2«. Sie haben: %3.</source>
+        <translation>The measurements “%1” have no column “%2”. They have: %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Aus »%1« wird die Spalte »%2« genommen (eine andere wählt --column).</source>
+        <translation>From “%1” the column “%2” is taken (--column chooses another).</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/real_unit_texts.cpp" line="+52"/>
+        <source>1 s ≙ %1</source>
+        <translation>1 s ≙ %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 Hz ≙ %1</source>
+        <translation>1 Hz ≙ %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 V ≙ %1</source>
+        <translation>1 V ≙ %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, 0 V ≙ %2</source>
+        <translation>%1, 0 V ≙ %2</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace spektralyse {
 
@@ -39,6 +40,13 @@ class MessageDialogs {
   virtual void ShowTask(const ExerciseTexts& texts) = 0;
   // The title and task to edit; nullopt when the user cancelled.
   virtual std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) = 0;
+  // One of the choices, by its place (the first offered first); nullopt
+  // when the user cancelled.
+  virtual std::optional<int> Choose(const std::string& question,
+                                    const std::vector<std::string>& choices) = 0;
+  // A line of text typed, starting from suggested; nullopt when cancelled.
+  virtual std::optional<std::string> AskText(const std::string& question,
+                                             const std::string& suggested) = 0;
 };
 
 }  // namespace spektralyse

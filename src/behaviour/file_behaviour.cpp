@@ -1,6 +1,7 @@
 #include "file_behaviour.h"
 
 #include "measured_change_texts.h"
+#include "measured_choice.h"
 #include "step_texts.h"
 
 namespace spektralyse {
@@ -11,9 +12,10 @@ bool FileBehaviour::OpenFile(const std::string& path, const Read& read) {
       !form_.SettleUnsavedPoints(ReplaceUnsavedPointsQuestion(name), SaveAsked())) {
     return false;
   }
-  // Measured points that open only changed: one question names every
-  // change before anything changes.
-  const FileForOpening file = read();
+  // Of measured points, the column and the part to open; those that open
+  // only changed: one question names every change before anything changes.
+  FileForOpening file = read();
+  if (file.Measured() && !AskMeasuredChoice(file, dialogs_)) return false;
   if (file.NeedsChanges() &&
       dialogs_.Show(DialogType::kConfirmation, MeasuredChangesQuestion(name, file.changes),
                     DialogButtons::kYesNo) != DialogAnswer::kYes) {

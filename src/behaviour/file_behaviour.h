@@ -51,8 +51,9 @@ class FileBehaviour {
   // An exercise or measured points, from the command line, the open
   // dialog or a drop: first, points changed and not saved are asked about
   // (save, discard, cancel; save runs Save()); then read() reads the file;
-  // measured points that open only changed are asked about with every
-  // change named; the file is opened as one undo step, or its refusal
+  // of measured points, the column (of several) and the part (of a long or
+  // periodic record) are asked for, and those that open only changed are
+  // asked about with every change named; the file is opened as one undo step, or its refusal
   // shown; an exercise with a task shows it. True where it was opened.
   bool OpenFile(const std::string& path, const Read& read);
   // The same for a file read already (the browser reads before it asks).

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 #include "atomic_file.h"
 #include "saved_exercise.h"
@@ -18,19 +19,25 @@ FileForOpening ReadFileForOpening(const QString& path) {
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return UnreadableFile(std::move(path_text),
-                          file.error() == QFileDevice::PermissionsError ? ReadProblem::kNoPermission
-                                                                        : ReadProblem::kFailed);
+    return UnreadableFile(std::move(path_text), file.error() == QFileDevice::PermissionsError
+                                                    ? ReadProblem::kNoPermission
+                                                    : ReadProblem::kFailed);
   }
-  const QByteArray bytes = file.read(kLargestFile + 1);
-  if (file.error() != QFileDevice::NoError) {
-    return UnreadableFile(std::move(path_text), ReadProblem::kFailed);
+  // In blocks, so that a scope's deep memory is read in bounded memory; a
+  // file that grows while it is read is refused once past the limit.
+  constexpr qint64 kBlock = 1024 * 1024;
+  FileReading reading(path_text);
+  std::vector<char> block(kBlock);
+  qint64 total = 0;
+  for (;;) {
+    const qint64 got = file.read(block.data(), kBlock);
+    if (got < 0) return UnreadableFile(std::move(path_text), ReadProblem::kFailed);
+    if (got == 0) break;
+    total += got;
+    reading.Feed(std::string_view(block.data(), static_cast<std::size_t>(got)));
+    if (total > kLargestFile) break;
   }
-  if (bytes.size() > kLargestFile) {
-    return UnreadableFile(std::move(path_text), ReadProblem::kTooLarge, bytes.size());
-  }
-  return FileFromText(std::move(path_text),
-                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return reading.Finish();
 }
 
 FileToOpen ReadFileToOpen(const QString& path) { return FileToOpen(ReadFileForOpening(path)); }

@@ -24,10 +24,10 @@ struct FileToOpen : FileForOpening {
   QString refusal;  // why it cannot be opened; empty: it can
 };
 
-// The file read whole, unless it is larger than any the program reads (a
-// file that grows while it is read is cut off at the limit and refused),
-// and judged for opening; refused with the system's reason where it could
-// not be read.
+// The file read in blocks (measured points as a stream, in bounded
+// memory), unless it is larger than any the program reads (a file that
+// grows while it is read is cut off at the limit and refused), and judged
+// for opening; refused with the system's reason where it could not be read.
 FileForOpening ReadFileForOpening(const QString& path);
 FileToOpen ReadFileToOpen(const QString& path);
 // Opens what was read into the session, measured points with their

@@ -29,6 +29,12 @@ class UnseenDialogs final : public MessageDialogs {
   // A picture opens no file, so there is no task to show or edit.
   void ShowTask(const ExerciseTexts&) override {}
   std::optional<ExerciseTexts> EditTask(const ExerciseTexts&) override { return std::nullopt; }
+  std::optional<int> Choose(const std::string&, const std::vector<std::string>&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> AskText(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
 };
 
 // A 1280 x 1024 screen at 96 dpi: the size the window is laid out for, so

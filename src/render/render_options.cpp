@@ -27,6 +27,8 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"--load", true, true},   {"--fit", false},
+    {"--column", true},       {"--from", true},
+    {"--to", true},           {"--period-of-record", false},
     {"--preset", true},       {"--points", true},
     {"--period", true},       {"--fmax", true},
     {"--scale", true},        {"--scheme", true},
@@ -188,6 +190,14 @@ std::string Apply(std::string_view name, const std::string& value, RenderRequest
     request.table = true;
   } else if (name == "--fit") {
     request.fit = true;
+  } else if (name == "--column") {
+    request.measured.column = value;
+  } else if (name == "--from") {
+    request.measured.from = value;
+  } else if (name == "--to") {
+    request.measured.to = value;
+  } else if (name == "--period-of-record") {
+    request.measured.period = true;
   } else if (name == "--png") {
     request.png_file = value;
   } else if (name == "--svg") {
@@ -210,6 +220,14 @@ std::string CheckCombination(const RenderRequest& request) {
     return PresetAndPointsMessage();
   }
   if (request.fit && request.load_files.empty()) return FitWithoutLoadMessage();
+  const MeasuredOptions& measured = request.measured;
+  const bool part = !measured.from.empty() || !measured.to.empty() || measured.period;
+  if ((part || !measured.column.empty()) && request.load_files.empty()) {
+    return MeasuredChoiceWithoutLoadMessage();
+  }
+  if (measured.period && (!measured.from.empty() || !measured.to.empty())) {
+    return PeriodAndRangeMessage();
+  }
   // With an exercise loaded the period may come from it; the session checks.
   if (request.table && !request.period_index && request.load_files.empty()) {
     return TableWithoutPeriodMessage();

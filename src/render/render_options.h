@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "measured_choice.h"
 #include "workshop_view.h"
 
 namespace spektralyse {
@@ -26,6 +27,7 @@ struct TypedPoint {
 struct RenderRequest {
   std::vector<std::string> load_files;  // exercises or measured points
   bool fit = false;                     // measured points that open only changed: changed unasked
+  MeasuredOptions measured;             // the column and part of measured points
   std::optional<int> preset_index;      // 0 ... 15 (--preset 1 ... 16)
   std::optional<std::vector<TypedPoint>> points;  // 2 ... 20 points
   std::optional<int> period_index;                // item of the period list

@@ -13,6 +13,7 @@
 #include "exercise_file_update.h"
 #include "exercise_files.h"
 #include "measured_change_texts.h"
+#include "measured_choice_texts.h"
 #include "render_session.h"
 #include "render_texts.h"
 #include "spectrum_csv.h"
@@ -50,11 +51,19 @@ RenderOutcome Refused(std::string message) {
 
 // The state of the request, from a loaded file or from the start; the
 // refusal, or empty.
-std::string StateOf(const RenderRequest& request, const std::string& load_file,
-                    SessionState& state) {
+std::string StateOf(const RenderRequest& request, const std::string& load_file, SessionState& state,
+                    std::vector<std::string>& notes) {
   Session session;
   if (!load_file.empty()) {
-    const FileForOpening file = ReadFileForOpening(QString::fromStdString(load_file));
+    FileForOpening file = ReadFileForOpening(QString::fromStdString(load_file));
+    if (file.Measured()) {
+      if (std::string refusal = ApplyMeasuredOptions(file, request.measured); !refusal.empty()) {
+        return refusal;
+      }
+      if (file.record->columns.size() > 1 && request.measured.column.empty()) {
+        notes.push_back(ColumnTakenNote(FileNameOf(file.path), *file.record, file.column));
+      }
+    }
     // As the window asks before it changes measured points, the renderer
     // changes them only when told to.
     if (file.NeedsChanges() && !request.fit) {
@@ -98,9 +107,11 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
   std::vector<std::string> sources = request.load_files;
   if (sources.empty()) sources.emplace_back();
   std::vector<RenderJob> jobs(sources.size());
+  std::vector<std::string> notes;
   // Every state first: one refused file writes nothing at all.
   for (std::size_t i = 0; i < sources.size(); ++i) {
-    if (std::string refusal = StateOf(request, sources[i], jobs[i].state); !refusal.empty()) {
+    if (std::string refusal = StateOf(request, sources[i], jobs[i].state, notes);
+        !refusal.empty()) {
       return Refused(std::move(refusal));
     }
   }
@@ -172,6 +183,7 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
     return {kRenderWriteFailed, FolderNotCreatedMessage(request.out_dir)};
   }
   RenderOutcome outcome;
+  outcome.notes = std::move(notes);
   for (const auto& [path, content] : files) {
     const std::string failure = WriteFileAtomically(QString::fromStdString(path), content);
     if (failure.empty()) continue;

@@ -6,6 +6,7 @@
 // The pictures come from make_pictures, asked only when a picture is wanted.
 
 #include <string>
+#include <vector>
 
 #include "pictures.h"
 #include "render_options.h"
@@ -18,7 +19,9 @@ inline constexpr int kRenderRefused = 2;
 
 struct RenderOutcome {
   int status = kRenderDone;
-  std::string message;  // German, with real line breaks; empty when all went well
+  std::string message = {};  // German, with real line breaks; empty when all went well
+  // What the run says beside its files (the column it took of several).
+  std::vector<std::string> notes = {};
 };
 
 RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_pictures);

@@ -45,6 +45,7 @@ Exercise ExerciseOf(const SessionState& state) {
   exercise.task = state.task;
   exercise.preset = state.preset;
   exercise.points = WrittenPointsOf(state.points);
+  exercise.measured = state.measured;
   const ExerciseView view = ExerciseViewOf(state);
   exercise.period = view.period;
   exercise.frequency_range = view.frequency_range;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "measured_scale.h"
 #include "session_state.h"
 #include "view_choices.h"
 
@@ -34,6 +35,8 @@ struct Exercise {
   bool white_background = true;
   bool color_mode = true;
   bool table = false;
+  // The real units of a measurement the pulse was made from.
+  MeasuredScale measured;
 };
 
 // The view an exercise keeps beside its pulse, as its file holds it.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "double_chars.h"
 #include "number_text.h"
 #include "polyline_reduction.h"
 #include "support_points.h"
@@ -30,7 +31,7 @@ std::string DecimalText(long double value) {
 
 long double Rounded(long double value) { return *ValueOf(DecimalText(value)); }
 
-// The largest factor 1, 2 or 5 x 10^k not above limit (0 < limit < 1).
+// The largest factor 1, 2 or 5 x 10^k not above limit (0 < limit).
 // Starting a decade above the logarithm's guess makes up for its rounding.
 long double FactorAtMost(long double limit) {
   const int guess = static_cast<int>(std::floor(std::log10(limit)));
@@ -43,30 +44,39 @@ long double FactorAtMost(long double limit) {
 }
 
 // Halves keep the sums and differences of the largest extended values finite.
-void FitTimes(const std::vector<long double>& t, MeasuredChanges& changes) {
-  const long double first = t.front();
-  const long double last = t.back();
+void FitTimes(long double first, long double last, MeasuredChanges& changes) {
   const long double half_span = last / 2 - first / 2;
-  if (half_span > 1.0L) changes.time_factor = FactorAtMost(1.0L / half_span);
+  // A record of a tenth of the range or less (a scope's microseconds) is
+  // stretched as a longer one is shrunk.
+  if (half_span > 1.0L || (half_span > 0.0L && half_span < 0.1L)) {
+    changes.time_factor = FactorAtMost(1.0L / half_span);
+  }
   const long double factor = changes.time_factor;
   if (factor * first < -1.0L || factor * last > 1.0L) {
-    changes.shift = Rounded(-(first / 2 + last / 2));
+    // Stretched: the shift rounded in the program's seconds, where the
+    // file's would lose the record's digits.
+    changes.shift = factor > 1.0L ? Rounded(-(factor * first / 2 + factor * last / 2)) / factor
+                                  : Rounded(-(first / 2 + last / 2));
   }
 }
 
-void FitVoltages(const std::vector<long double>& u, MeasuredChanges& changes) {
-  const long double first = u.front();
-  const long double last = u.back();
-  const auto [lowest, highest] = std::minmax_element(u.begin(), u.end());
+void FitVoltages(long double first, long double last, long double lowest, long double highest,
+                 MeasuredChanges& changes) {
   const bool one_side = (first > 0 && last > 0) || (first < 0 && last < 0);
-  if (one_side && std::abs(first / 2 - last / 2) <= (*highest / 2 - *lowest / 2) / 10) {
+  if (one_side && std::abs(first / 2 - last / 2) <= (highest / 2 - lowest / 2) / 10) {
     changes.baseline = Rounded(first / 2 + last / 2);
   }
-  long double half_reach = 0.0L;
-  for (long double value : u) {
-    half_reach = std::max(half_reach, std::abs(value / 2 - changes.baseline / 2));
-  }
+  const long double half_reach = std::max(std::abs(highest / 2 - changes.baseline / 2),
+                                          std::abs(lowest / 2 - changes.baseline / 2));
   if (half_reach > 0.5L) changes.voltage_factor = FactorAtMost(0.5L / half_reach);
+}
+
+// The program's time and voltage of a file's.
+long double FittedTime(long double t, const MeasuredChanges& changes) {
+  return std::clamp(changes.time_factor * (t + changes.shift), -1.0L, 1.0L);
+}
+long double FittedVoltage(long double u, const MeasuredChanges& changes) {
+  return std::clamp(2 * changes.voltage_factor * (u / 2 - changes.baseline / 2), -1.0L, 1.0L);
 }
 
 // The points with every value a change touches computed and written anew.
@@ -78,14 +88,8 @@ std::vector<WrittenPoint> FittedPoints(const std::vector<WrittenPoint>& measured
   const bool voltages = changes.baseline != 0.0L || changes.voltage_factor != 1.0L;
   std::vector<WrittenPoint> fitted = measured;
   for (std::size_t k = 0; k < fitted.size(); ++k) {
-    if (times) {
-      fitted[k].t =
-          DecimalText(std::clamp(changes.time_factor * (t[k] + changes.shift), -1.0L, 1.0L));
-    }
-    if (voltages) {
-      const long double scaled = 2 * changes.voltage_factor * (u[k] / 2 - changes.baseline / 2);
-      fitted[k].u = DecimalText(std::clamp(scaled, -1.0L, 1.0L));
-    }
+    if (times) fitted[k].t = DecimalText(FittedTime(t[k], changes));
+    if (voltages) fitted[k].u = DecimalText(FittedVoltage(u[k], changes));
   }
   return fitted;
 }
@@ -128,7 +132,7 @@ void Reduce(std::vector<WrittenPoint>& points, MeasuredChanges& changes) {
 
 MeasuredChanges ProposeMeasuredChanges(const std::vector<WrittenPoint>& measured) {
   MeasuredChanges changes;
-  changes.samples = static_cast<int>(measured.size());
+  changes.samples = measured.size();
   changes.points = measured;
   std::vector<long double> t;
   std::vector<long double> u;
@@ -147,12 +151,77 @@ MeasuredChanges ProposeMeasuredChanges(const std::vector<WrittenPoint>& measured
       return changes;
     }
   }
-  FitTimes(t, changes);
-  FitVoltages(u, changes);
+  FitTimes(t.front(), t.back(), changes);
+  const auto [lowest, highest] = std::minmax_element(u.begin(), u.end());
+  FitVoltages(u.front(), u.back(), *lowest, *highest, changes);
   changes.points = FittedPoints(measured, t, u, changes);
   AddZeroEnds(changes.points, changes);
   if (changes.points.size() > static_cast<std::size_t>(kMaxSupportPoints)) {
     Reduce(changes.points, changes);
+  }
+  return changes;
+}
+
+MeasuredScale MeasuredChanges::Scale() const {
+  MeasuredScale scale;
+  scale.time_scale_s = 1.0L / time_factor;
+  scale.time_offset_s = -shift;
+  scale.voltage_scale_v = 1.0L / voltage_factor;
+  scale.voltage_offset_v = baseline;
+  return scale;
+}
+
+MeasuredChanges ProposeMeasuredChanges(const MeasuredSeries& series) {
+  if (!series.written.empty()) {
+    MeasuredChanges changes = ProposeMeasuredChanges(series.written);
+    changes.samples = series.samples;
+    return changes;
+  }
+  MeasuredChanges changes;
+  changes.samples = series.samples;
+  const ThinnedCurve& curve = series.curve;
+  if (curve.size() < 2) return changes;
+  FitTimes(curve.t.front(), curve.t.back(), changes);
+  const auto [lowest, highest] = std::minmax_element(curve.u.begin(), curve.u.end());
+  FitVoltages(curve.u.front(), curve.u.back(), *lowest, *highest, changes);
+  const bool times = changes.shift != 0.0L || changes.time_factor != 1.0L;
+  const bool voltages = changes.baseline != 0.0L || changes.voltage_factor != 1.0L;
+  // The candidates in the program's units, with 0 V at an end still off it.
+  ThinnedCurve fitted;
+  const auto append = [&](long double t, long double u, double envelope) {
+    fitted.Append(static_cast<double>(t), static_cast<double>(u), 0, envelope);
+  };
+  // An end at 0 V as written (with six decimals, where changed) needs none.
+  const auto written_u = [&](double u) {
+    const long double fitted = FittedVoltage(u, changes);
+    return voltages ? Rounded(fitted) : fitted;
+  };
+  changes.zero_added_at_start = written_u(curve.u.front()) != 0.0L;
+  changes.zero_added_at_end = written_u(curve.u.back()) != 0.0L;
+  if (changes.zero_added_at_start) append(FittedTime(curve.t.front(), changes), 0.0L, 0.0);
+  for (std::size_t k = 0; k < curve.size(); ++k) {
+    // The first candidate's envelope: none (or the jump from 0 V, exact).
+    const double envelope =
+        k == 0 ? 0.0 : curve.envelope[k - 1] * static_cast<double>(changes.voltage_factor);
+    append(FittedTime(curve.t[k], changes), FittedVoltage(curve.u[k], changes), envelope);
+  }
+  if (changes.zero_added_at_end) append(FittedTime(curve.t.back(), changes), 0.0L, 0.0);
+  const ReducedPolyline reduced = ReducePolyline(fitted, kMaxSupportPoints);
+  const auto text = [](double value, bool changed) {
+    return changed ? DecimalText(value) : ShortestDoubleText(value);
+  };
+  for (const std::size_t k : reduced.kept) {
+    WrittenPoint point{text(fitted.t[k], times), text(fitted.u[k], voltages), 0};
+    if (!changes.points.empty() && point.t == changes.points.back().t &&
+        point.u == changes.points.back().u) {
+      continue;
+    }
+    changes.points.push_back(std::move(point));
+  }
+  if (series.samples > static_cast<std::size_t>(kMaxSupportPoints) ||
+      series.samples > changes.points.size()) {
+    changes.kept = static_cast<int>(changes.points.size());
+    changes.deviation = reduced.deviation / changes.voltage_factor;
   }
   return changes;
 }

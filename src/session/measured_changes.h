@@ -5,9 +5,10 @@
 // thousands of samples, a logger counts seconds from its start, a pulse sits
 // on an offset or swings by volts. Only the changes the points need are
 // proposed, applied in this order:
-// - times beyond -1 ... +1 s: shifted to centre them, and where they span
-//   more than 2 s, scaled by the largest factor 1, 2 or 5 x 10^k that fits
-//   them in (which scales the frequency axis by the inverse factor);
+// - times spanning more than 2 s, or less than a tenth of it (a scope's
+//   record of microseconds): scaled by the largest factor 1, 2 or 5 x 10^k
+//   that fits them in (which scales the frequency axis by the inverse
+//   factor); beyond -1 ... +1 s then: shifted to centre them;
 // - both ends off 0 V on one side, at about one level (within a tenth of
 //   the voltages' spread): that level, their mean, taken off as a baseline;
 // - voltages beyond -1 ... +1 V: scaled in the same way to fit;
@@ -25,11 +26,23 @@
 // are rounded so too, so the question names exactly what is done); values
 // no change touches keep the file's text, which the session reads as typed.
 
+#include <cstddef>
 #include <vector>
 
 #include "exercise.h"
+#include "measured_scale.h"
+#include "thinned_curve.h"
 
 namespace spektralyse {
+
+// The samples a file's column gives, whole or a section of them, as they
+// open: thinned to candidates (thinned_curve.h, in s and V), and where
+// there are few enough as written, so that they open exactly.
+struct MeasuredSeries {
+  ThinnedCurve curve;
+  std::vector<WrittenPoint> written;  // empty where there are many
+  std::size_t samples = 0;
+};
 
 enum class MeasuredOrderProblem { kNone, kTimeGoesBack };
 
@@ -44,8 +57,8 @@ struct MeasuredChanges {
   bool zero_added_at_start = false;  // a 0 V point before the first, at its time
   bool zero_added_at_end = false;    // and after the last
 
-  int samples = 0;  // the measured points
-  int kept = 0;     // the points kept when reduced; 0: not reduced
+  std::size_t samples = 0;  // the measured points
+  int kept = 0;             // the points kept when reduced; 0: not reduced
   // Reduced: the largest vertical distance of a measured point from the
   // polyline kept, in the measured points' volts.
   long double deviation = 0.0L;
@@ -61,10 +74,15 @@ struct MeasuredChanges {
   }
   bool Reduced() const { return kept > 0; }
   bool Any() const { return Fitted() || Reduced(); }
+  // The file's values from the program's: file = offset + scale x program.
+  MeasuredScale Scale() const;
 };
 
 // Points whose numbers the entry rules cannot read at all (too large for
 // their type) get no changes: the session names them when it refuses them.
 MeasuredChanges ProposeMeasuredChanges(const std::vector<WrittenPoint>& measured);
+// The same for a file's column (its times never go back: the reader
+// refuses a file whose times do).
+MeasuredChanges ProposeMeasuredChanges(const MeasuredSeries& series);
 
 }  // namespace spektralyse

@@ -61,6 +61,7 @@ void Session::LoadPreset(int index) {
   state_.file = {};
   state_.title.clear();
   state_.task.clear();
+  state_.measured = {};
   state_.period = kNoPeriod;
   state_.frequency_range = kDefaultFrequencyRange;
   state_.f_min = -1.0L;
@@ -107,6 +108,8 @@ EntryVerdict Session::SetCountFromText(std::string_view text) {
 
 void Session::ResetPoints() {
   state_.points = SupportPoints{};
+  // Points typed anew are no measurement's.
+  state_.measured = {};
   HideTable();
   state_.plots_shown = false;
   // The period and the frequency range stay chosen.
@@ -203,6 +206,7 @@ void Session::Revert(const SessionState& from, const SessionState& to) {
   take(s.title, from.title, to.title);
   take(s.task, from.task, to.task);
   take(s.file, from.file, to.file);
+  take(s.measured, from.measured, to.measured);
   // A table opened since the step, which hid its button, goes with it: no
   // table is shown without its button.
   if (!s.table_button_shown) s.table_shown = false;
@@ -227,6 +231,7 @@ OpenVerdict Session::OpenExercise(const Exercise& exercise, FileOrigin file) {
   TakePoints(points);
   state_.title = exercise.title;
   state_.task = exercise.task;
+  state_.measured = exercise.measured;
   state_.preset = exercise.preset;
   state_.period = exercise.period;
   state_.frequency_range = exercise.frequency_range;
@@ -244,7 +249,8 @@ OpenVerdict Session::OpenExercise(const Exercise& exercise, FileOrigin file) {
   return verdict;
 }
 
-OpenVerdict Session::OpenPoints(const std::vector<WrittenPoint>& written, FileOrigin file) {
+OpenVerdict Session::OpenPoints(const std::vector<WrittenPoint>& written, FileOrigin file,
+                                MeasuredScale measured) {
   SupportPoints points;
   OpenVerdict verdict = CheckWrittenPoints(written, points);
   if (!verdict.ok()) return verdict;
@@ -253,6 +259,7 @@ OpenVerdict Session::OpenPoints(const std::vector<WrittenPoint>& written, FileOr
   state_.title.clear();
   state_.task.clear();
   state_.file = std::move(file);
+  state_.measured = std::move(measured);
   Draw();
   Notify(kPointsChanged | kChoicesChanged | kPlotsChanged | kFileChanged | kTextsChanged);
   return verdict;

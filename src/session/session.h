@@ -97,7 +97,8 @@ class Session {
   // whole, and changes nothing unless all hold; then it is drawn, and the
   // state belongs to the file it came from.
   OpenVerdict OpenExercise(const Exercise& exercise, FileOrigin file = {});
-  OpenVerdict OpenPoints(const std::vector<WrittenPoint>& points, FileOrigin file = {});
+  OpenVerdict OpenPoints(const std::vector<WrittenPoint>& points, FileOrigin file = {},
+                         MeasuredScale measured = {});
   // The state was saved as it is, as the exercise file given.
   void MarkSaved(FileOrigin file);
   // The exercise's title and task as a teacher writes them; the exercise

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "measured_scale.h"
 #include "support_points.h"
 #include "view_choices.h"
 
@@ -61,6 +62,9 @@ struct SessionState {
   std::string title;
   std::string task;
   FileOrigin file;
+  // The real units of a measurement opened (or of an exercise made from
+  // one); plain for every other pulse.
+  MeasuredScale measured;
 
   bool operator==(const SessionState&) const = default;
 };

@@ -270,31 +270,49 @@ string ExerciseRulesMessage(const string& file_name, const OpenVerdict& verdict,
                                Where(0, field), where});
 }
 
-string MeasuredFileMessage(const string& file_name, const MeasuredPoints& measured) {
+string MeasuredFileMessage(const string& file_name, const MeasuredRecord& record) {
   string detail;
-  switch (measured.problem) {
+  switch (record.problem) {
     case MeasuredProblem::kNotText:
-      detail = TrText("Sie ist keine Textdatei.");
+      detail = TrText("Sie stehen nicht in einer Textdatei.");
       break;
-    case MeasuredProblem::kNoPoints:
-      detail = TrText("Sie enthält keine Zeile mit zwei Zahlen t und u.");
+    case MeasuredProblem::kNoNumbers:
+      detail = TrText("Sie enthalten keine Zeile mit Zahlen.");
       break;
-    case MeasuredProblem::kBadLine:
-      detail = WithValues(TrText("Zeile %1 ist kein Paar aus zwei Zahlen t und u: %2"),
-                          {std::to_string(measured.line), measured.text});
+    case MeasuredProblem::kNoTimeBase:
+      detail = WithValues(
+          record.layout.channels.size() == 1
+              ? TrText("Die Datei hat eine Spalte mit Zahlen und keine mit der Zeit, und ihr "
+                       "Kopf nennt keinen Zeitabstand der Messwerte (etwa »Sample Interval«, "
+                       "»Time interval« oder »Increment«).")
+              : TrText("Die Datei hat %1 Spalten mit Zahlen, die erste zählt die Messwerte, und "
+                       "ihr Kopf nennt keinen Zeitabstand zwischen ihnen (etwa »Sample Interval«, "
+                       "»Time interval« oder »Increment«)."),
+          {std::to_string(record.layout.channels.size() + 1)});
+      break;
+    case MeasuredProblem::kMissingCell:
+      detail = WithValues(TrText("Zeile %1 hat %2 Spalten; die Messwerte darüber stehen in %3."),
+                          {std::to_string(record.line), std::to_string(record.cells),
+                           std::to_string(record.layout.cells)});
+      break;
+    case MeasuredProblem::kNotANumber:
+      detail = WithValues(TrText("Zeile %1, Spalte %2: »%3« ist keine Zahl."),
+                          {std::to_string(record.line), std::to_string(record.cells), record.text});
+      break;
+    case MeasuredProblem::kTooLarge:
+      detail = WithValues(TrText("Zeile %1, Spalte %2: Die Zahl »%3« ist zu groß."),
+                          {std::to_string(record.line), std::to_string(record.cells), record.text});
+      break;
+    case MeasuredProblem::kTimeGoesBack:
+      detail =
+          WithValues(TrText("Zeile %1: Die Zeit ist kleiner als die in Zeile %2. Die Messwerte "
+                            "müssen nach der Zeit geordnet sein; sie werden nicht umsortiert."),
+                     {std::to_string(record.line), std::to_string(record.other_line)});
       break;
     case MeasuredProblem::kNone:
       break;
   }
   return MeasuredIntro(file_name) + detail;
-}
-
-string MeasuredOrderMessage(const string& file_name, const MeasuredChanges& changes) {
-  return MeasuredIntro(file_name) +
-         WithValues(TrText("Zeile %1: Die Zeit ist kleiner als die in Zeile %2. Die Messwerte "
-                           "müssen nach der Zeit geordnet sein; sie werden nicht umsortiert."),
-                    {LineText(changes.points, changes.point),
-                     LineText(changes.points, changes.point - 1)});
 }
 
 string MeasuredRulesMessage(const string& file_name, const OpenVerdict& verdict,

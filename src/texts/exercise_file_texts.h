@@ -13,7 +13,7 @@
 #include "consistency_rules.h"
 #include "exercise_file.h"
 #include "measured_changes.h"
-#include "measured_points.h"
+#include "measured_record.h"
 #include "session.h"
 
 namespace spektralyse {
@@ -29,10 +29,8 @@ std::string ExerciseFileMessage(const std::string& file_name, const FileVerdict&
 // An exercise whose values break the session's rules.
 std::string ExerciseRulesMessage(const std::string& file_name, const OpenVerdict& verdict,
                                  const Exercise& exercise);
-// A file that holds no measured points of the known form.
-std::string MeasuredFileMessage(const std::string& file_name, const MeasuredPoints& measured);
-// Measured points whose times go back.
-std::string MeasuredOrderMessage(const std::string& file_name, const MeasuredChanges& changes);
+// A file that holds no measured points of a form the program reads.
+std::string MeasuredFileMessage(const std::string& file_name, const MeasuredRecord& record);
 // Measured points (as opened, changed or not) that break the session's rules.
 std::string MeasuredRulesMessage(const std::string& file_name, const OpenVerdict& verdict,
                                  const std::vector<WrittenPoint>& points);

@@ -24,6 +24,13 @@ string RenderHelpText(std::string_view periods, std::string_view frequencies) {
             "                      auf 20 Stützstellen verringern, in -1 ... +1 s und\n"
             "                      -1 ... +1 V bringen, 0 V an beiden Enden; ohne --fit\n"
             "                      werden sie abgelehnt\n"
+            "  --column N|NAME     von Messwerten mit mehreren Spalten die Spalte Nummer N\n"
+            "                      oder des Namens NAME; ohne Angabe die erste (die Ausgabe\n"
+            "                      nennt sie)\n"
+            "  --from T, --to T    von den Messwerten nur die Zeit von T bis T, in der\n"
+            "                      Zeiteinheit der Datei (eine Einheit wie ms oder us darf\n"
+            "                      folgen); ohne Angabe vom Anfang, bis zum Ende\n"
+            "  --period-of-record  von periodischen Messwerten eine Periode\n"
             "  --preset N          Vorgabe Nummer N der Auswahlliste, 1 ... 16\n"
             "  --points LISTE      2 bis 20 Stützstellen t:u, durch Kommas getrennt, mit dem\n"
             "                      Punkt als Dezimalzeichen, z. B. \"-0.5:0,-0.5:1,0.5:1,0.5:0\";\n"
@@ -133,6 +140,18 @@ string NoOutputMessage() {
 string OutDirWithoutLoadMessage() {
   return Tr("--out-dir zeichnet die Dateien von --load: bitte mindestens eine Datei mit --load "
             "angeben.")
+      .toStdString();
+}
+
+string MeasuredChoiceWithoutLoadMessage() {
+  return Tr("--column, --from, --to und --period-of-record wählen aus Messwerten von --load: "
+            "bitte eine Datei mit --load angeben.")
+      .toStdString();
+}
+
+string PeriodAndRangeMessage() {
+  return Tr("--period-of-record nimmt eine erkannte Periode: bitte nicht zugleich --from oder "
+            "--to angeben.")
       .toStdString();
 }
 

@@ -34,6 +34,8 @@ std::string TableWithoutPeriodMessage();
 std::string NoOutputMessage();
 std::string OutDirWithoutLoadMessage();
 std::string FitWithoutLoadMessage();
+std::string MeasuredChoiceWithoutLoadMessage();
+std::string PeriodAndRangeMessage();
 std::string OutDirAndSingleOutputsMessage();
 std::string SeveralLoadsMessage();
 std::string FileTwiceMessage(std::string_view file);

@@ -83,6 +83,31 @@ std::optional<ExerciseTexts> PageDialogs::EditTask(const ExerciseTexts&) {
   return std::exchange(edited_task_, std::nullopt);
 }
 
+std::optional<int> PageDialogs::Choose(const std::string& question,
+                                       const std::vector<std::string>& choices) {
+  // The browser's prompt blocks, as a modal dialog does: the choices are
+  // numbered from 1, and the number typed answers.
+  std::string text = question;
+  for (std::size_t k = 0; k < choices.size(); ++k) {
+    text += "\r" + std::to_string(k + 1) + ": " + choices[k];
+  }
+  const emscripten::val answer =
+      emscripten::val::module_property("askText")(text, std::string("1"));
+  if (answer.isNull() || answer.isUndefined()) return std::nullopt;
+  const std::string typed = Trimmed(answer.as<std::string>());
+  for (std::size_t k = 0; k < choices.size(); ++k) {
+    if (typed == std::to_string(k + 1)) return static_cast<int>(k);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> PageDialogs::AskText(const std::string& question,
+                                                const std::string& suggested) {
+  const emscripten::val answer = emscripten::val::module_property("askText")(question, suggested);
+  if (answer.isNull() || answer.isUndefined()) return std::nullopt;
+  return answer.as<std::string>();
+}
+
 void PageFocus::FocusAndSelect(ControlId control) { FocusOnPage(ObjectName(control).c_str()); }
 
 std::optional<EditWithFocus> PageFocus::FocusedEdit() const {

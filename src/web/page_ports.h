@@ -22,6 +22,11 @@ class PageDialogs final : public MessageDialogs {
   // once it is closed with OK, the edited texts are handed over here and
   // the behaviour's edit runs, taking them as the dialog's answer.
   std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) override;
+  // The browser's prompt: the choices numbered, the number typed.
+  std::optional<int> Choose(const std::string& question,
+                            const std::vector<std::string>& choices) override;
+  std::optional<std::string> AskText(const std::string& question,
+                                     const std::string& suggested) override;
   void AnswerEditTask(ExerciseTexts edited) { edited_task_ = std::move(edited); }
 
  private:

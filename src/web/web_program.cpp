@@ -266,6 +266,22 @@ void WebProgram::OpenText(const std::string& name, const std::string& text) {
   files_.OpenFile(FileFromText(name, text));
 }
 
+void WebProgram::OpenBegin(const std::string& name) {
+  reading_ = std::make_unique<FileReading>(name);
+}
+
+void WebProgram::OpenSlice(const std::string& bytes) {
+  if (reading_) reading_->Feed(bytes);
+}
+
+void WebProgram::OpenEnd() {
+  if (!reading_) return;
+  drawing_.EndDrag();
+  const FileForOpening file = reading_->Finish();
+  reading_.reset();
+  files_.OpenFile(file);
+}
+
 void WebProgram::OpenTooLarge(const std::string& name, double size) {
   files_.OpenFile(UnreadableFile(name, ReadProblem::kTooLarge, static_cast<std::int64_t>(size)));
 }

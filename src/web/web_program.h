@@ -12,6 +12,7 @@
 
 #include "edit_history.h"
 #include "form_behaviour.h"
+#include "opened_file.h"
 #include "page_ports.h"
 #include "raster_surface.h"
 #include "session.h"
@@ -80,6 +81,11 @@ class WebProgram {
   double LargestFile() const;
   void OpenText(const std::string& name, const std::string& text);
   void OpenTooLarge(const std::string& name, double size);
+  // A file read in slices, in bounded memory (a scope's deep memory): its
+  // name, each slice's bytes in order, then the end, which opens it.
+  void OpenBegin(const std::string& name);
+  void OpenSlice(const std::string& bytes);
+  void OpenEnd();
   void Save();
   void SaveAs();
   void ShowTask();
@@ -129,6 +135,7 @@ class WebProgram {
   View view_;
   int subscription_ = 0;
   unsigned changes_ = 0;
+  std::unique_ptr<FileReading> reading_;
   WorkshopComputer workshop_;
   WorkshopChoices workshop_choices_;
   std::unique_ptr<RasterSurface> view_surface_;

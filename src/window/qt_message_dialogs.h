@@ -22,6 +22,10 @@ class QtMessageDialogs final : public MessageDialogs {
                       DialogButtons buttons) override;
   void ShowTask(const ExerciseTexts& texts) override;
   std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) override;
+  std::optional<int> Choose(const std::string& question,
+                            const std::vector<std::string>& choices) override;
+  std::optional<std::string> AskText(const std::string& question,
+                                     const std::string& suggested) override;
 
  private:
   DialogAnswer Run(const QPoint* position, DialogType type, const std::string& text,

@@ -93,11 +93,10 @@ TEST_F(FileBehaviourTest, ARefusedFileShowsWhyAndChangesNothing) {
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, »signal.points«:\rDie erste "
        "Stützstelle   m u s s   die Spannung  u 1 = 0 V   haben !\r\r"},
       {FileFromText("m.csv", "t;u\n0;0\n1;1\nx;y\n"),
-       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 4 ist kein Paar aus zwei Zahlen "
-       "t und u: x;y"},
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 4, Spalte 1: »x« ist keine Zahl."},
       {UnreadableFile("gross.csv", ReadProblem::kTooLarge, kLargestFile + 1),
-       "Die Datei »gross.csv« lässt sich nicht öffnen.\r\rSie ist zu groß (1 048 577 Bytes; "
-       "höchstens 1 048 576)."},
+       "Die Datei »gross.csv« lässt sich nicht öffnen.\r\rSie ist zu groß (536 870 913 Bytes; "
+       "höchstens 536 870 912)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

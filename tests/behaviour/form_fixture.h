@@ -31,12 +31,34 @@ class ScriptedDialogs final : public MessageDialogs {
   }
   void ShowTask(const ExerciseTexts& texts) override { tasks_shown.push_back(texts); }
   std::optional<ExerciseTexts> EditTask(const ExerciseTexts&) override { return task_edited; }
+  std::optional<int> Choose(const std::string& question,
+                            const std::vector<std::string>& offered) override {
+    shown.push_back(question);
+    offers.push_back(offered);
+    if (choices.empty()) return 0;
+    const std::optional<int> answer = choices.front();
+    choices.pop_front();
+    return answer;
+  }
+  std::optional<std::string> AskText(const std::string& question,
+                                     const std::string& suggested) override {
+    shown.push_back(question);
+    if (texts.empty()) return suggested;
+    const std::optional<std::string> answer = texts.front();
+    texts.pop_front();
+    return answer;
+  }
 
   std::deque<DialogAnswer> answers;
   std::vector<std::string> shown;
   std::vector<std::pair<int, int>> positions;
   std::vector<ExerciseTexts> tasks_shown;
   std::optional<ExerciseTexts> task_edited;  // the edit's answer; nullopt: cancelled
+  // The answers of choices and texts asked for (none left: the first choice,
+  // the suggestion), and what was offered.
+  std::deque<std::optional<int>> choices;
+  std::deque<std::optional<std::string>> texts;
+  std::vector<std::vector<std::string>> offers;
 };
 
 class RecordingFocus final : public FormFocus {

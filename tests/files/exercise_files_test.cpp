@@ -175,14 +175,13 @@ std::vector<FileCase> Cases() {
        "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3:\rStützstellen dürfen nicht "
        "identisch sein !\r\rHier sind t 2 = t 3  UND  u 2 = u 3\r"},
       {"measured, a number too large", "m.csv", "t;u\n0;0\n1e99999;1\n1;0\n",
-       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3, Stützstelle 2, t:\rIhre "
-       "Eingabe   1e99999\rist keine zulässige Zahl!"},
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3, Spalte 1: Die Zahl »1e99999« "
+       "ist zu groß."},
       {"measured, a bad line", "m.csv", "t;u\n0;0\n0.5;x1\n1;0\n",
-       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3 ist kein Paar aus zwei Zahlen t "
-       "und u: 0.5;x1"},
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3, Spalte 2: »x1« ist keine "
+       "Zahl."},
       {"measured, no numbers", "m.csv", "nur Text\n",
-       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rSie enthält keine Zeile mit zwei Zahlen "
-       "t und u."},
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rSie enthalten keine Zeile mit Zahlen."},
   };
 }
 
@@ -204,7 +203,7 @@ TEST_F(FileTest, FilesThatCannotBeRead) {
   // Ten bytes too many, most of them a comment: refused before it is read,
   // with its size exactly.
   QByteArray large = QByteArray("format = 1\n") + kRectangle + "# ";
-  large.append(kLargestFile + 10 - large.size(), 'x');
+  large.append(kLargestExercise + 10 - large.size(), 'x');
   EXPECT_EQ(Open(session, Put("gross.spk", large)),
             "Die Datei »gross.spk« lässt sich nicht öffnen.\r\rSie ist zu groß (1 048 586 Bytes; "
             "höchstens 1 048 576).");

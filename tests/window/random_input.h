@@ -77,6 +77,28 @@ class RandomDialogs final : public MessageDialogs {
     }
   }
 
+  // A choice at random, now and then cancelled; a text asked for: the
+  // suggestion, nothing, or words.
+  std::optional<int> Choose(const std::string&, const std::vector<std::string>& choices) override {
+    if (choices.empty() || random_.Chance(15)) {
+      ++figures["Auswahl / Abbrechen"];
+      return std::nullopt;
+    }
+    ++figures["Auswahl"];
+    return random_.Below(static_cast<int>(choices.size()));
+  }
+  std::optional<std::string> AskText(const std::string&, const std::string& suggested) override {
+    ++figures["Texteingabe"];
+    switch (random_.Below(4)) {
+      case 0:
+        return std::nullopt;
+      case 1:
+        return std::string("bis morgen");
+      default:
+        return suggested;
+    }
+  }
+
   std::function<void(const std::string& text, DialogAnswer answer)> answered;
   std::map<std::string, long> figures;
 

@@ -52,6 +52,31 @@ class ScriptedDialogs final : public MessageDialogs {
     return answer;
   }
 
+  // The choice's question is recorded as a question; the answer comes from
+  // choices (none left: the first choice).
+  std::optional<int> Choose(const std::string& question,
+                            const std::vector<std::string>& offered) override {
+    Record({DialogType::kConfirmation, question, DialogButtons::kOk, std::nullopt});
+    offers.push_back(offered);
+    if (choices.empty()) return 0;
+    const std::optional<int> answer = choices.front();
+    choices.pop_front();
+    return answer;
+  }
+  std::optional<std::string> AskText(const std::string& question,
+                                     const std::string& suggested) override {
+    Record({DialogType::kConfirmation, question, DialogButtons::kOk, std::nullopt});
+    if (texts.empty()) return suggested;
+    const std::optional<std::string> answer = texts.front();
+    texts.pop_front();
+    return answer;
+  }
+
+  // Answers of the choices (nullopt: cancelled) and of the texts asked for
+  // (none left: the suggestion), and what was offered to choose from.
+  std::deque<std::optional<int>> choices;
+  std::deque<std::optional<std::string>> texts;
+  std::vector<std::vector<std::string>> offers;
   // Answers for the next dialogs; when none is left, OK for an OK dialog
   // and a closed dialog for a question.
   std::deque<DialogAnswer> answers;

@@ -628,8 +628,21 @@ function OpenFile(file) {
     Act(() => page.program.openTooLarge(file.name, file.size));
     return;
   }
-  // The bytes as they are: the program judges the encoding (UTF-8 or not).
-  file.arrayBuffer().then((bytes) => OpenText(file.name, new Uint8Array(bytes)));
+  // The bytes as they are, in slices, so that a scope's deep memory is read
+  // in bounded memory: the program judges the encoding (UTF-8 or not).
+  const SLICE = 4 * 1024 * 1024;
+  page.program.openBegin(file.name);
+  const next = (start) => {
+    if (start >= file.size) {
+      Act(() => page.program.openEnd());
+      return;
+    }
+    file.slice(start, start + SLICE).arrayBuffer().then((bytes) => {
+      page.program.openSlice(new Uint8Array(bytes));
+      next(start + SLICE);
+    });
+  };
+  next(0);
 }
 
 function OpenText(name, text) {
@@ -931,6 +944,7 @@ Spektralyse({
   askFileName: AskFileName,
   focusControl: FocusControl,
   focusedEdit: FocusedEdit,
+  askText: (question, suggested) => window.prompt(question.replaceAll("\r", "\n"), suggested),
   takeDrawingFocus: TakeDrawingFocus,
   returnDrawingFocus: ReturnDrawingFocus,
   showHint: ShowHint,

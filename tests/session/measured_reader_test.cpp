@@ -2,11 +2,12 @@
 // them: headers of any length, quoted cells, separators at the ends, units
 // named in the header and converted exactly, and the lines refused.
 
-#include "measured_points.h"
+#include "measured_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace spektralyse {
@@ -22,16 +23,16 @@ struct ReadCase {
 
 std::vector<ReadCase> ReadCases() {
   return {
-      {"two header lines", "Messung 3\nt;u\n-0,5;0\n0;1\n", {{"-0,5", "0"}, {"0", "1"}}},
+      {"two header lines", "Messung 3\nt;u\n-0,5;0\n0;1\n", {{"-0.5", "0"}, {"0", "1"}}},
       {"quoted cells", "\"t\",\"u\"\n\"-0.5\",\"0\"\n\"0\",\"1\"\n", {{"-0.5", "0"}, {"0", "1"}}},
       {"quoted, decimal commas",
        "\"-0,5\",\"0,25\"\n\"0\",\"1\"\n",
-       {{"-0,5", "0,25"}, {"0", "1"}}},
+       {{"-0.5", "0.25"}, {"0", "1"}}},
       {"trailing separators",
        "-0,5;0;\n0;1;;\r\n0.5,0,\n",
-       {{"-0,5", "0"}, {"0", "1"}, {"0.5", "0"}}},
+       {{"-0.5", "0"}, {"0", "1"}, {"0.5", "0"}}},
       {"a blank after the comma", "-0.5, 0\n0.25, 1\n", {{"-0.5", "0"}, {"0.25", "1"}}},
-      {"blanks and decimal commas", "-0,5 0\n0\t1,5\n", {{"-0,5", "0"}, {"0", "1,5"}}},
+      {"blanks and decimal commas", "-0,5 0\n0\t1,5\n", {{"-0.5", "0"}, {"0", "1.5"}}},
       {"Octave comments",
        "# Created by Octave\n# name: x\n# rows: 2\n -0.5 0\n 0 1\n",
        {{"-0.5", "0"}, {"0", "1"}}},
@@ -40,8 +41,8 @@ std::vector<ReadCase> ReadCases() {
        {{"0", "0"}, {"1", "0"}}},
       // The decimal point moves; an exponent stays as it is.
       {"ms and mV in brackets",
-       "t (ms);U (mV)\n-500;0\n12,5;1250\n1.5e2;-3\n,5;+.25\n",
-       {{"-0.500", "0.000"}, {"0.0125", "1.250"}, {"0.0015e2", "-0.003"}, {"0.0005", "+0.00025"}},
+       "t (ms);U (mV)\n-500;0\n,5;+.25\n12,5;1250\n1.5e2;-3\n",
+       {{"-0.500", "0.000"}, {"0.0005", "+0.00025"}, {"0.0125", "1.250"}, {"0.0015e2", "-0.003"}},
        -3,
        -3},
       {"quoted scope header",
@@ -73,40 +74,63 @@ std::vector<ReadCase> ReadCases() {
   };
 }
 
-TEST(MeasuredPoints, ReadsWhatExportsWrite) {
+// The first column's samples as written, and the units of time and voltage.
+struct Read {
+  MeasuredRecord record;
+  std::vector<std::pair<std::string, std::string>> points;
+};
+Read ReadText(const std::string& text) {
+  Read read{ReadMeasuredText(text), {}};
+  for (const WrittenSample& sample : read.record.written) {
+    read.points.emplace_back(sample.t, sample.values.at(0));
+  }
+  return read;
+}
+
+TEST(MeasuredReader, ReadsWhatExportsWrite) {
   for (const ReadCase& c : ReadCases()) {
     SCOPED_TRACE(c.name);
-    const MeasuredPoints read = ParseMeasuredPoints(c.text);
-    ASSERT_TRUE(read.ok()) << read.line << ": " << read.text;
-    ASSERT_EQ(read.points.size(), c.points.size());
-    for (std::size_t k = 0; k < c.points.size(); ++k) {
-      EXPECT_EQ(read.points[k].t, c.points[k].first) << k;
-      EXPECT_EQ(read.points[k].u, c.points[k].second) << k;
-    }
-    EXPECT_EQ(read.time_power, c.time_power);
-    EXPECT_EQ(read.voltage_power, c.voltage_power);
+    const Read read = ReadText(c.text);
+    ASSERT_TRUE(read.record.ok()) << read.record.line << ": " << read.record.text;
+    EXPECT_EQ(read.points, c.points);
+    EXPECT_EQ(read.record.layout.time.unit.power, c.time_power);
+    EXPECT_EQ(read.record.layout.channels.at(0).unit.power, c.voltage_power);
   }
 }
 
-TEST(MeasuredPoints, EachPointKeepsItsLine) {
-  const MeasuredPoints read = ParseMeasuredPoints("a\nb\nc\n\n0;0\n# x\n1;0\n");
-  ASSERT_EQ(read.points.size(), 2u);
-  EXPECT_EQ(read.points[0].line, 5);
-  EXPECT_EQ(read.points[1].line, 7);
+TEST(MeasuredReader, EachSampleKeepsItsLine) {
+  const MeasuredRecord record = ReadMeasuredText("a\nb\nc\n\n0;0\n# x\n1;0\n");
+  ASSERT_EQ(record.written.size(), 2u);
+  EXPECT_EQ(record.written[0].line, 5);
+  EXPECT_EQ(record.written[1].line, 7);
 }
 
-TEST(MeasuredPoints, Refusals) {
-  MeasuredPoints read = ParseMeasuredPoints("Kopf\nt;u\n0;0\n0.5;x1\n1;0\n");
-  EXPECT_EQ(read.problem, MeasuredProblem::kBadLine);
-  EXPECT_EQ(read.line, 4);
-  EXPECT_EQ(read.text, "0.5;x1");
-  // Three columns are no pair.
-  read = ParseMeasuredPoints("0;0\n1;2;3\n");
-  EXPECT_EQ(read.problem, MeasuredProblem::kBadLine);
-  EXPECT_EQ(read.line, 2);
-  EXPECT_EQ(ParseMeasuredPoints("nur;Text\n\n").problem, MeasuredProblem::kNoPoints);
-  EXPECT_EQ(ParseMeasuredPoints("").problem, MeasuredProblem::kNoPoints);
-  EXPECT_EQ(ParseMeasuredPoints(std::string("0;0\0\n", 5)).problem, MeasuredProblem::kNotText);
+TEST(MeasuredReader, Refusals) {
+  struct Refusal {
+    const char* name;
+    std::string text;
+    MeasuredProblem problem;
+    int line;
+  };
+  const Refusal refusals[] = {
+      {"a cell no number", "Kopf\nt;u\n0;0\n0.5;x1\n1;0\n", MeasuredProblem::kNotANumber, 4},
+      {"a cell missing", "t;u\n0;0\n0.5;1\n1\n", MeasuredProblem::kMissingCell, 4},
+      {"time goes back", "t;u\n0;0\n1;1\n0.5;0\n", MeasuredProblem::kTimeGoesBack, 4},
+      {"text alone", "nur;Text\n\n", MeasuredProblem::kNoNumbers, 0},
+      {"nothing", "", MeasuredProblem::kNoNumbers, 0},
+      {"a NUL byte", std::string("0;0\0\n", 5), MeasuredProblem::kNotText, 0},
+      {"one column, no interval", "CH1\n0.1\n0.2\n", MeasuredProblem::kNoTimeBase, 0},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    const MeasuredRecord record = ReadMeasuredText(refusal.text);
+    EXPECT_EQ(record.problem, refusal.problem);
+    EXPECT_EQ(record.line, refusal.line);
+  }
+  const MeasuredRecord record = ReadMeasuredText("Kopf\nt;u\n0;0\n0.5;x1\n1;0\n");
+  EXPECT_EQ(record.cells, 2);
+  EXPECT_EQ(record.text, "x1");
+  EXPECT_EQ(ReadMeasuredText("t;u\n0;0\n1;1\n0.5;0\n").other_line, 3);
 }
 
 }  // namespace

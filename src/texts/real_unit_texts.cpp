@@ -1,0 +1,72 @@
+#include "real_unit_texts.h"
+
+#include <cmath>
+
+#include "real_chars.h"
+#include "text_lookup.h"
+
+namespace spektralyse {
+
+using std::string;
+
+namespace {
+
+// Significant digits, the zeros at the end of the fraction dropped.
+string SignificantText(long double value, int digits) {
+  if (value == 0.0L) return "0";
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+  const int decimals = std::max(0, digits - 1 - magnitude);
+  string text = FixedChars(value, decimals);
+  if (text.find('.') != string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
+
+}  // namespace
+
+string QuantityText(long double value, const string& unit) {
+  struct Prefix {
+    int power;
+    const char* symbol;
+  };
+  constexpr Prefix kPrefixes[] = {{9, "G"},  {6, "M"},  {3, "k"},  {0, ""},
+                                  {-3, "m"}, {-6, "µ"}, {-9, "n"}, {-12, "p"}};
+  if (value == 0.0L || !std::isfinite(value)) return SignificantText(value, 4) + " " + unit;
+  const long double size = std::abs(value);
+  for (const Prefix& prefix : kPrefixes) {
+    const long double scaled = value / std::pow(10.0L, prefix.power);
+    // Rounded to four digits, 999.95 is 1000 of this prefix: the larger one.
+    if (size >= std::pow(10.0L, prefix.power) * 0.99995L || prefix.power == -12) {
+      return SignificantText(scaled, 4) + " " + prefix.symbol + unit;
+    }
+  }
+  return {};
+}
+
+string PlainNumberText(long double value) { return SignificantText(value, 6); }
+
+string TimeScaleNote(const MeasuredScale& scale) {
+  if (scale.time_scale_s == 1.0L) return {};
+  return WithValues(TrText("1 s ≙ %1"), {QuantityText(scale.time_scale_s, "s")});
+}
+
+string FrequencyScaleNote(const MeasuredScale& scale) {
+  if (scale.time_scale_s == 1.0L) return {};
+  return WithValues(TrText("1 Hz ≙ %1"), {QuantityText(1.0L / scale.time_scale_s, "Hz")});
+}
+
+string VoltageScaleNote(const MeasuredScale& scale) {
+  if (scale.voltage_scale_v == 1.0L && scale.voltage_offset_v == 0.0L && scale.unit == "V") {
+    return {};
+  }
+  string note = WithValues(TrText("1 V ≙ %1"), {QuantityText(scale.voltage_scale_v, scale.unit)});
+  if (scale.voltage_offset_v != 0.0L) {
+    note = WithValues(TrText("%1, 0 V ≙ %2"),
+                      {note, QuantityText(scale.voltage_offset_v, scale.unit)});
+  }
+  return note;
+}
+
+}  // namespace spektralyse

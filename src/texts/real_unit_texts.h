@@ -1,0 +1,30 @@
+#pragma once
+
+// Quantities of a measurement in its real units, with the prefix that
+// suits them ("10 µs", "1.25 ms", "100 kHz", "200 mV"), and the notes that
+// tell the program's units from the file's ("1 s ≙ 10 µs").
+
+#include <string>
+
+#include "measured_scale.h"
+
+namespace spektralyse {
+
+// The value with at most four significant digits and the prefix of its
+// size (p ... G) before the unit; "0 s" for 0.
+std::string QuantityText(long double value, const std::string& unit);
+
+// A number with at most six significant digits, '.' as the point, no
+// exponent for the sizes a measurement's times have ("0.00025", "12.5").
+std::string PlainNumberText(long double value);
+
+// "1 s ≙ 10 µs": a program second in the file's time; empty where the
+// scale is plain.
+std::string TimeScaleNote(const MeasuredScale& scale);
+// "1 Hz ≙ 100 kHz".
+std::string FrequencyScaleNote(const MeasuredScale& scale);
+// "1 V ≙ 200 mV", with the file's offset where it has one
+// ("1 V ≙ 200 mV, 0 V ≙ 0.1 V"); empty where volts are volts.
+std::string VoltageScaleNote(const MeasuredScale& scale);
+
+}  // namespace spektralyse
