@@ -19,8 +19,8 @@ struct DecimalDigits {
 // Fills the digits of |value| (finite) to `significant` digits (1 ... 21)
 // where the exact product fits 128 bits: 80-bit extended values from about
 // 1e-7 to 1e21, and zero (all digits 0, exponent 0). False elsewhere, and
-// for any other format of long double; the caller then takes the C
-// library's way.
+// for any other format of long double; the caller then takes the general
+// way (real_chars.h).
 bool ExactDecimalDigits(long double value, int significant, DecimalDigits& out);
 
 }  // namespace spektralyse

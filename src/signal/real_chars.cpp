@@ -1,84 +1,87 @@
 #include "real_chars.h"
 
-#include <locale.h>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <string_view>
-#include <vector>
+
+#include "exact_decimal.h"
 
 namespace spektralyse {
 namespace {
 
-// The printf formats read no locale in musl, but glibc's write the
-// locale's decimal mark: the "C" locale is taken for the call's thread.
-class CLocaleScope {
- public:
-  CLocaleScope() : previous_(uselocale(CLocale())) {}
-  ~CLocaleScope() { uselocale(previous_); }
-  CLocaleScope(const CLocaleScope&) = delete;
-  CLocaleScope& operator=(const CLocaleScope&) = delete;
-
- private:
-  static locale_t CLocale() {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c_locale;
-  }
-  locale_t previous_;
-};
-
-std::string Printed(const char* format, int precision, long double value) {
-  const CLocaleScope c_locale;
-  const int length = std::snprintf(nullptr, 0, format, precision, value);
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-  std::snprintf(buffer.data(), buffer.size(), format, precision, value);
-  return std::string(buffer.data(), static_cast<std::size_t>(length));
+// inf, -inf, nan or -nan, as to_chars writes them.
+std::string NonFiniteText(long double value) {
+  return std::string(std::signbit(value) ? "-" : "") + (std::isinf(value) ? "inf" : "nan");
 }
 
-long double ReadBack(const std::string& text) {
-  const CLocaleScope c_locale;
-  return std::strtold(text.c_str(), nullptr);
+std::string SignOf(long double value) { return std::signbit(value) ? "-" : ""; }
+
+// The digits of the places 10^from down to 10^to, '0' where decimal has none.
+void AppendDigits(std::string& text, const Decimal& decimal, int from, int to) {
+  for (int place = from; place >= to; --place) {
+    const long long index = static_cast<long long>(decimal.exponent) - place;
+    const bool inside = index >= 0 && index < static_cast<long long>(decimal.digits.size());
+    text += inside ? decimal.digits[static_cast<std::size_t>(index)] : '0';
+  }
+}
+
+// e+05, e-4951: the sign and at least two digits.
+void AppendExponent(std::string& text, int exponent) {
+  text += exponent < 0 ? "e-" : "e+";
+  if (std::abs(exponent) < 10) text += '0';
+  text += std::to_string(std::abs(exponent));
+}
+
+std::string ScientificText(const std::string& sign, const Decimal& decimal, int decimals) {
+  std::string text = sign;
+  AppendDigits(text, decimal, decimal.exponent, decimal.exponent);
+  if (decimals > 0) {
+    text += '.';
+    AppendDigits(text, decimal, decimal.exponent - 1, decimal.exponent - decimals);
+  }
+  AppendExponent(text, decimal.exponent);
+  return text;
 }
 
 }  // namespace
 
-std::string PrintfFixedChars(long double value, int decimals) {
-  return Printed("%.*Lf", decimals, value);
+std::string ExpandedFixedChars(long double value, int decimals) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  const Decimal rounded = RoundedAt(ExactDecimal(BinaryOf(value)), -decimals);
+  std::string text = SignOf(value);
+  AppendDigits(text, rounded, std::max(rounded.exponent, 0), 0);
+  if (decimals > 0) {
+    text += '.';
+    AppendDigits(text, rounded, -1, -decimals);
+  }
+  return text;
 }
 
-std::string PrintfScientificChars(long double value, int decimals) {
-  return Printed("%.*Le", decimals, value);
+std::string ExpandedScientificChars(long double value, int decimals) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  const Decimal exact = ExactDecimal(BinaryOf(value));
+  return ScientificText(SignOf(value), RoundedAt(exact, exact.exponent - decimals), decimals);
 }
 
-std::string PrintfShortestChars(long double value) {
-  if (!std::isfinite(value)) return PrintfFixedChars(value, 0);
-  if (value == 0.0L) return std::signbit(value) ? "-0" : "0";
-  // The fewest significant digits that read back to the value.
-  std::string scientific;
-  for (int decimals = 0;; ++decimals) {
-    scientific = PrintfScientificChars(value, decimals);
-    if (ReadBack(scientific) == value) break;
-  }
-  // The same digits in fixed notation: the point moved by the exponent,
-  // zeros filled in where it moves past them.
-  const std::size_t e = scientific.find('e');
-  const int exponent = std::atoi(scientific.c_str() + e + 1);
-  const bool negative = scientific[0] == '-';
-  std::string digits;
-  for (const char c : std::string_view(scientific).substr(0, e)) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
-  std::string fixed = negative ? "-" : "";
-  const int count = static_cast<int>(digits.size());
-  if (exponent < 0) {
-    fixed += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else if (exponent + 1 >= count) {
-    fixed += digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+std::string ExpandedShortestChars(long double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value == 0.0L) return SignOf(value) + "0";
+  const BinaryNumber number = BinaryOf(value);
+  const Decimal shortest = ShortestDecimal(number);
+  const int count = static_cast<int>(shortest.digits.size());
+  const std::string scientific = ScientificText(SignOf(value), shortest, count - 1);
+  std::string fixed = SignOf(value);
+  if (shortest.exponent >= count - 1) {
+    // No digit below the units: to_chars writes the value itself, the
+    // nearest text of that length. It is an integer here, as a step below 1
+    // leaves no integer within half a step of a number that is none.
+    const Decimal exact = ExactDecimal(number);
+    AppendDigits(fixed, exact, exact.exponent, 0);
   } else {
-    fixed += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-             digits.substr(static_cast<std::size_t>(exponent + 1));
+    AppendDigits(fixed, shortest, std::max(shortest.exponent, 0), 0);
+    fixed += '.';
+    AppendDigits(fixed, shortest, -1, shortest.exponent - count + 1);
   }
   return fixed.size() <= scientific.size() ? fixed : scientific;
 }
@@ -111,12 +114,12 @@ std::string ShortestChars(long double value) { return ToChars(value, 0); }
 #else
 
 std::string FixedChars(long double value, int decimals) {
-  return PrintfFixedChars(value, decimals);
+  return ExpandedFixedChars(value, decimals);
 }
 std::string ScientificChars(long double value, int decimals) {
-  return PrintfScientificChars(value, decimals);
+  return ExpandedScientificChars(value, decimals);
 }
-std::string ShortestChars(long double value) { return PrintfShortestChars(value); }
+std::string ShortestChars(long double value) { return ExpandedShortestChars(value); }
 
 #endif
 

@@ -3,7 +3,7 @@
 // Real numbers written as std::to_chars writes them ('.' as the point, the
 // exponent as e+05), for every long double format. Where the standard
 // library has no floating-point to_chars (the WebAssembly build's), the
-// same texts come from the C library's printf, which rounds exactly too.
+// same texts come from the value's exact decimal expansion (exact_decimal.h).
 
 #include <string>
 
@@ -17,10 +17,11 @@ std::string ScientificChars(long double value, int decimals);
 // scientific notation, whichever is shorter (fixed on a tie).
 std::string ShortestChars(long double value);
 
-// The printf-based texts, which the above use where to_chars cannot write
-// a long double; given their own names so that both can be compared.
-std::string PrintfFixedChars(long double value, int decimals);
-std::string PrintfScientificChars(long double value, int decimals);
-std::string PrintfShortestChars(long double value);
+// The texts written from the exact decimal expansion, which the above use
+// where to_chars cannot write a long double; given their own names so that
+// both can be compared.
+std::string ExpandedFixedChars(long double value, int decimals);
+std::string ExpandedScientificChars(long double value, int decimals);
+std::string ExpandedShortestChars(long double value);
 
 }  // namespace spektralyse

@@ -14,11 +14,11 @@ using std::string;
 namespace {
 
 // The value as a double with `decimals` (at least one) decimals, a tie
-// rounded away from zero as these texts have always shown it (printf
+// rounded away from zero as these texts have always shown it (FixedChars
 // rounds a tie to even): the first digit dropped of the exact expansion
 // decides.
 string RoundedFixed(double value, int decimals) {
-  string text = PrintfFixedChars(value, 1100);
+  string text = FixedChars(value, 1100);
   const std::size_t kept = text.find('.') + 1 + static_cast<std::size_t>(decimals);
   const bool up = text[kept] >= '5';
   text.resize(kept);
@@ -46,7 +46,7 @@ string NumberText(long double value, int decimals) {
 // 1, 2 or 5 x 10^k in full, down to a millionth; below it as 1e-07.
 string FactorText(long double factor) {
   if (factor != 0.0L && std::abs(factor) < 1e-6L) {
-    string text = PrintfScientificChars(static_cast<double>(factor), 5);
+    string text = ScientificChars(static_cast<double>(factor), 5);
     const std::size_t exponent = text.find('e');
     std::size_t end = exponent;
     while (text[end - 1] == '0') --end;

@@ -1,6 +1,7 @@
 // Fuzzes both entry conversions against a small model of their grammar
 // (regular expressions for what is accepted, the C library for the value),
-// and checks that every accepted value gets a well-formed panel text.
+// and checks that every accepted value gets a well-formed panel text and
+// the texts of to_chars where they are written without it (as in the browser).
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "real_chars.h"
 
 namespace {
 
@@ -53,6 +55,12 @@ void CheckExtended(const std::string& text) {
   if (std::fabs(entry.value) <= 1.0L) {
     const long double back = std::strtold(shown.c_str(), nullptr);
     if (std::fabs(back - entry.value) > 0.00005L + 1e-15L) Fail("extended: panel text off", text);
+  }
+  if (spektralyse::ExpandedShortestChars(entry.value) != spektralyse::ShortestChars(entry.value) ||
+      spektralyse::ExpandedScientificChars(entry.value, 20) !=
+          spektralyse::ScientificChars(entry.value, 20) ||
+      spektralyse::ExpandedFixedChars(entry.value, 4) != spektralyse::FixedChars(entry.value, 4)) {
+    Fail("extended: texts unlike to_chars'", text);
   }
 }
 

@@ -7,13 +7,17 @@ The renderer (spektralyse-render) draws the desktop's pictures and numbers
 that the page is compared with.
 """
 import csv
+import fractions
 import functools
 import http.server
+import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import threading
+import tomllib
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -89,6 +93,33 @@ def render(*arguments):
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     subprocess.run([RENDERER, "--lang", "de", *arguments], check=True, env=environment,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def points_of(exercise):
+    """An exercise's support points as its text spells them."""
+    points = tomllib.loads(exercise, parse_float=str)["signal"]["points"]
+    return [[str(number) for number in point] for point in points]
+
+
+def resaved_by_renderer(exercise):
+    """The exercise as the desktop opens and saves it again."""
+    with tempfile.TemporaryDirectory() as folder:
+        opened, saved = os.path.join(folder, "page.spk"), os.path.join(folder, "desktop.spk")
+        with open(opened, "w", encoding="utf-8") as file:
+            file.write(exercise)
+        render("--load", opened, "--save", saved)
+        with open(saved, encoding="utf-8") as file:
+            return file.read()
+
+
+def significant_digits(number):
+    return len(number.lstrip("-").split("e")[0].replace(".", "").strip("0"))
+
+
+def measured_text(values):
+    """Measured points at 0 V at both ends with the values between, 0.1 s apart."""
+    lines = [f"{-0.95 + 0.1 * k:.2f},{value}" for k, value in enumerate(["0", *values, "0"])]
+    return "t,u\n" + "\n".join(lines) + "\n"
 
 
 def compare_with_renderer(test, page, render_arguments, name, colours=((0, 0, 255),)):
@@ -333,6 +364,102 @@ class FormTest(unittest.TestCase):
         self.page.wait_for("document.title.includes('andere.spk')")
         self.assertNotEqual(self.value("Eu2"), "+0.5000")
 
+    def saved_with_control_s(self, name=None):
+        """The download Ctrl+S gives, a new exercise named in the browser's question. It comes
+        at once or not at all: a page that is still busy answers no script, and the wait fails."""
+        count = self.page.run("return spektralyse.downloads.length")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").perform()
+        if name is not None:
+            question = WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present())
+            question.send_keys(name)
+            question.accept()
+        ActionChains(self.driver).key_up(Keys.CONTROL).perform()
+        self.page.wait_for(f"spektralyse.downloads.length > {count}", timeout=10)
+        return self.page.run("return spektralyse.downloads.at(-1)")
+
+    def test_numbers_of_17_and_more_digits_are_saved_at_once_and_exactly(self):
+        edit = self.control("Eu2")
+        type_into(edit, "0.12345678901234567")
+        edit.send_keys(Keys.TAB)
+        self.assertEqual(self.value("Eu2"), "+0.1235")
+        saved = self.saved_with_control_s("siebzehn")["text"]
+        self.assertEqual(points_of(saved)[1], ["-0.9995", "0.12345678901234567"])
+        self.assertEqual(points_of(resaved_by_renderer(saved)), points_of(saved))
+
+        self.page.open("de")
+        with tempfile.TemporaryDirectory() as folder:
+            exercise = os.path.join(folder, "achtzehn.spk")
+            render("--points", "-0.5:0,-0.5:-0.123456789012345678,0.5:1,0.5:0", "--save", exercise)
+            with open(exercise, encoding="utf-8") as file:
+                self.page.run("spektralyse.openText('achtzehn.spk', arguments[0])", file.read())
+        saved = self.saved_with_control_s()
+        self.assertEqual(saved["name"], "achtzehn.spk")
+        self.assertEqual(points_of(saved["text"])[1], ["-0.5", "-0.123456789012345678"])
+
+        # A point inserted on the slope of preset 5 a third of the way along it: its voltage is
+        # computed in the page's binary128 and takes more than 17 digits.
+        self.page.open("de")
+        self.choose("CBwahl", 4)
+        scale = self.page.run("return spektralyse.scale")
+        left, right = (self.page.run(f"return spektralyse.program.pointMark({k})") for k in (2, 3))
+        x, y = ((2 * left[axis] + right[axis]) / 3 for axis in ("x", "y"))
+        ActionChains(self.driver).move_to_element_with_offset(
+            self.control("drawing"), round((x - 509) * scale), round((y - 357) * scale)
+        ).double_click().perform()
+        self.assertEqual(self.value("Enstuetz").strip(), "5")
+        saved = self.saved_with_control_s("schraege")["text"]
+        (t1, u1), (t, u), (t2, u2) = points_of(saved)[1:4]
+        self.assertGreater(significant_digits(u), 17)
+        number = fractions.Fraction
+        line = number(u1) + (number(u2) - number(u1)) * (number(t) - number(t1)) / (
+            number(t2) - number(t1))
+        self.assertLess(abs(number(u) - line), 1e-32, u)
+        with tempfile.TemporaryDirectory() as folder:
+            reopened = os.path.join(folder, "schraege.spk")
+            with open(reopened, "w", encoding="utf-8") as file:
+                file.write(saved)
+            self.control("Bstuetzende").click()
+            self.curves_like_renderer(["--load", reopened], "slope-point-saved")
+
+    def test_numbers_of_1_to_21_digits_and_at_the_ends_of_the_range_are_saved_exactly(self):
+        digits = "123456789" * 3  # no zero that a shorter text would leave out
+        values = [("-" if count % 2 else "") + "0." + "0" * (count % 3) + digits[:count]
+                  for count in range(1, 22)]
+        # The voltages' ends; subnormal numbers, the last the smallest binary128 number.
+        values += ["1", "-1", "2.5e-300", "4e-4951", "-6e-4966"]
+        for part, name in ((values[:18], "bis18"), (values[18:], "ab19")):
+            self.page.run("spektralyse.openText(arguments[0], arguments[1])", f"{name}.csv",
+                          measured_text(part))
+            saved = self.saved_with_control_s(name)["text"]
+            self.assertEqual([u for _, u in points_of(saved)], ["0", *part, "0"])
+            # The desktop's long double holds up to 18 digits: it writes them as the page does.
+            if name == "bis18":
+                self.assertEqual(points_of(resaved_by_renderer(saved)), points_of(saved))
+
+    def test_measured_points_are_changed_as_the_desktop_names_it(self):
+        # Seconds counted from a start, on a baseline and beyond 1 V: shifted, scaled by 5e-08
+        # (written in scientific notation), the baseline taken off and reduced to 20 points.
+        volts = [0.5 + 2.5 * math.sin(math.pi * k / 39) ** 2 + 0.013 * (k % 3) for k in range(40)]
+        text = "t,u\n" + "".join(f"{k * 1e6:.0f},{u:.6f}\n" for k, u in enumerate(volts))
+        with tempfile.TemporaryDirectory() as folder:
+            measured = os.path.join(folder, "gemessen.csv")
+            with open(measured, "w", encoding="utf-8") as file:
+                file.write(text)
+            environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+            refusal = subprocess.run([RENDERER, "--lang", "de", "--load", measured, "--save",
+                                      os.path.join(folder, "nie.spk")], env=environment,
+                                     capture_output=True, text=True).stderr
+        changes = [line for line in refusal.splitlines() if line.startswith(("–", "   "))]
+        self.assertGreaterEqual(len(changes), 5)
+        self.assertIn("5e-08", refusal)
+        self.driver.execute_script(
+            "setTimeout(() => spektralyse.openText('gemessen.csv', arguments[0]), 0)", text)
+        question = WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present())
+        asked = re.split("[\r\n]+", question.text)
+        question.dismiss()
+        for change in changes:
+            self.assertIn(change, asked)
+
     def test_the_page_loads_nothing_but_its_own_files(self):
         # From a web server, where the browser times every request it makes.
         handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=SITE)
@@ -359,15 +486,20 @@ class FormTest(unittest.TestCase):
             readouts = os.path.join(folder, "readouts.csv")
             render("--preset", "11", "--period", "4", "--csv", numbers, "--readouts", readouts,
                    "--partial-sum", "10")
-            worst = numbers_agree(self, read_csv(numbers),
-                                  self.page.run("return spektralyse.program.spectrumCsv()"),
-                                  (3, 4, 5), 1e-15)
+            page_numbers = self.page.run("return spektralyse.program.spectrumCsv()")
+            worst = numbers_agree(self, read_csv(numbers), page_numbers, (3, 4, 5), 1e-15)
             print(f"\n  U(f) and C_n: largest difference from the desktop {worst:.3g} V*s")
             # The workshop's numbers come from the same extended arithmetic.
             worst = numbers_agree(self, read_csv(readouts),
                                   self.page.run("return spektralyse.program.readoutsCsv(10)"),
                                   (1,), 0.0)
             print(f"  workshop readouts: largest difference {worst:.3g}")
+        # The frequencies, multiples of a step in the page's binary128, are written to 21 digits
+        # exactly as those multiples: the digits of no double's rounding show.
+        rows = list(csv.reader(page_numbers.splitlines()))[1:]
+        for section in ("density", "coefficient"):
+            grid = {int(row[1]): fractions.Fraction(row[2]) for row in rows if row[0] == section}
+            self.assertEqual(grid, {index: index * grid[1] for index in grid}, section)
 
 
 class EnglishTest(unittest.TestCase):
