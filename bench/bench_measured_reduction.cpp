@@ -6,7 +6,8 @@
 // most a file of 1 MB holds), which a sleeve thins to at most 2,500
 // candidates first. A long record, 10^7 samples of an RC pulse made as they
 // are read and never stored, thinned as a stream and reduced, must take at
-// most 3 s.
+// most 3 s. And a deep memory's export read as text: a million lines of two
+// channels, fed in pieces as a file is read, in megabytes a second.
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +81,29 @@ void BM_LongRecordThinnedAndReduced(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LongRecordThinnedAndReduced)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+void BM_DeepMemoryExportRead(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  std::string text = "X,CH1,CH2,Start,Increment,\nSequence,Volt,Volt,-2e-03,4e-09\n";
+  for (int k = 0; k < n; ++k) {
+    const double t = k * 4e-9;
+    text += std::to_string(k) + (t > 1e-3 && t < 2e-3 ? ",2.50e+00," : ",1.20e-02,") +
+            std::to_string(std::sin(t * 3e3)) + ",\n";
+  }
+  constexpr std::size_t kPiece = 1 << 20;
+  for (auto _ : state) {
+    MeasuredReader reader;
+    for (std::size_t at = 0; at < text.size(); at += kPiece) {
+      reader.Feed(std::string_view(text).substr(at, kPiece));
+    }
+    const MeasuredRecord record = reader.Finish();
+    if (record.samples != static_cast<std::size_t>(n)) state.SkipWithError("not read");
+    benchmark::DoNotOptimize(record.columns.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_DeepMemoryExportRead)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

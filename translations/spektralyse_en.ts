@@ -499,6 +499,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>&quot;V&quot; und &quot;A&quot;</source>
+        <translation>&quot;V&quot; and &quot;A&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&quot;white&quot;, &quot;mono&quot; und &quot;black&quot;</source>
         <translation>&quot;white&quot;, &quot;mono&quot; and &quot;black&quot;</translation>
     </message>
@@ -608,6 +613,16 @@
         <translation>The support points (points in the section [signal]) or a preset (preset) are missing.</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>%1 ist hier nicht erlaubt; hier gehört eine Zahl hin.</source>
+        <translation>%1 is not allowed here; this must be a number.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ist hier nicht erlaubt; hier gehört eine Zahl größer als 0 hin.</source>
+        <translation>%1 is not allowed here; this must be a number greater than 0.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Die Tabelle der Koeffizienten gibt es nur mit einer Periode (period).</source>
         <translation>The table of coefficients is only available with a period (period).</translation>
@@ -658,7 +673,7 @@
         <translation>Line %1, column %2: “%3” is not a number.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Zeile %1, Spalte %2: Die Zahl »%3« ist zu groß.</source>
         <translation>Line %1, column %2: the number “%3” is too large.</translation>
     </message>
@@ -1840,7 +1855,7 @@ Examples:
         <translation>Column %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Die Messwerte »%1« haben mehrere Spalten. Welche soll geöffnet werden?</source>
         <translation>The measurements “%1” have several columns. Which one should be opened?</translation>
     </message>
@@ -1880,7 +1895,7 @@ Examples:
         <translation>No period can be found in the measurements “%1”: they do not repeat the same at least twice.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Die Messwerte »%1« haben keine Spalte »%2«. Sie haben: %3.</source>
         <translation>The measurements “%1” have no column “%2”. They have: %3.</translation>
     </message>
@@ -1895,7 +1910,12 @@ Examples:
         <translation>1 s ≙ %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>%1, 0 s ≙ %2</source>
+        <translation>%1, 0 s ≙ %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>1 Hz ≙ %1</source>
         <translation>1 Hz ≙ %1</translation>
     </message>
@@ -1908,6 +1928,21 @@ Examples:
         <location line="+2"/>
         <source>%1, 0 V ≙ %2</source>
         <translation>%1, 0 V ≙ %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>in der Messung: T = %1, P = %2</source>
+        <translation>in the measurement: T = %1, P = %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>in der Messung: T = %1, 1/T = %2</source>
+        <translation>in the measurement: T = %1, 1/T = %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>in der Messung: E = %1, D = %2, B_90 = %3, B_99 = %4</source>
+        <translation>in the measurement: E = %1, D = %2, B_90 = %3, B_99 = %4</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "notation.h"
 #include "number_text.h"
+#include "real_unit_texts.h"
 #include "spectral_panels.h"
 
 namespace spektralyse {
@@ -19,6 +20,10 @@ void DrawDensityPlot(DrawingSurface& surface, const View& view) {
   surface.TextOut(lines.right + 20, lines.axis_row + 8, notation::kFrequencyAxisName);
   DrawLine(surface, lines.right, lines.axis_row + 5, lines.right, lines.axis_row - 10);
   surface.TextOut(lines.right - 10, lines.axis_row + 3, notation::kFrequencyMaxName);
+  // A measurement's real frequency, left of f max.
+  if (const std::string note = FrequencyScaleNote(view.measured); !note.empty()) {
+    surface.TextOut(lines.right - 20 - surface.TextWidth(note), lines.axis_row + 3, note);
+  }
   DrawMagnitudeAxis(surface, frame, lines, settings, scheme);
   surface.TextOut(lines.zero_column + 10, frame.top - 17, notation::kDensityCaption);
   surface.TextOut(

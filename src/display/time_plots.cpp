@@ -6,6 +6,7 @@
 #include "notation.h"
 #include "number_text.h"
 #include "pixel_rounding.h"
+#include "real_unit_texts.h"
 #include "time_frame.h"
 
 namespace spektralyse {
@@ -195,6 +196,18 @@ void DrawFrame(DrawingSurface& surface, const TimeFrame& frame, const ColorSchem
   DrawTimeZero(surface, frame, voltage_label);
 }
 
+// A measurement's real units, right in the plot's top corner: a program
+// second and volt in the file's units.
+void DrawScaleNotes(DrawingSurface& surface, const TimeFrame& frame, const View& view) {
+  int row = frame.box_top() + 1;
+  for (const std::string& note : {TimeScaleNote(view.measured), VoltageScaleNote(view.measured)}) {
+    if (note.empty()) continue;
+    surface.SetPenColor(view.scheme.axis_color);
+    surface.TextOut(frame.Right() - surface.TextWidth(note), row, note);
+    row += 13;
+  }
+}
+
 }  // namespace
 
 TimeFrame SingleShotFrame(const View& view) {
@@ -222,12 +235,14 @@ void DrawTimePlots(DrawingSurface& surface, const View& view) {
   DrawFrame(surface, upper, scheme, notation::kSignalName, nullptr);
   DrawSupportTimeLines(surface, upper, view.signal, scheme);
   DrawRangeText(surface, upper, scheme);
+  DrawScaleNotes(surface, upper, view);
   DrawSingleShotCurve(surface, upper, SupportPointMarks(view), scheme);
   if (!period_chosen) return;
 
   const TimeFrame lower(settings.t_axis_end, kLowerBoxTop);
   DrawFrame(surface, lower, scheme, notation::kPeriodicSignalName, &settings.period_T);
   DrawRangeText(surface, lower, scheme);
+  DrawScaleNotes(surface, lower, view);
   DrawPeriodicCurve(surface, lower, view.signal, settings.period_T, scheme);
 }
 

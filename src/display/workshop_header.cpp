@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "workshop_pages.h"
+#include "real_unit_texts.h"
 #include "workshop_drawing_texts.h"
+#include "workshop_pages.h"
 
 namespace spektralyse {
 namespace {
@@ -98,6 +99,21 @@ class Flow {
   std::vector<HeaderText> placed_;
 };
 
+// The page's quantities in the measurement's units.
+std::string MeasuredReadout(const WorkshopView& view) {
+  switch (view.page) {
+    case WorkshopPage::kPartialSums:
+      return MeasuredPartialSumReadout(view.measured, view.partial_sums.period,
+                                       view.partial_sums.power);
+    case WorkshopPage::kSeriesToIntegral:
+      return MeasuredLineReadout(view.measured, view.lines.period, view.lines.spacing);
+    case WorkshopPage::kEnergy:
+      break;
+  }
+  return MeasuredEnergyReadout(view.measured, view.energy.energy, view.energy.duration,
+                               view.energy.bandwidth_90, view.energy.bandwidth_99);
+}
+
 std::vector<HeaderText> FlowOf(DrawingSurface& surface, const WorkshopView& view) {
   const std::vector<std::string> lines = WorkshopHeaderLines(view);
   return FlowHeader(surface, lines, kWorkshopTextLeft, view.canvas.width - kWorkshopTextLeft);
@@ -118,6 +134,7 @@ std::vector<std::string> WorkshopHeaderLines(const WorkshopView& view) {
     readouts = EnergyReadouts(view.energy);
   }
   lines.insert(lines.end(), readouts.begin(), readouts.end());
+  if (view.pulse_ready && !view.measured.Plain()) lines.push_back(MeasuredReadout(view));
   return lines;
 }
 

@@ -82,7 +82,35 @@ std::string TomlString(const std::string& text) {
   return out.str();
 }
 
+bool HasMeasurement(const Exercise& exercise) { return !(exercise.measured == MeasuredScale{}); }
+
+// The measurement's fields: written all where the exercise has one, but
+// for an empty name and the unit volt.
+std::optional<std::string> MeasuredValue(std::string_view key, const MeasuredScale& measured) {
+  if (key == "file") {
+    if (measured.file.empty()) return std::nullopt;
+    return TomlString(measured.file);
+  }
+  if (key == "column") {
+    if (measured.column.empty()) return std::nullopt;
+    return TomlString(measured.column);
+  }
+  if (key == "unit") {
+    if (measured.unit == "V") return std::nullopt;
+    return TomlString(measured.unit);
+  }
+  if (key == "time_scale_s") return ExactText(measured.time_scale_s);
+  if (key == "time_offset_s") return ExactText(measured.time_offset_s);
+  if (key == "voltage_scale_v") return ExactText(measured.voltage_scale_v);
+  if (key == "voltage_offset_v") return ExactText(measured.voltage_offset_v);
+  return std::nullopt;
+}
+
 std::optional<std::string> FieldValue(std::string_view field, const Exercise& exercise) {
+  if (field.starts_with("measured.")) {
+    if (!HasMeasurement(exercise)) return std::nullopt;
+    return MeasuredValue(field.substr(9), exercise.measured);
+  }
   if (field == "format") return std::to_string(kExerciseFormat);
   if (field == "title" || field == "task") {
     const std::string& text = field == "title" ? exercise.title : exercise.task;
@@ -131,7 +159,7 @@ bool SameExercise(const Exercise& a, const Exercise& b) {
          a.frequency_range == b.frequency_range && a.linear_scale == b.linear_scale &&
          SchemeWord(a.white_background, a.color_mode) ==
              SchemeWord(b.white_background, b.color_mode) &&
-         a.table == b.table && SamePoints(a, b);
+         a.table == b.table && a.measured == b.measured && SamePoints(a, b);
 }
 
 }  // namespace spektralyse

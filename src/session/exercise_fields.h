@@ -16,9 +16,26 @@ namespace spektralyse {
 
 // Every field in the order the program writes them; "view.period" and the
 // like name a key of a section.
-inline constexpr std::array<std::string_view, 10> kExerciseFields = {
-    "format",      "title",     "task",       "signal.preset", "signal.points",
-    "view.period", "view.fmax", "view.scale", "view.scheme",   "view.table"};
+inline constexpr std::array<std::string_view, 17> kExerciseFields = {"format",
+                                                                     "title",
+                                                                     "task",
+                                                                     "signal.preset",
+                                                                     "signal.points",
+                                                                     "view.period",
+                                                                     "view.fmax",
+                                                                     "view.scale",
+                                                                     "view.scheme",
+                                                                     "view.table",
+                                                                     "measured.file",
+                                                                     "measured.column",
+                                                                     "measured.unit",
+                                                                     "measured.time_scale_s",
+                                                                     "measured.time_offset_s",
+                                                                     "measured.voltage_scale_v",
+                                                                     "measured.voltage_offset_v"};
+
+// Whether an exercise was made from a measurement: it keeps its real units.
+bool HasMeasurement(const Exercise& exercise);
 
 // The value of the field as TOML text, or nullopt where the exercise leaves
 // it out (no title, no preset, no period). Points are written one a line.

@@ -15,10 +15,18 @@
 namespace spektralyse {
 namespace {
 
-constexpr std::array<std::string_view, 5> kTopKeys = {"format", "title", "task", "signal", "view"};
+constexpr std::array<std::string_view, 6> kTopKeys = {"format", "title", "task",
+                                                      "signal", "view",  "measured"};
 constexpr std::array<std::string_view, 2> kSignalKeys = {"preset", "points"};
 constexpr std::array<std::string_view, 5> kViewKeys = {"period", "fmax", "scale", "scheme",
                                                        "table"};
+constexpr std::array<std::string_view, 7> kMeasuredKeys = {"file",
+                                                           "column",
+                                                           "unit",
+                                                           "time_scale_s",
+                                                           "time_offset_s",
+                                                           "voltage_scale_v",
+                                                           "voltage_offset_v"};
 
 // UTF-8 text: no NUL byte and no broken sequence (overlong forms and
 // surrogates included).
@@ -102,7 +110,8 @@ class ExerciseReader {
 
   ReadExercise Read(const toml::table& root) {
     if (!CheckKeys(root, kTopKeys, "")) return Done();
-    if (!ReadFormat(root) || !ReadTexts(root) || !ReadSignal(root) || !ReadView(root)) {
+    if (!ReadFormat(root) || !ReadTexts(root) || !ReadSignal(root) || !ReadView(root) ||
+        !ReadMeasured(root)) {
       return Done();
     }
     return Done();
@@ -284,6 +293,47 @@ class ExerciseReader {
     return true;
   }
 
+  // The real units of a measurement the exercise was made from.
+  bool ReadMeasured(const toml::table& root) {
+    const toml::table* measured = Section(root, "measured");
+    if (!verdict_.ok()) return false;
+    if (measured == nullptr) return true;
+    if (!CheckKeys(*measured, kMeasuredKeys, "measured")) return false;
+    MeasuredScale& scale = exercise_.measured;
+    const auto text = [&](const char* key, std::string& value) {
+      const toml::node* node = measured->get(key);
+      if (node == nullptr) return true;
+      if (!node->is_string()) {
+        return WrongType(*node, std::string("measured.") + key, ValueKind::kText);
+      }
+      value = *node->value<std::string>();
+      return true;
+    };
+    const auto number = [&](const char* key, long double& value, bool positive) {
+      const toml::node* node = measured->get(key);
+      if (node == nullptr) return true;
+      const std::string field = std::string("measured.") + key;
+      const std::optional<std::string> token = NumberText(*node);
+      if (!token) return WrongType(*node, field, ValueKind::kNumber);
+      const ExtendedEntry entry = ParseExtendedEntry(*token);
+      if (entry.status != EntryStatus::kOk || (positive && !(entry.value > 0.0L))) {
+        return Fail(FileProblem::kNotPositive, node, field, *token);
+      }
+      value = entry.value;
+      return true;
+    };
+    if (!text("file", scale.file) || !text("column", scale.column) || !text("unit", scale.unit)) {
+      return false;
+    }
+    if (scale.unit != "V" && scale.unit != "A") {
+      return Fail(FileProblem::kBadChoice, measured->get("unit"), "measured.unit", scale.unit);
+    }
+    return number("time_scale_s", scale.time_scale_s, true) &&
+           number("time_offset_s", scale.time_offset_s, false) &&
+           number("voltage_scale_v", scale.voltage_scale_v, true) &&
+           number("voltage_offset_v", scale.voltage_offset_v, false);
+  }
+
   const SourceText source_;
   FileVerdict verdict_;
   Exercise exercise_;
@@ -340,10 +390,17 @@ std::string ExerciseText(const Exercise& exercise) {
     const std::string key(field.substr(field.find('.') + 1));
     return key + " = " + *value + (comment.empty() ? "" : "  # " + std::string(comment)) + "\n";
   };
-  return "# SPEKTRALYSE\n" + line("format") + line("title") + line("task") + "\n[signal]\n" +
-         line("signal.preset") + "# [t in s, u in V]\n" + line("signal.points") + "\n[view]\n" +
-         line("view.period", "s") + line("view.fmax", "Hz") + line("view.scale") +
-         line("view.scheme") + line("view.table");
+  std::string text = "# SPEKTRALYSE\n" + line("format") + line("title") + line("task") +
+                     "\n[signal]\n" + line("signal.preset") + "# [t in s, u in V]\n" +
+                     line("signal.points") + "\n[view]\n" + line("view.period", "s") +
+                     line("view.fmax", "Hz") + line("view.scale") + line("view.scheme") +
+                     line("view.table");
+  if (!HasMeasurement(exercise)) return text;
+  return text + "\n[measured]\n# the file's value = offset + scale x the program's value\n" +
+         line("measured.file") + line("measured.column") + line("measured.unit") +
+         line("measured.time_scale_s", "s per program second") +
+         line("measured.time_offset_s", "s") +
+         line("measured.voltage_scale_v", "per program volt") + line("measured.voltage_offset_v");
 }
 
 }  // namespace spektralyse

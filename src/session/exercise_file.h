@@ -16,6 +16,14 @@
 //   scale = "lin"                      # "lin" or "db"
 //   scheme = "white"                   # "white", "mono" or "black"
 //   table = false                      # the coefficient table open (needs a period)
+//   [measured]                         # optional: made from a measurement, in its units
+//   file = "puls.csv"                  # the measurement's file and column
+//   column = "CH1"
+//   unit = "V"                         # "V" or "A": the column's unit
+//   time_scale_s = 5e-06               # the file's value = offset + scale x the program's
+//   time_offset_s = 0
+//   voltage_scale_v = 2
+//   voltage_offset_v = 0.1
 //
 // Reading checks the file's form; the values' own rules (ranges, count, the
 // points as a whole) are the session's, which opens the exercise.
@@ -42,6 +50,7 @@ enum class FileProblem {
   kBadChoice,      // detail: the value, which is none of the field's choices
   kNoSignal,       // neither points nor a preset
   kTableWithoutPeriod,
+  kNotPositive,  // a scale of the measurement not above 0 (or an offset no number); detail: it
 };
 
 // What a field should have held, for the message of kWrongType.

@@ -43,6 +43,15 @@ long double FactorAtMost(long double limit) {
   }
 }
 
+// value / factor for a factor 1, 2 or 5 x 10^k, as the decimal it is where
+// value has at most `decimals` decimals (value / 2 and value / 5 have one
+// more), read as an entry is: a file saved with it names it exactly.
+long double DecimalQuotient(long double value, long double factor, int decimals) {
+  const int power = static_cast<int>(std::floor(std::log10(factor) + 1e-6L));
+  const long double mantissa = std::round(factor / std::pow(10.0L, power));
+  return *ValueOf(FormatFixed(value / mantissa, 0, decimals + 1) + "e" + std::to_string(-power));
+}
+
 // Halves keep the sums and differences of the largest extended values finite.
 void FitTimes(long double first, long double last, MeasuredChanges& changes) {
   const long double half_span = last / 2 - first / 2;
@@ -55,8 +64,10 @@ void FitTimes(long double first, long double last, MeasuredChanges& changes) {
   if (factor * first < -1.0L || factor * last > 1.0L) {
     // Stretched: the shift rounded in the program's seconds, where the
     // file's would lose the record's digits.
-    changes.shift = factor > 1.0L ? Rounded(-(factor * first / 2 + factor * last / 2)) / factor
-                                  : Rounded(-(first / 2 + last / 2));
+    changes.shift =
+        factor > 1.0L
+            ? DecimalQuotient(Rounded(-(factor * first / 2 + factor * last / 2)), factor, kDecimals)
+            : Rounded(-(first / 2 + last / 2));
   }
 }
 
@@ -164,9 +175,9 @@ MeasuredChanges ProposeMeasuredChanges(const std::vector<WrittenPoint>& measured
 
 MeasuredScale MeasuredChanges::Scale() const {
   MeasuredScale scale;
-  scale.time_scale_s = 1.0L / time_factor;
+  scale.time_scale_s = DecimalQuotient(1.0L, time_factor, 0);
   scale.time_offset_s = -shift;
-  scale.voltage_scale_v = 1.0L / voltage_factor;
+  scale.voltage_scale_v = DecimalQuotient(1.0L, voltage_factor, 0);
   scale.voltage_offset_v = baseline;
   return scale;
 }

@@ -112,6 +112,7 @@ View ComputeView(const SessionState& state, SpectrumSampling sampling) {
   view.scheme = SchemeOf(state.white_background, state.color_mode);
   view.settings = SettingsOf(state);
   view.signal = PrepareSignal(state.points);
+  view.measured = state.measured;
   const DisplaySettings& settings = view.settings;
   const bool linear = settings.linear_scale;
 

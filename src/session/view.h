@@ -58,6 +58,8 @@ struct View {
   // The table's data cells; empty until a drawing with a period filled them
   // (the page's drawing leaves them to ComputeTable).
   TableTexts table;
+  // The real units of a measurement, which the plots name beside their axes.
+  MeasuredScale measured;
 };
 
 // How U(f) is sampled: each frequency on its own (sine and cosine for

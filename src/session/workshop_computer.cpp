@@ -98,6 +98,7 @@ WorkshopView WorkshopComputer::Compute(const SessionState& state, const Workshop
   WorkshopView view;
   view.page = page;
   view.scheme = SchemeOf(state.white_background, state.color_mode);
+  view.measured = state.measured;
   view.canvas = canvas;
   view.pulse_ready = PulseReady(state);
   if (!view.pulse_ready) return view;

@@ -21,6 +21,7 @@
 
 #include "color_scheme.h"
 #include "fourier_series.h"
+#include "measured_scale.h"
 #include "overshoot.h"
 #include "workshop_layout.h"
 
@@ -127,6 +128,8 @@ struct WorkshopView {
   PartialSumPage partial_sums;
   LinePage lines;
   EnergyPage energy;
+  // The real units of a measurement, in which the readouts are given too.
+  MeasuredScale measured;
 };
 
 }  // namespace spektralyse

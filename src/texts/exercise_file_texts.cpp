@@ -103,6 +103,7 @@ string ChoicesOf(const string& field) {
   if (field == "view.period") return TrText("2, 2.5, 3, 3.5, 4, 5, 6, 8 und 10 (Sekunden)");
   if (field == "view.fmax") return TrText("0.25, 0.5, 1, 2 und 5 (Hz)");
   if (field == "view.scale") return TrText("\"lin\" und \"db\"");
+  if (field == "measured.unit") return TrText("\"V\" und \"A\"");
   return TrText("\"white\", \"mono\" und \"black\"");
 }
 
@@ -240,6 +241,14 @@ string ExerciseFileMessage(const string& file_name, const FileVerdict& verdict) 
       detail = TrText(
           "Es fehlen die Stützstellen (points im Abschnitt [signal]) oder eine Vorgabe "
           "(preset).");
+      break;
+    case FileProblem::kNotPositive:
+      detail = Where(verdict.line, verdict.field) +
+               WithValues(verdict.field.ends_with("offset_s") || verdict.field.ends_with("offset_v")
+                              ? TrText("%1 ist hier nicht erlaubt; hier gehört eine Zahl hin.")
+                              : TrText("%1 ist hier nicht erlaubt; hier gehört eine Zahl größer "
+                                       "als 0 hin."),
+                          {verdict.detail});
       break;
     case FileProblem::kTableWithoutPeriod:
       detail = Where(verdict.line, verdict.field) +

@@ -48,8 +48,12 @@ string QuantityText(long double value, const string& unit) {
 string PlainNumberText(long double value) { return SignificantText(value, 6); }
 
 string TimeScaleNote(const MeasuredScale& scale) {
-  if (scale.time_scale_s == 1.0L) return {};
-  return WithValues(TrText("1 s ≙ %1"), {QuantityText(scale.time_scale_s, "s")});
+  if (scale.time_scale_s == 1.0L && scale.time_offset_s == 0.0L) return {};
+  string note = WithValues(TrText("1 s ≙ %1"), {QuantityText(scale.time_scale_s, "s")});
+  if (scale.time_offset_s != 0.0L) {
+    note = WithValues(TrText("%1, 0 s ≙ %2"), {note, QuantityText(scale.time_offset_s, "s")});
+  }
+  return note;
 }
 
 string FrequencyScaleNote(const MeasuredScale& scale) {
@@ -67,6 +71,38 @@ string VoltageScaleNote(const MeasuredScale& scale) {
                       {note, QuantityText(scale.voltage_offset_v, scale.unit)});
   }
   return note;
+}
+
+namespace {
+
+// The units of a squared value and its time integral: "V²", "A²s".
+string Squared(const MeasuredScale& scale) { return scale.unit + "²"; }
+
+}  // namespace
+
+string MeasuredPartialSumReadout(const MeasuredScale& scale, long double period,
+                                 long double power) {
+  const long double volts = scale.voltage_scale_v;
+  return WithValues(TrText("in der Messung: T = %1, P = %2"),
+                    {QuantityText(period * scale.time_scale_s, "s"),
+                     QuantityText(power * volts * volts, Squared(scale))});
+}
+
+string MeasuredLineReadout(const MeasuredScale& scale, long double period, long double spacing) {
+  return WithValues(TrText("in der Messung: T = %1, 1/T = %2"),
+                    {QuantityText(period * scale.time_scale_s, "s"),
+                     QuantityText(spacing / scale.time_scale_s, "Hz")});
+}
+
+string MeasuredEnergyReadout(const MeasuredScale& scale, long double energy, long double duration,
+                             long double bandwidth_90, long double bandwidth_99) {
+  const long double volts = scale.voltage_scale_v;
+  return WithValues(
+      TrText("in der Messung: E = %1, D = %2, B_90 = %3, B_99 = %4"),
+      {QuantityText(energy * volts * volts * scale.time_scale_s, Squared(scale) + "s"),
+       QuantityText(duration * scale.time_scale_s, "s"),
+       QuantityText(bandwidth_90 / scale.time_scale_s, "Hz"),
+       QuantityText(bandwidth_99 / scale.time_scale_s, "Hz")});
 }
 
 }  // namespace spektralyse

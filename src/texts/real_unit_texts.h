@@ -18,13 +18,25 @@ std::string QuantityText(long double value, const std::string& unit);
 // exponent for the sizes a measurement's times have ("0.00025", "12.5").
 std::string PlainNumberText(long double value);
 
-// "1 s ≙ 10 µs": a program second in the file's time; empty where the
-// scale is plain.
+// "1 s ≙ 10 µs": a program second in the file's time, with the file's time
+// at the program's 0 s where it is not 0 ("1 s ≙ 2 µs, 0 s ≙ 0.95 µs");
+// empty where the scale is plain.
 std::string TimeScaleNote(const MeasuredScale& scale);
 // "1 Hz ≙ 100 kHz".
 std::string FrequencyScaleNote(const MeasuredScale& scale);
 // "1 V ≙ 200 mV", with the file's offset where it has one
 // ("1 V ≙ 200 mV, 0 V ≙ 0.1 V"); empty where volts are volts.
 std::string VoltageScaleNote(const MeasuredScale& scale);
+
+// The workshop's readouts in a measurement's units: a line that begins
+// "in der Messung:" with the quantities as the page names them, from the
+// program's values (time in s, frequency in Hz, voltage in V).
+std::string MeasuredPartialSumReadout(const MeasuredScale& scale, long double period,
+                                      long double power);
+std::string MeasuredLineReadout(const MeasuredScale& scale, long double period,
+                                long double spacing);
+std::string MeasuredEnergyReadout(const MeasuredScale& scale, long double energy,
+                                  long double duration, long double bandwidth_90,
+                                  long double bandwidth_99);
 
 }  // namespace spektralyse
