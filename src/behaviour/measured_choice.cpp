@@ -5,6 +5,7 @@
 
 #include "measured_choice_texts.h"
 #include "real_unit_texts.h"
+#include "support_points.h"
 #include "unit_words.h"
 
 namespace spektralyse {
@@ -82,7 +83,11 @@ bool AskMeasuredChoice(FileForOpening& file, MessageDialogs& dialogs) {
     column = static_cast<std::size_t>(*chosen);
   }
   const ThinnedCurve& curve = record.columns[column].curve;
-  const std::optional<DetectedPeriod> period = DetectPeriod(curve);
+  // A table short enough to open whole, point for point, is no record to
+  // take a part of.
+  const bool record_of_samples = record.samples > static_cast<std::size_t>(kMaxSupportPoints);
+  const std::optional<DetectedPeriod> period =
+      record_of_samples ? DetectPeriod(curve) : std::nullopt;
   RecordSection section;
   if (period || record.samples >= kLongRecord) {
     std::vector<std::string> choices{WholeRecordChoice()};

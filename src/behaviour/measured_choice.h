@@ -19,7 +19,8 @@
 
 namespace spektralyse {
 
-// A record this long is offered in parts, as is every periodic one.
+// A record this long is offered in parts, as is every periodic one of more
+// samples than support points.
 inline constexpr std::size_t kLongRecord = 10000;
 
 // Asks which column (where there are several) and which part (where the

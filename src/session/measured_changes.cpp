@@ -31,14 +31,16 @@ std::string DecimalText(long double value) {
 
 long double Rounded(long double value) { return *ValueOf(DecimalText(value)); }
 
-// The largest factor 1, 2 or 5 x 10^k not above limit (0 < limit).
+// The largest factor 1, 2 or 5 x 10^k not above limit (0 < limit), or above
+// it by a millionth at most: a span of exactly 1 ms, measured as a hair
+// more, still fills the range (its ends are then kept within it).
 // Starting a decade above the logarithm's guess makes up for its rounding.
 long double FactorAtMost(long double limit) {
   const int guess = static_cast<int>(std::floor(std::log10(limit)));
   for (int power = guess + 1;; --power) {
     for (const char* mantissa : {"5", "2", "1"}) {
       const long double factor = *ValueOf(std::string(mantissa) + "e" + std::to_string(power));
-      if (factor <= limit) return factor;
+      if (factor <= limit * (1.0L + 1e-6L)) return factor;
     }
   }
 }

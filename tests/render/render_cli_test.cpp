@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "consistency_rules.h"
+#include "exercise_file.h"
 #include "folder_test.h"
 #include "main_window.h"
 #include "message_texts.h"
@@ -226,6 +227,101 @@ TEST_F(RenderCliTest, MeasuredPointsAreChangedOnlyWithFit) {
                   .contains("  [-0.625, 0],\n  [-0.625, -0.005],\n  [-0.125, 0.935],\n  "
                             "[0.625, 0.005],\n  [0.625, 0],\n]"))
       << Content("logger.spk").toStdString();
+}
+
+// Every export of a scope, a simulator and a lab program opens with --fit,
+// in its real units; of several columns the first, named on standard error.
+TEST_F(RenderCliTest, EveryExportOpensWithFit) {
+  const QDir formats(QStringLiteral(SPEKTRALYSE_FORMATS));
+  const QStringList files =
+      formats.entryList({QStringLiteral("*.csv"), QStringLiteral("*.txt")}, QDir::Files);
+  ASSERT_GE(files.size(), 10);
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    const Finished run =
+        Render({QStringLiteral("--load"), formats.filePath(name), QStringLiteral("--fit"),
+                QStringLiteral("--save"), QStringLiteral("{}/messung.spk")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray saved = Content("messung.spk");
+    EXPECT_TRUE(saved.contains("[measured]\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("file = '" + name.toUtf8() + "'")) << saved.toStdString();
+    // A scope's record of micro- or milliseconds, stretched into the
+    // program's seconds (the lab program's 0.39 s fit as they are).
+    if (!name.startsWith(QStringLiteral("cassy"))) {
+      EXPECT_FALSE(saved.contains("time_scale_s = 1  #")) << saved.toStdString();
+    }
+    if (run.err.contains(QStringLiteral("wird die Spalte"))) {
+      EXPECT_TRUE(run.err.startsWith(QStringLiteral("Aus »") + name)) << run.err.toStdString();
+    }
+  }
+  const Finished two =
+      Render({QStringLiteral("--load"), formats.filePath("rigol_2ch.csv"), QStringLiteral("--fit"),
+              QStringLiteral("--save"), QStringLiteral("{}/zwei.spk")});
+  EXPECT_EQ(two.err.toStdString(),
+            "Aus »rigol_2ch.csv« wird die Spalte »CH1« genommen (eine andere wählt --column).\n");
+}
+
+// --column by number or name; a name the file lacks is refused with the
+// columns it has.
+TEST_F(RenderCliTest, ColumnsByNumberOrName) {
+  const QString file = QStringLiteral(SPEKTRALYSE_FORMATS "/picoscope_2ch.csv");
+  for (const QString& column : {QStringLiteral("2"), QStringLiteral("Channel B")}) {
+    const Finished run =
+        Render({QStringLiteral("--load"), file, QStringLiteral("--column"), column,
+                QStringLiteral("--fit"), QStringLiteral("--save"), QStringLiteral("{}/b.spk")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(Content("b.spk").contains("column = 'Channel B'"));
+  }
+  const Finished run =
+      Render({QStringLiteral("--load"), file, QStringLiteral("--column"), QStringLiteral("CH3"),
+              QStringLiteral("--fit"), QStringLiteral("--save"), QStringLiteral("{}/c.spk")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.toStdString(),
+            "Die Messwerte »picoscope_2ch.csv« haben keine Spalte »CH3«. Sie haben: 1 »Channel "
+            "A«, 2 »Channel B«.\n");
+}
+
+// A pulse train of ten periods: one period found and opened, or the time
+// range asked for, in the file's own unit (its time column's ms here, or
+// with a unit of its own); a range outside the record is refused.
+TEST_F(RenderCliTest, APartOfALongRecord) {
+  QByteArray train = "Time (ms),CH1 (V)\n";
+  for (int k = 0; k <= 2000; ++k) {
+    // 5 us a sample, 10 periods of 1 ms, each 2 V from 0.4 to 0.6 ms.
+    const int sample = k % 200;
+    train += QByteArray::number(k * 0.005, 'f', 3) +
+             (sample >= 80 && sample < 120 ? ",2.0\n" : ",0.0\n");
+  }
+  Put("zug.csv", train);
+  const auto saved_points = [&](const QStringList& choice) {
+    const Finished run = Render(QStringList{QStringLiteral("--load"), QStringLiteral("{}/zug.csv"),
+                                            QStringLiteral("--fit"), QStringLiteral("--save"),
+                                            QStringLiteral("{}/teil.spk")} +
+                                choice);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const ReadExercise read = ParseExerciseText(Content("teil.spk").toStdString());
+    EXPECT_TRUE(read.verdict.ok());
+    return read.exercise;
+  };
+  // One period: a single pulse in its middle, 1 ms stretched to 2 s.
+  const Exercise period = saved_points({QStringLiteral("--period-of-record")});
+  EXPECT_LE(period.points.size(), 6u);
+  EXPECT_EQ(period.measured.time_scale_s, 0.0005L);
+  // 2 ... 4 ms: two pulses.
+  const Exercise range = saved_points({QStringLiteral("--from"), QStringLiteral("2"),
+                                       QStringLiteral("--to"), QStringLiteral("4ms")});
+  int tops = 0;
+  for (const WrittenPoint& point : range.points) tops += point.u == "1";
+  EXPECT_EQ(tops, 4);
+  const Finished outside =
+      Render({QStringLiteral("--load"), QStringLiteral("{}/zug.csv"), QStringLiteral("--from"),
+              QStringLiteral("20"), QStringLiteral("--to"), QStringLiteral("30"),
+              QStringLiteral("--fit"), QStringLiteral("--png"), QStringLiteral("{}/x.png")});
+  EXPECT_EQ(outside.status, 2);
+  EXPECT_EQ(outside.err.toStdString(),
+            "»20 30« ist kein Zeitbereich der Aufzeichnung. Erwartet werden zwei Zahlen in ms, "
+            "die erste kleiner als die zweite, zwischen 0 und 10.\n");
 }
 
 struct RefusalCase {

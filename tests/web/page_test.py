@@ -478,6 +478,53 @@ class FormTest(unittest.TestCase):
         self.assertEqual(sorted(name.rsplit("/", 1)[-1] for name in loaded),
                          ["page.css", "page.js", "spektralyse.js"])
 
+    def test_a_value_typed_and_not_left_is_saved_and_marked(self):
+        # Typed into u 2, not left: Ctrl+S checks and saves it, as leaving would.
+        edit = self.control("Eu2")
+        type_into(edit, "0.3")
+        self.assertTrue(self.page.run("return spektralyse.program.unsavedWork()"))
+        edit.send_keys(Keys.CONTROL, "s")
+        question = WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present())
+        question.send_keys("getippt")
+        question.accept()
+        saved = self.page.run("return spektralyse.downloads.at(-1)")
+        self.assertEqual(saved["name"], "getippt.spk")
+        self.assertEqual(points_of(saved["text"])[1][1], "0.3")
+        # Saved: the caption has no marker; a change brings it.
+        self.assertFalse(self.page.run("return document.title.includes('*')"))
+        self.assertFalse(self.page.run("return spektralyse.program.unsavedWork()"))
+        type_into(self.control("Eu3"), "0.4")
+        self.control("Eu3").send_keys(Keys.TAB)
+        self.page.wait_for("document.title.includes('getippt.spk*')")
+
+    def test_measured_points_of_two_columns_open_in_real_units(self):
+        # A real file, read in slices as the browser reads a chosen file.
+        formats = os.path.join(os.path.dirname(__file__), "..", "files", "data", "formats")
+        self.driver.find_element(By.ID, "file-chooser").send_keys(
+            os.path.abspath(os.path.join(formats, "rigol_2ch.csv")))
+        question = WebDriverWait(self.driver, 10).until(expected_conditions.alert_is_present())
+        self.assertIn("haben mehrere Spalten", question.text)
+        self.assertIn("1: CH1\n2: CH2", question.text)
+        question.send_keys("2")
+        question.accept()
+        changes = WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present())
+        self.assertIn("lassen sich nur geändert öffnen", changes.text)
+        changes.accept()
+        self.page.wait_for("document.title.includes('rigol_2ch.csv')")
+        with tempfile.TemporaryDirectory() as folder:
+            exercise = os.path.join(folder, "rigol.spk")
+            render("--load", os.path.join(formats, "rigol_2ch.csv"), "--column", "CH2", "--fit",
+                   "--save", exercise)
+            # The page drew what the desktop draws.
+            self.curves_like_renderer(["--load", exercise], "rigol-ch2")
+            self.page.run("spektralyse.save()")
+            alert = WebDriverWait(self.driver, 5).until(expected_conditions.alert_is_present())
+            alert.accept()
+            saved = self.page.run("return spektralyse.downloads.at(-1)")
+            with open(exercise, encoding="utf-8") as file:
+                self.assertEqual(tomllib.loads(saved["text"])["measured"],
+                                 tomllib.loads(file.read())["measured"])
+
     def test_numbers_and_readouts_equal_the_desktops(self):
         self.choose("CBwahl", 10)
         self.choose("CB_T", 4)
