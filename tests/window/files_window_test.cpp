@@ -3,7 +3,10 @@
 // caption naming the file, files dropped onto the window, and saving.
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -422,6 +425,44 @@ TEST_F(FilesWindowTest, CtrlSSavesTheValueBeingTyped) {
   EXPECT_TRUE(form_->isVisible());
   EXPECT_EQ(form_->Points().u[2], 0.4L);
   EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk* – Stufe");
+}
+
+// A scope's record of 10 us: the column asked for, stretched to fill the
+// time range, the plots naming the real units; saved, the exercise keeps
+// them, and opened again shows them as before.
+TEST_F(FilesWindowTest, AMeasurementOf10MicrosecondsKeepsItsRealUnits) {
+  QByteArray record = "Time (us),CH1 (V),CH2 (V)\n";
+  for (int k = 0; k <= 1000; ++k) {
+    // CH2: 3 V from 2 to 6 us.
+    record +=
+        QByteArray::number(k * 0.01, 'f', 2) + ",0.1," + (k >= 200 && k < 600 ? "3\n" : "0\n");
+  }
+  files_.names = {Put("puls.csv", record)};
+  dialogs_.choices = {1};
+  dialogs_.answers = {DialogAnswer::kYes};
+  Shortcut(Qt::Key_O);
+  ASSERT_EQ(dialogs_.offers.size(), 1u);
+  EXPECT_EQ(dialogs_.offers[0], (std::vector<std::string>{"CH1 (V)", "CH2 (V)"}));
+  const MeasuredScale& scale = session_->State().measured;
+  EXPECT_EQ(scale.column, "CH2 (V)");
+  EXPECT_EQ(scale.time_scale_s, 5e-6L);  // 10 us in 2 s
+  EXPECT_EQ(scale.voltage_scale_v, 5.0L);
+  EXPECT_EQ(form_->Points().t[1], -1.0L);
+  EXPECT_EQ(form_->Points().t[form_->Points().count], 1.0L);
+
+  const QString exercise = folder_.filePath(QStringLiteral("puls.spk"));
+  files_.names = {exercise};
+  Shortcut(Qt::Key_S);
+  Session reopened;
+  ASSERT_TRUE(spektralyse::OpenFile(reopened, exercise).opened);
+  EXPECT_EQ(reopened.State().measured, scale);
+  // The window as a student sees it, kept for a person to look at.
+  MainWindow again(reopened, dialogs_, screen_);
+  QCoreApplication::processEvents();
+  const QImage picture = again.grab().toImage();
+  ASSERT_TRUE(QDir().mkpath(QStringLiteral(SPEKTRALYSE_ARTIFACTS)));
+  EXPECT_TRUE(picture.save(QStringLiteral(SPEKTRALYSE_ARTIFACTS "/measurement-10us.png")));
+  EXPECT_TRUE(again.Canvas() == form_->Canvas());
 }
 
 }  // namespace

@@ -52,11 +52,11 @@ class ScriptedDialogs final : public MessageDialogs {
     return answer;
   }
 
-  // The choice's question is recorded as a question; the answer comes from
-  // choices (none left: the first choice).
+  // The choice's question is recorded as a question, but its answer comes
+  // from choices (none left: the first choice).
   std::optional<int> Choose(const std::string& question,
                             const std::vector<std::string>& offered) override {
-    Record({DialogType::kConfirmation, question, DialogButtons::kOk, std::nullopt});
+    shown.push_back({DialogType::kConfirmation, question, DialogButtons::kOk, std::nullopt});
     offers.push_back(offered);
     if (choices.empty()) return 0;
     const std::optional<int> answer = choices.front();
@@ -65,7 +65,7 @@ class ScriptedDialogs final : public MessageDialogs {
   }
   std::optional<std::string> AskText(const std::string& question,
                                      const std::string& suggested) override {
-    Record({DialogType::kConfirmation, question, DialogButtons::kOk, std::nullopt});
+    shown.push_back({DialogType::kConfirmation, question, DialogButtons::kOk, std::nullopt});
     if (texts.empty()) return suggested;
     const std::optional<std::string> answer = texts.front();
     texts.pop_front();
