@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <deque>
 
+#include "consistency_rules.h"
 #include "exercise_fields.h"
 #include "exercise_file.h"
 #include "exercise_files.h"
@@ -425,6 +426,30 @@ TEST_F(FilesWindowTest, CtrlSSavesTheValueBeingTyped) {
   EXPECT_TRUE(form_->isVisible());
   EXPECT_EQ(form_->Points().u[2], 0.4L);
   EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk* – Stufe");
+}
+
+// Every export of a scope, a simulator or a lab program opens in the
+// window, the first column taken where there are several, its record's
+// span filling the time range in the file's real units.
+TEST_F(FilesWindowTest, EveryExportOpens) {
+  const QDir formats(QStringLiteral(SPEKTRALYSE_FORMATS));
+  for (const QString& name :
+       formats.entryList({QStringLiteral("*.csv"), QStringLiteral("*.txt")}, QDir::Files)) {
+    SCOPED_TRACE(name.toStdString());
+    dialogs_.shown.clear();
+    dialogs_.offers.clear();
+    // Opened measured points are saved as they were: only their changes are asked about.
+    dialogs_.answers = {DialogAnswer::kYes};
+    files_.names = {formats.filePath(name)};
+    Shortcut(Qt::Key_O);
+    EXPECT_TRUE(Caption().endsWith(QStringLiteral(" – ") + name)) << Caption().toStdString();
+    const MeasuredScale& scale = session_->State().measured;
+    EXPECT_EQ(scale.file, name.toStdString());
+    if (!dialogs_.offers.empty()) {
+      EXPECT_EQ(scale.column, dialogs_.offers[0][0]);
+    }
+    EXPECT_TRUE(CheckSupportPoints(session_->State().points).ok());
+  }
 }
 
 // A scope's record of 10 us: the column asked for, stretched to fill the
