@@ -48,6 +48,20 @@ std::string ReadoutsCsv(const WorkshopReadouts& readouts) {
     AppendReadout(csv, "overshoot_above_percent", readouts.overshoot_above_percent, "%");
     AppendReadout(csv, "overshoot_below_percent", readouts.overshoot_below_percent, "%");
   }
+  // A measurement's quantities in its file's units, beside the program's.
+  const MeasuredScale& scale = readouts.measured;
+  if (scale.Plain()) return csv;
+  const long double seconds = scale.time_scale_s;
+  const long double squared = scale.voltage_scale_v * scale.voltage_scale_v;
+  const std::string unit = scale.unit == "A" ? "A" : "V";
+  AppendReadout(csv, "file_energy", readouts.energy * squared * seconds, unit + "^2*s");
+  AppendReadout(csv, "file_duration", readouts.duration * seconds, "s");
+  AppendReadout(csv, "file_bandwidth_90", readouts.bandwidth_90 / seconds, "Hz");
+  AppendReadout(csv, "file_bandwidth_99", readouts.bandwidth_99 / seconds, "Hz");
+  if (readouts.periodic) {
+    AppendReadout(csv, "file_period", readouts.period * seconds, "s");
+    AppendReadout(csv, "file_power", readouts.power * squared, unit + "^2");
+  }
   return csv;
 }
 

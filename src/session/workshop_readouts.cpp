@@ -16,8 +16,10 @@ WorkshopReadouts ComputeWorkshopReadouts(const SessionState& state, int order) {
   readouts.duration = PulseDuration(signal);
   readouts.bandwidth_90 = EnergyBandwidth(signal, kBandwidthShareNarrow);
   readouts.bandwidth_99 = EnergyBandwidth(signal, kBandwidthShareWide);
+  readouts.measured = state.measured;
   if (state.period == kNoPeriod) return readouts;
   const long double period = PeriodOf(state.period);
+  readouts.period = period;
   const FourierSeries series = ComputeFourierSeries(signal, period, order);
   readouts.periodic = true;
   readouts.power = MeanPower(signal, period);

@@ -8,6 +8,7 @@
 // the core's own function of the pulse (src/signal), so the pages show the
 // same values.
 
+#include "measured_scale.h"
 #include "session_state.h"
 
 namespace spektralyse {
@@ -23,6 +24,9 @@ struct WorkshopReadouts {
   long double overshoot_percent = 0.0L;        // the larger of the two below
   long double overshoot_above_percent = 0.0L;  // s_N above max Up, in percent of the range
   long double overshoot_below_percent = 0.0L;  // s_N below min Up, in percent of the range
+  long double period = 0.0L;                   // T (s), with a period
+  // The real units of a measurement, in which the CSV gives them too.
+  MeasuredScale measured;
 };
 
 // The points must pass the rules of "Rechnen" (the renderer's states do).

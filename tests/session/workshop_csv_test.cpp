@@ -8,6 +8,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fourier_series.h"
@@ -74,6 +75,34 @@ TEST(WorkshopCsvTest, ReadoutsByNameWithUnitsAndAllDigits) {
   }
   EXPECT_EQ(Read(Fields(lines[8])[1]), readouts.overshoot_above_percent);
   EXPECT_EQ(Read(Fields(lines[9])[1]), readouts.overshoot_below_percent);
+}
+
+// A measurement's readouts in its file's units, after the program's.
+TEST(WorkshopCsvTest, ReadoutsOfAMeasurementInItsUnits) {
+  WorkshopReadouts readouts;
+  readouts.energy = 0.5L;
+  readouts.duration = 1.0L;
+  readouts.bandwidth_90 = 2.0L;
+  readouts.bandwidth_99 = 4.0L;
+  readouts.periodic = true;
+  readouts.period = 4.0L;
+  readouts.power = 0.125L;
+  readouts.measured.time_scale_s = 1e-6L;  // 1 s: 1 us
+  readouts.measured.voltage_scale_v = 2.0L;
+  readouts.measured.unit = "A";
+  const std::vector<std::string> lines = Lines(ReadoutsCsv(readouts));
+  ASSERT_EQ(lines.size(), 16u);
+  const std::vector<std::tuple<std::string, long double, std::string>> expected = {
+      {"file_energy", 2e-6L, "A^2*s"},   {"file_duration", 1e-6L, "s"},
+      {"file_bandwidth_90", 2e6L, "Hz"}, {"file_bandwidth_99", 4e6L, "Hz"},
+      {"file_period", 4e-6L, "s"},       {"file_power", 0.5L, "A^2"}};
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const std::vector<std::string> fields = Fields(lines[k + 10]);
+    const auto& [name, value, unit] = expected[k];
+    EXPECT_EQ(fields[0], name);
+    EXPECT_NEAR(static_cast<double>(Read(fields[1]) / value), 1.0, 1e-15) << name;
+    EXPECT_EQ(fields[2], unit);
+  }
 }
 
 TEST(WorkshopCsvTest, PartialSumOverOnePeriod) {
