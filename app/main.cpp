@@ -28,6 +28,12 @@ bool Set(const char* variable) {
 
 void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
 
+// An option's name as it was typed: the parser keeps it without its
+// dashes, and reads "-ab" as the short options a and b.
+QString AsTyped(const QString& option) {
+  return (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -56,8 +62,9 @@ int main(int argc, char* argv[]) {
     // The only option with a value is --lang: without a name, its value is
     // what is missing.
     const QStringList unknown = parser.unknownOptionNames();
-    Say(unknown.isEmpty() ? spektralyse::MissingLanguageMessage()
-                          : spektralyse::UnknownProgramOptionMessage(unknown.constFirst()));
+    Say(unknown.isEmpty()
+            ? spektralyse::MissingLanguageMessage()
+            : spektralyse::UnknownProgramOptionMessage(AsTyped(unknown.constFirst())));
     return 2;
   }
   if (parser.isSet(language) &&

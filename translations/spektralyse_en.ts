@@ -269,32 +269,41 @@
         <translation>--lang needs a language: de or en.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Aufruf: spektralyse [--lang de|en] [datei]</source>
+        <translation>Usage: spektralyse [--lang de|en] [file]</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>Unbekannte Option »%1«. Aufruf: spektralyse [datei]</source>
-        <translation>Unknown option “%1”. Usage: spektralyse [file]</translation>
+        <source>Unbekannte Option »%1«.
+%2</source>
+        <translation>Unknown option “%1”.
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Bitte höchstens eine Datei angeben. Aufruf: spektralyse [datei]</source>
-        <translation>Please give at most one file. Usage: spektralyse [file]</translation>
+        <source>Bitte höchstens eine Datei angeben.
+%1</source>
+        <translation>Please give at most one file.
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Aufruf: spektralyse [--lang de|en] [datei]
+        <source>%1
 
-%1
+%2
 
-  datei         %2
-  --lang de|en  %3
-  -h, --help    %4
+  datei         %3
+  --lang de|en  %4
+  -h, --help    %5
 </source>
-        <translation>Usage: spektralyse [--lang de|en] [file]
+        <translation>%1
 
-%1
+%2
 
-  file          %2
-  --lang de|en  %3
-  -h, --help    %4
+  file          %3
+  --lang de|en  %4
+  -h, --help    %5
 </translation>
     </message>
     <message>
