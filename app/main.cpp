@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "application.h"
+#include "arial_font.h"
 #include "command_line_texts.h"
+#include "font_warning.h"
 #include "language_setting.h"
 #include "main_window.h"
 #include "qt_message_dialogs.h"
@@ -86,6 +88,13 @@ int main(int argc, char* argv[]) {
   spektralyse::QtMessageDialogs dialogs;
   spektralyse::QtScreenAccess screen;
   spektralyse::MainWindow window(session, dialogs, screen);
+  // Once, over the window, whose texts overlap without Arial's widths.
+  if (const QString warning = spektralyse::FontWarning(spektralyse::ResolvedArialFamily());
+      !warning.isEmpty()) {
+    Say(QString(warning).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    dialogs.Show(spektralyse::DialogType::kWarning, warning.toStdString(),
+                 spektralyse::DialogButtons::kOk);
+  }
   if (!files.isEmpty()) window.OpenFileAsked(files.constFirst());
   return QApplication::exec();
 }

@@ -1362,6 +1362,11 @@ Examples:
         <translation>&amp;Discard</translation>
     </message>
     <message>
+        <location line="+54"/>
+        <source>SPEKTRALYSE: Die Schrift Arial ist nicht installiert, auch nicht Liberation Sans<byte value="xd"/>mit denselben Zeichenbreiten. In einer anderen Schrift überlappen sich Texte<byte value="xd"/>im Fenster und in den Bildern.<byte value="xd"/><byte value="xd"/>Abhilfe: das Paket fonts-liberation installieren<byte value="xd"/>(sudo apt-get install fonts-liberation).</source>
+        <translation>SPEKTRALYSE: The font Arial is not installed, nor Liberation Sans<byte value="xd"/>with the same character widths. In another font, texts overlap<byte value="xd"/>in the window and in the pictures.<byte value="xd"/><byte value="xd"/>To mend it, install the package fonts-liberation<byte value="xd"/>(sudo apt-get install fonts-liberation).</translation>
+    </message>
+    <message>
         <location filename="../src/texts/control_texts.cpp" line="+1"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
@@ -1432,7 +1437,7 @@ Examples:
         <translation>Do you really want to save the current<byte value="xd"/><byte value="xd"/>  screen display as a  BITMAP FILE?<byte value="xd"/><byte value="xd"/>              [ File size approx. 3-5 MB ] <byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <location filename="../src/texts/window_texts.cpp" line="+21"/>
+        <location filename="../src/texts/window_texts.cpp" line="-33"/>
         <source>     Keine freie Nummner für  BITMAP- DATEI  vorhanden.<byte value="xd"/>      Alle Nummern von 01 mit 99 sind bereits belegt.<byte value="xd"/><byte value="xd"/> Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.<byte value="xd"/><byte value="xd"/>    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.</source>
         <translation>     No free number left for a  BITMAP FILE.<byte value="xd"/>      All numbers from 01 to 99 are already taken.<byte value="xd"/><byte value="xd"/> The screen display can  NOT  be saved.<byte value="xd"/><byte value="xd"/>    Remedy: delete a file that is no longer needed.</translation>
     </message>
