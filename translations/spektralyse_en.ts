@@ -377,7 +377,7 @@
         <translation>Drawing: Ctrl+Left and Ctrl+Right select a support point, the arrow keys move it by 0.001 (with Shift by 0.0001), Page Up and Page Down change its voltage by 0.1, Delete removes it.</translation>
     </message>
     <message>
-        <location filename="../src/texts/exercise_file_texts.cpp" line="+19"/>
+        <location filename="../src/texts/exercise_file_texts.cpp" line="+21"/>
         <source>eine Zahl</source>
         <translation>a number</translation>
     </message>
@@ -442,17 +442,38 @@
         <translation>the end of the line</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>das Steuerzeichen %1</source>
+        <translation>the control character %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>das unsichtbare Zeichen %1</source>
+        <translation>the invisible character %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
         <source>»%1«</source>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Zeile %1: Unbekannte Angabe: %2.</source>
+        <translation>Line %1: unknown entry: %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Die Datei endet mitten in %1.</source>
         <translation>The file ends in the middle of %1.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Hier ist ein Name doppelt angegeben.</source>
+        <translation>A name is given twice here.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>»%1« ist doppelt angegeben.</source>
         <translation>“%1” is given twice.</translation>
     </message>
@@ -512,7 +533,7 @@
         <translation>&quot;white&quot;, &quot;mono&quot; and &quot;black&quot;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>»%1«: </source>
         <translation>“%1”: </translation>
     </message>
@@ -592,12 +613,12 @@
         <translation>This program does not know version %1; it reads version 1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-168"/>
         <source>Zeile %1: Unbekannte Angaben: %2.</source>
         <translation>Line %1: unknown entries: %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+176"/>
         <source>Hier gehört %1 hin.</source>
         <translation>This must be %1.</translation>
     </message>
@@ -612,12 +633,12 @@
         <translation>%1 is not allowed; the allowed values are %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Es fehlen die Stützstellen (points im Abschnitt [signal]) oder eine Vorgabe (preset).</source>
         <translation>The support points (points in the section [signal]) or a preset (preset) are missing.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Tabelle der Koeffizienten gibt es nur mit einer Periode (period).</source>
         <translation>The table of coefficients is only available with a period (period).</translation>
     </message>
@@ -662,7 +683,7 @@
         <translation>Line %1:<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Zeile %1, </source>
         <translation>Line %1, </translation>
     </message>
