@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "application.h"
+#include "arial_font.h"
 #include "command_line_texts.h"
+#include "font_warning.h"
 #include "language_setting.h"
 #include "main_window.h"
 #include "qt_message_dialogs.h"
@@ -27,6 +29,12 @@ bool Set(const char* variable) {
 }
 
 void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+
+// An option's name as it was typed: the parser keeps it without its
+// dashes, and reads "-ab" as the short options a and b.
+QString AsTyped(const QString& option) {
+  return (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
+}
 
 }  // namespace
 
@@ -56,8 +64,9 @@ int main(int argc, char* argv[]) {
     // The only option with a value is --lang: without a name, its value is
     // what is missing.
     const QStringList unknown = parser.unknownOptionNames();
-    Say(unknown.isEmpty() ? spektralyse::MissingLanguageMessage()
-                          : spektralyse::UnknownProgramOptionMessage(unknown.constFirst()));
+    Say(unknown.isEmpty()
+            ? spektralyse::MissingLanguageMessage()
+            : spektralyse::UnknownProgramOptionMessage(AsTyped(unknown.constFirst())));
     return 2;
   }
   if (parser.isSet(language) &&
@@ -79,6 +88,13 @@ int main(int argc, char* argv[]) {
   spektralyse::QtMessageDialogs dialogs;
   spektralyse::QtScreenAccess screen;
   spektralyse::MainWindow window(session, dialogs, screen);
+  // Once, over the window, whose texts overlap without Arial's widths.
+  if (const QString warning = spektralyse::FontWarning(spektralyse::ResolvedArialFamily());
+      !warning.isEmpty()) {
+    Say(QString(warning).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    dialogs.Show(spektralyse::DialogType::kWarning, warning.toStdString(),
+                 spektralyse::DialogButtons::kOk);
+  }
   if (!files.isEmpty()) window.OpenFileAsked(files.constFirst());
   return QApplication::exec();
 }

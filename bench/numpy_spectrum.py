@@ -53,9 +53,16 @@ def shown(re, im):
 
 
 def rows(section, index, f, re, im, magnitude, phase):
+    """U(f) in the columns of V*s for a density, C_n in those of V for a
+    coefficient; the others stay empty (no dB: the linear scale)."""
     table = np.column_stack([f, re, im, magnitude, phase])
-    numbers = [",".join(f"{value:.20E}" for value in row) for row in table]
-    return [f"{section},{i},{text}" for i, text in zip(index, numbers)]
+    lines = []
+    for i, row in zip(index, table):
+        frequency, *parts, angle = (f"{value:.20E}" for value in row)
+        empty = ["", "", ""]
+        cells = parts + [""] + empty if section == "density" else empty + [""] + parts
+        lines.append(",".join([section, str(i), frequency, *cells, angle]))
+    return lines
 
 
 def main():
@@ -69,7 +76,8 @@ def main():
     t = np.array([float(time) for time, _ in pairs])
     u = np.array([float(voltage) for _, voltage in pairs])
 
-    lines = ["section,index,f_hz,re,im,magnitude,phase_deg"]
+    lines = ["section,index,f_hz,re_vs,im_vs,magnitude_vs,magnitude_db,re_v,im_v,magnitude_v,"
+             "phase_deg"]
     i = np.arange(-200, 1001)
     f = i * args.fmax * 0.001
     lines += rows("density", i, f, *shown(*spectral_density(t, u, f)))

@@ -269,32 +269,41 @@
         <translation>--lang needs a language: de or en.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Aufruf: spektralyse [--lang de|en] [datei]</source>
+        <translation>Usage: spektralyse [--lang de|en] [file]</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>Unbekannte Option »%1«. Aufruf: spektralyse [datei]</source>
-        <translation>Unknown option “%1”. Usage: spektralyse [file]</translation>
+        <source>Unbekannte Option »%1«.
+%2</source>
+        <translation>Unknown option “%1”.
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Bitte höchstens eine Datei angeben. Aufruf: spektralyse [datei]</source>
-        <translation>Please give at most one file. Usage: spektralyse [file]</translation>
+        <source>Bitte höchstens eine Datei angeben.
+%1</source>
+        <translation>Please give at most one file.
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Aufruf: spektralyse [--lang de|en] [datei]
+        <source>%1
 
-%1
+%2
 
-  datei         %2
-  --lang de|en  %3
-  -h, --help    %4
+  datei         %3
+  --lang de|en  %4
+  -h, --help    %5
 </source>
-        <translation>Usage: spektralyse [--lang de|en] [file]
+        <translation>%1
 
-%1
+%2
 
-  file          %2
-  --lang de|en  %3
-  -h, --help    %4
+  file          %3
+  --lang de|en  %4
+  -h, --help    %5
 </translation>
     </message>
     <message>
@@ -368,7 +377,7 @@
         <translation>Drawing: Ctrl+Left and Ctrl+Right select a support point, the arrow keys move it by 0.001 (with Shift by 0.0001), Page Up and Page Down change its voltage by 0.1, Delete removes it.</translation>
     </message>
     <message>
-        <location filename="../src/texts/exercise_file_texts.cpp" line="+19"/>
+        <location filename="../src/texts/exercise_file_texts.cpp" line="+21"/>
         <source>eine Zahl</source>
         <translation>a number</translation>
     </message>
@@ -433,17 +442,38 @@
         <translation>the end of the line</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>das Steuerzeichen %1</source>
+        <translation>the control character %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>das unsichtbare Zeichen %1</source>
+        <translation>the invisible character %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
         <source>»%1«</source>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Zeile %1: Unbekannte Angabe: %2.</source>
+        <translation>Line %1: unknown entry: %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Die Datei endet mitten in %1.</source>
         <translation>The file ends in the middle of %1.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Hier ist ein Name doppelt angegeben.</source>
+        <translation>A name is given twice here.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>»%1« ist doppelt angegeben.</source>
         <translation>“%1” is given twice.</translation>
     </message>
@@ -508,7 +538,7 @@
         <translation>&quot;white&quot;, &quot;mono&quot; and &quot;black&quot;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>»%1«: </source>
         <translation>“%1”: </translation>
     </message>
@@ -588,12 +618,12 @@
         <translation>This program does not know version %1; it reads version 1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-169"/>
         <source>Zeile %1: Unbekannte Angaben: %2.</source>
         <translation>Line %1: unknown entries: %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+177"/>
         <source>Hier gehört %1 hin.</source>
         <translation>This must be %1.</translation>
     </message>
@@ -668,12 +698,12 @@
         <translation>Line %1 has %2 columns; the samples above it have %3.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Zeile %1, Spalte %2: »%3« ist keine Zahl.</source>
         <translation>Line %1, column %2: “%3” is not a number.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Zeile %1, Spalte %2: Die Zahl »%3« ist zu groß.</source>
         <translation>Line %1, column %2: the number “%3” is too large.</translation>
     </message>
@@ -1418,6 +1448,11 @@ Examples:
         <translation>&amp;Discard</translation>
     </message>
     <message>
+        <location line="+54"/>
+        <source>SPEKTRALYSE: Die Schrift Arial ist nicht installiert, auch nicht Liberation Sans<byte value="xd"/>mit denselben Zeichenbreiten. In einer anderen Schrift überlappen sich Texte<byte value="xd"/>im Fenster und in den Bildern.<byte value="xd"/><byte value="xd"/>Abhilfe: das Paket fonts-liberation installieren<byte value="xd"/>(sudo apt-get install fonts-liberation).</source>
+        <translation>SPEKTRALYSE: The font Arial is not installed, nor Liberation Sans<byte value="xd"/>with the same character widths. In another font, texts overlap<byte value="xd"/>in the window and in the pictures.<byte value="xd"/><byte value="xd"/>To mend it, install the package fonts-liberation<byte value="xd"/>(sudo apt-get install fonts-liberation).</translation>
+    </message>
+    <message>
         <location filename="../src/texts/control_texts.cpp" line="+1"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
@@ -1488,7 +1523,7 @@ Examples:
         <translation>Do you really want to save the current<byte value="xd"/><byte value="xd"/>  screen display as a  BITMAP FILE?<byte value="xd"/><byte value="xd"/>              [ File size approx. 3-5 MB ] <byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <location filename="../src/texts/window_texts.cpp" line="+21"/>
+        <location filename="../src/texts/window_texts.cpp" line="-33"/>
         <source>     Keine freie Nummner für  BITMAP- DATEI  vorhanden.<byte value="xd"/>      Alle Nummern von 01 mit 99 sind bereits belegt.<byte value="xd"/><byte value="xd"/> Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.<byte value="xd"/><byte value="xd"/>    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.</source>
         <translation>     No free number left for a  BITMAP FILE.<byte value="xd"/>      All numbers from 01 to 99 are already taken.<byte value="xd"/><byte value="xd"/> The screen display can  NOT  be saved.<byte value="xd"/><byte value="xd"/>    Remedy: delete a file that is no longer needed.</translation>
     </message>
@@ -1940,7 +1975,7 @@ Examples:
         <translation>in the measurement: T = %1, 1/T = %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>in der Messung: E = %1, D = %2, B_90 = %3, B_99 = %4</source>
         <translation>in the measurement: E = %1, D = %2, B_90 = %3, B_99 = %4</translation>
     </message>

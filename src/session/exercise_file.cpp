@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "presets.h"
 #include "toml_bare_text.h"
+#include "toml_key_path.h"
 
 namespace spektralyse {
 namespace {
@@ -141,12 +142,13 @@ class ExerciseReader {
   bool CheckKeys(const toml::table& table, const std::array<std::string_view, N>& known,
                  std::string_view section) {
     // Named in the order they stand in the file.
-    std::vector<std::pair<const toml::node*, std::string>> unknown;
+    std::vector<std::pair<const toml::node*, std::vector<std::string>>> unknown;
     for (const auto& [key, node] : table) {
       if (std::find(known.begin(), known.end(), key.str()) != known.end()) continue;
-      unknown.emplace_back(&node, section.empty()
-                                      ? std::string(key.str())
-                                      : std::string(section) + "." + std::string(key.str()));
+      std::vector<std::string> parts;
+      if (!section.empty()) parts.emplace_back(section);
+      parts.emplace_back(key.str());
+      unknown.emplace_back(&node, std::move(parts));
     }
     if (unknown.empty()) return true;
     std::sort(unknown.begin(), unknown.end(), [](const auto& a, const auto& b) {
@@ -154,9 +156,9 @@ class ExerciseReader {
       const toml::source_position& q = b.first->source().begin;
       return p.line != q.line ? p.line < q.line : p.column < q.column;
     });
-    std::string names;
-    for (const auto& [node, name] : unknown) names += (names.empty() ? "" : ", ") + name;
-    return Fail(FileProblem::kUnknownKeys, unknown.front().first, std::string(section), names);
+    Fail(FileProblem::kUnknownKeys, unknown.front().first, std::string(section));
+    for (auto& [node, parts] : unknown) verdict_.keys.push_back(std::move(parts));
+    return false;
   }
 
   bool ReadFormat(const toml::table& root) {
@@ -351,7 +353,8 @@ ReadExercise ParseExerciseText(std::string_view text) {
     result.verdict.problem = FileProblem::kSyntax;
     result.verdict.line = bare->line;
     result.verdict.column = bare->column;
-    result.verdict.syntax = {SyntaxProblem::kUnexpected, SyntaxPlace::kOther, bare->character};
+    result.verdict.syntax.problem = SyntaxProblem::kUnexpected;
+    result.verdict.syntax.detail = bare->character;
     return result;
   }
   // toml++ reports a syntax error in its result, not by throwing (see
@@ -363,6 +366,12 @@ ReadExercise ParseExerciseText(std::string_view text) {
   result.verdict.line = static_cast<int>(error.source().begin.line);
   result.verdict.column = static_cast<int>(error.source().begin.column);
   result.verdict.syntax = ClassifySyntaxError(error.description());
+  if (result.verdict.syntax.problem == SyntaxProblem::kDuplicateKey) {
+    if (std::optional<std::vector<std::string>> key =
+            DuplicateKeyAt(text, result.verdict.line, result.verdict.column)) {
+      result.verdict.syntax.key = std::move(*key);
+    }
+  }
   return result;
 }
 

@@ -30,6 +30,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exercise.h"
 #include "toml_error.h"
@@ -44,7 +45,7 @@ enum class FileProblem {
   kSyntax,         // not TOML; syntax: what was wrong
   kNoFormat,       // the format version is missing
   kUnknownFormat,  // detail: the version found
-  kUnknownKeys,    // detail: their names, ", " between them
+  kUnknownKeys,    // keys: each key's parts
   kWrongType,      // the field holds another kind of value than expected
   kNotAPoint,      // an entry of points is not a pair of two numbers
   kBadChoice,      // detail: the value, which is none of the field's choices
@@ -62,6 +63,7 @@ struct FileVerdict {
   int column = 0;
   std::string field;  // "view.period", "signal.points", ...
   std::string detail;
+  std::vector<std::vector<std::string>> keys;
   ValueKind expected = ValueKind::kNumber;
   SyntaxError syntax;
   bool ok() const { return problem == FileProblem::kNone; }

@@ -1,6 +1,7 @@
 #include "toml_error.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace spektralyse {
@@ -40,6 +41,31 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+// The characters of a quoted detail: the reader writes a control
+// character as an escape, "\u0007" or one of "\b", "\t", "\n", "\f", "\r".
+std::string Unescaped(std::string_view quoted) {
+  constexpr std::string_view kLetters = "btnfr";
+  constexpr std::string_view kMeant = "\b\t\n\f\r";
+  std::string text;
+  for (std::size_t i = 0; i < quoted.size(); ++i) {
+    const std::string_view rest = quoted.substr(i);
+    unsigned code = 0;
+    if (rest.size() >= 6 && rest.starts_with("\\u") &&
+        std::from_chars(rest.data() + 2, rest.data() + 6, code, 16).ptr == rest.data() + 6 &&
+        code < 0x80) {
+      text += static_cast<char>(code);
+      i += 5;
+    } else if (rest.size() >= 2 && rest[0] == '\\' &&
+               kLetters.find(rest[1]) != std::string_view::npos) {
+      text += kMeant[kLetters.find(rest[1])];
+      ++i;
+    } else {
+      text += quoted[i];
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 SyntaxError ClassifySyntaxError(std::string_view description) {
@@ -56,14 +82,14 @@ SyntaxError ClassifySyntaxError(std::string_view description) {
   const bool number = Contains(description, "integer") || Contains(description, "floating-point");
   if (Contains(reason, "cannot redefine existing")) {
     error.problem = SyntaxProblem::kDuplicateKey;
-    error.detail = Quoted(reason);
+    if (std::string key = Quoted(reason); !key.empty()) error.key.push_back(std::move(key));
   } else if (Contains(reason, "end-of-file") || Contains(reason, "saw EOF")) {
     error.problem = SyntaxProblem::kEndOfFile;
   } else if (Contains(reason, "control character")) {
     error.problem = SyntaxProblem::kControlCharacter;
   } else if (Contains(reason, "unknown escape sequence")) {
     error.problem = SyntaxProblem::kBadEscape;
-    error.detail = Quoted(reason);
+    error.detail = Unescaped(Quoted(reason));
   } else if (Contains(reason, "could not determine value type")) {
     error.problem = SyntaxProblem::kNoValue;
   } else if (number) {
@@ -73,7 +99,7 @@ SyntaxError ClassifySyntaxError(std::string_view description) {
     error.detail.assign(1, ',');
   } else if (const std::size_t saw = reason.find("saw '"); saw != std::string_view::npos) {
     error.problem = SyntaxProblem::kUnexpected;
-    error.detail = Quoted(reason, saw);
+    error.detail = Unescaped(Quoted(reason, saw));
   }
   return error;
 }

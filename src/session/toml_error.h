@@ -7,16 +7,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace spektralyse {
 
 enum class SyntaxProblem {
   kOther,
   kEndOfFile,         // the text ends inside a value
-  kDuplicateKey,      // detail: the key given twice
-  kUnexpected,        // detail: what stands where it does not belong
+  kDuplicateKey,      // key: the key given twice
+  kUnexpected,        // detail: the character that stands where it does not belong
   kControlCharacter,  // a control character outside a comment
-  kBadEscape,         // detail: the escape sequence
+  kBadEscape,         // detail: the escape sequence, its backslash included
   kNoValue,           // no value TOML knows (a text without quotes, say)
   kBadNumber,         // a number in a form TOML does not allow
 };
@@ -27,9 +28,17 @@ enum class SyntaxPlace { kOther, kArray, kString, kTableHeader, kKeyValue, kInli
 struct SyntaxError {
   SyntaxProblem problem = SyntaxProblem::kOther;
   SyntaxPlace place = SyntaxPlace::kOther;
+  // UTF-8, the characters themselves (a control character too, which the
+  // description writes as an escape such as \u0007).
   std::string detail;
+  // The key's parts from the top ("view", "period"); empty where it is not
+  // known.
+  std::vector<std::string> key;
 };
 
+// The problem, the place and the detail; the key of kDuplicateKey is the
+// one the description names, as written where it stands, which the text
+// itself must complete (toml_key_path.h).
 SyntaxError ClassifySyntaxError(std::string_view description);
 
 }  // namespace spektralyse

@@ -22,10 +22,13 @@ constexpr long double kStripShare = 0.28L;
 constexpr int kSmallest = 20;
 constexpr int kHarmonicCount = kMaxSeriesOrder + 1;
 
-// The canvas a widget of the default window's size has, about; larger
-// widgets scale the drawing by the quarter steps they exceed it by.
-constexpr double kScaleWidth = 900.0;
-constexpr double kScaleHeight = 480.0;
+// The window that draws at scale 1; larger ones scale by the quarter
+// steps they exceed it by. The default window is 1040 x 720: its width
+// keeps it at 1. Windows of a wide screen's shape are held by their
+// height, which leaves a page at any scale some 420 logical pixels for its
+// drawing beside its scaled controls, above the canvas's smallest 380.
+constexpr double kScaleWidth = 940.0;
+constexpr double kScaleHeight = 530.0;
 constexpr double kScaleSteps = 4.0;
 
 int Rounded(long double value) { return static_cast<int>(std::floor(value + 0.5L)); }

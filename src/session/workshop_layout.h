@@ -33,11 +33,13 @@ struct WorkshopCanvas {
   bool operator==(const WorkshopCanvas&) const = default;
 };
 
-// The page's drawing scale for a canvas widget of width x height pixels:
-// everything is drawn that much larger (the canvas has width / scale
-// logical pixels), so that fonts and lines grow with the window, as for a
-// presentation; 1 up to about the default window's size, never less, so
-// the text never falls below the window's own font. Steps of a quarter.
+// The workshop's scale for its window of width x height pixels: the pages
+// are drawn that much larger (a canvas has its widget's size / scale
+// logical pixels) and the controls take fonts and sizes that much larger,
+// so that everything grows with the window, as for a presentation; 1 up to
+// a little beyond the default window (1040 x 720), never less, so the text
+// never falls below the window's own font; 2 on a full-HD screen. Steps of
+// a quarter.
 double WorkshopDrawingScale(int width, int height);
 
 // A plot's area: columns left ... left + width - 1, rows top ... top + height

@@ -28,18 +28,20 @@ QString UnknownLanguageMessage(const QString& value) {
 
 QString MissingLanguageMessage() { return Tr("Nach --lang fehlt die Sprache: de oder en."); }
 
+QString ProgramUsage() { return Tr("Aufruf: spektralyse [--lang de|en] [datei]"); }
+
 QString UnknownProgramOptionMessage(const QString& option) {
-  return Tr("Unbekannte Option »%1«. Aufruf: spektralyse [datei]").arg(option);
+  return Tr("Unbekannte Option »%1«.\n%2").arg(option, ProgramUsage());
 }
 
 QString OneFileOnlyMessage() {
-  return Tr("Bitte höchstens eine Datei angeben. Aufruf: spektralyse [datei]");
+  return Tr("Bitte höchstens eine Datei angeben.\n%1").arg(ProgramUsage());
 }
 
 QString ProgramHelpText() {
-  return Tr("Aufruf: spektralyse [--lang de|en] [datei]\n\n%1\n\n  datei         %2\n"
-            "  --lang de|en  %3\n  -h, --help    %4\n")
-      .arg(ProgramDescription(), FileArgumentText(), LanguageOptionText(), HelpOptionText());
+  return Tr("%1\n\n%2\n\n  datei         %3\n  --lang de|en  %4\n  -h, --help    %5\n")
+      .arg(ProgramUsage(), ProgramDescription(), FileArgumentText(), LanguageOptionText(),
+           HelpOptionText());
 }
 
 }  // namespace spektralyse

@@ -1,7 +1,9 @@
 #include "exercise_file_texts.h"
 
 #include <functional>
+#include <optional>
 
+#include "file_notation.h"
 #include "text_lookup.h"
 #include "verdict_texts.h"
 
@@ -52,10 +54,27 @@ string PlaceText(SyntaxPlace place) {
 }
 
 // A character the reader did not expect, as it is quoted: an end of line
-// named, not shown.
+// and a character that shows nothing named, not shown.
 string SeenText(const string& seen) {
-  if (seen == "\\n" || seen == "\\r") return TrText("das Zeilenende");
+  if (seen == "\n" || seen == "\r") return TrText("das Zeilenende");
+  if (const std::optional<InvisibleCharacter> invisible = InvisibleAtStart(seen)) {
+    return WithValues(
+        invisible->control ? TrText("das Steuerzeichen %1") : TrText("das unsichtbare Zeichen %1"),
+        {invisible->code});
+  }
   return WithValues(TrText("»%1«"), {seen});
+}
+
+// The unknown keys of a section, each by its full name.
+string UnknownKeysText(int line, const std::vector<std::vector<string>>& keys) {
+  string names;
+  for (const std::vector<string>& key : keys) {
+    if (!names.empty()) names += ", ";
+    names += WithValues(TrText("»%1«"), {KeyText(key)});
+  }
+  return WithValues(keys.size() == 1 ? TrText("Zeile %1: Unbekannte Angabe: %2.")
+                                     : TrText("Zeile %1: Unbekannte Angaben: %2."),
+                    {std::to_string(line), names});
 }
 
 // Why a file is no TOML, in the program's own words.
@@ -64,7 +83,8 @@ string SyntaxText(const SyntaxError& error) {
     case SyntaxProblem::kEndOfFile:
       return WithValues(TrText("Die Datei endet mitten in %1."), {PlaceText(error.place)});
     case SyntaxProblem::kDuplicateKey:
-      return WithValues(TrText("»%1« ist doppelt angegeben."), {error.detail});
+      if (error.key.empty()) return TrText("Hier ist ein Name doppelt angegeben.");
+      return WithValues(TrText("»%1« ist doppelt angegeben."), {KeyText(error.key)});
     case SyntaxProblem::kUnexpected:
       return WithValues(TrText("Hier steht %1, wo in %2 etwas anderes stehen muss."),
                         {SeenText(error.detail), PlaceText(error.place)});
@@ -73,7 +93,7 @@ string SyntaxText(const SyntaxError& error) {
     case SyntaxProblem::kBadEscape:
       return WithValues(TrText("Die Zeichenfolge »%1« gibt es in einem Text nicht (ein \\ wird "
                                "als \\\\ geschrieben)."),
-                        {error.detail});
+                        {VisibleText(error.detail)});
     case SyntaxProblem::kNoValue:
       return TrText(
           "Hier steht kein Wert, den die Datei kennt: Texte stehen in Anführungszeichen, "
@@ -105,6 +125,11 @@ string ChoicesOf(const string& field) {
   if (field == "view.scale") return TrText("\"lin\" und \"db\"");
   if (field == "measured.unit") return TrText("\"V\" und \"A\"");
   return TrText("\"white\", \"mono\" und \"black\"");
+}
+
+// A value a field does not allow: a text in quotes, a number as written.
+string ChoiceText(const string& field, const string& value) {
+  return field == "view.scale" || field == "view.scheme" ? QuotedText(value) : value;
 }
 
 string Where(int line, const string& field) {
@@ -221,8 +246,7 @@ string ExerciseFileMessage(const string& file_name, const FileVerdict& verdict) 
                      {verdict.detail});
       break;
     case FileProblem::kUnknownKeys:
-      detail = WithValues(TrText("Zeile %1: Unbekannte Angaben: %2."),
-                          {std::to_string(verdict.line), verdict.detail});
+      detail = UnknownKeysText(verdict.line, verdict.keys);
       break;
     case FileProblem::kWrongType:
       detail = Where(verdict.line, verdict.field) +
@@ -235,7 +259,7 @@ string ExerciseFileMessage(const string& file_name, const FileVerdict& verdict) 
     case FileProblem::kBadChoice:
       detail = Where(verdict.line, verdict.field) +
                WithValues(TrText("%1 ist nicht erlaubt; erlaubt sind %2."),
-                          {verdict.detail, ChoicesOf(verdict.field)});
+                          {ChoiceText(verdict.field, verdict.detail), ChoicesOf(verdict.field)});
       break;
     case FileProblem::kNoSignal:
       detail = TrText(
@@ -305,12 +329,14 @@ string MeasuredFileMessage(const string& file_name, const MeasuredRecord& record
                            std::to_string(record.layout.cells)});
       break;
     case MeasuredProblem::kNotANumber:
-      detail = WithValues(TrText("Zeile %1, Spalte %2: »%3« ist keine Zahl."),
-                          {std::to_string(record.line), std::to_string(record.cells), record.text});
+      detail = WithValues(
+          TrText("Zeile %1, Spalte %2: »%3« ist keine Zahl."),
+          {std::to_string(record.line), std::to_string(record.cells), VisibleText(record.text)});
       break;
     case MeasuredProblem::kTooLarge:
-      detail = WithValues(TrText("Zeile %1, Spalte %2: Die Zahl »%3« ist zu groß."),
-                          {std::to_string(record.line), std::to_string(record.cells), record.text});
+      detail = WithValues(
+          TrText("Zeile %1, Spalte %2: Die Zahl »%3« ist zu groß."),
+          {std::to_string(record.line), std::to_string(record.cells), VisibleText(record.text)});
       break;
     case MeasuredProblem::kTimeGoesBack:
       detail =

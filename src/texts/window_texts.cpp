@@ -92,6 +92,14 @@ QString NoDisplayMessage() {
       "gesetzt).");
 }
 
+QString MissingArialMessage() {
+  return Tr(
+      "SPEKTRALYSE: Die Schrift Arial ist nicht installiert, auch nicht Liberation Sans\rmit "
+      "denselben Zeichenbreiten. In einer anderen Schrift überlappen sich Texte\rim Fenster und "
+      "in den Bildern.\r\rAbhilfe: das Paket fonts-liberation installieren\r(sudo apt-get "
+      "install fonts-liberation).");
+}
+
 QString LanguageMenuText() { return QString::fromStdString(MenuText("language")); }
 
 // Each language by its own name, whatever the language spoken.

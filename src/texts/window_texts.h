@@ -57,6 +57,10 @@ QString InfoText();
 // Said when the program is started without a graphical display.
 QString NoDisplayMessage();
 
+// Said at the start when neither Arial nor Liberation Sans is installed
+// (naming the package to install).
+QString MissingArialMessage();
+
 // The menu's choice of language: "Sprache / Language" in both, and each
 // language's own name.
 QString LanguageMenuText();

@@ -25,7 +25,9 @@ WorkshopCanvasWidget::WorkshopCanvasWidget(Compute compute, QWidget* parent)
   setMinimumSize(kSmallestWidth, kSmallestHeight);
 }
 
-double WorkshopCanvasWidget::Scale() const { return WorkshopDrawingScale(width(), height()); }
+double WorkshopCanvasWidget::Scale() const {
+  return WorkshopDrawingScale(window()->width(), window()->height());
+}
 
 void WorkshopCanvasWidget::FitImage() {
   const qreal ratio = devicePixelRatioF() * Scale();

@@ -7,11 +7,12 @@
 // and reports where the mouse is, so the workshop can pick a harmonic
 // from the strip under it.
 //
-// A widget larger than the default window's page draws the page scaled up
-// (WorkshopDrawingScale): the view is computed for a canvas of the widget's
-// size divided by the scale, at the screen's density times the scale, so
-// fonts and lines grow with the window (full screen for a presentation)
-// and the layout stays that of the default size.
+// A window larger than the default draws the page scaled up
+// (WorkshopDrawingScale of the window's size): the view is computed for a
+// canvas of the widget's size divided by the scale, at the screen's
+// density times the scale, so fonts and lines grow with the window (full
+// screen for a presentation) and the layout stays that of the default
+// size.
 
 #include <QImage>
 #include <QWidget>
@@ -38,7 +39,7 @@ class WorkshopCanvasWidget final : public QWidget {
   // The view of the last drawing and its image.
   const WorkshopView& View() const { return view_; }
   const QImage& Image() const { return image_; }
-  // The drawing's scale at the widget's present size.
+  // The drawing's scale at the window's present size.
   double Scale() const;
 
  signals:

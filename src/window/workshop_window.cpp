@@ -17,7 +17,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 
+#include "arial_font.h"
+#include "scaled_style.h"
+#include "whole_text_spin_box.h"
 #include "workshop_canvas.h"
 #include "workshop_drawing.h"
 #include "workshop_period_slider.h"
@@ -28,8 +32,10 @@ namespace {
 
 constexpr int kWindowWidth = 1040;
 constexpr int kWindowHeight = 720;
-// A slider narrower than this could hardly be moved step by step.
+// At scale 1: a slider narrower than this could hardly be moved step by
+// step; the room for page 2's T, "200.00 s".
 constexpr int kSmallestSliderWidth = 160;
+constexpr int kPeriodValueWidth = 70;
 
 int IndexOf(WorkshopPage page) { return static_cast<int>(page); }
 
@@ -83,6 +89,7 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
 
   subscription_ = session_.Subscribe([this](unsigned) { session_redraw_.Schedule(); });
   ShowLinePeriod();
+  ScaleControls(1.0);
 }
 
 WorkshopWindow::~WorkshopWindow() { session_.Unsubscribe(subscription_); }
@@ -105,13 +112,12 @@ QWidget* WorkshopWindow::BuildPartialSumPage() {
   order_slider_->setObjectName(QStringLiteral("Werkstatt_N_Regler"));
   order_slider_->setRange(0, kMaxSeriesOrder);
   order_slider_->setPageStep(10);
-  order_slider_->setMinimumWidth(kSmallestSliderWidth);
   order_slider_->setValue(choices_.order);
-  order_box_ = new QSpinBox;
+  order_box_ = new WholeTextSpinBox;
   order_box_->setObjectName(QStringLiteral("Werkstatt_N_Feld"));
   order_box_->setRange(0, kMaxSeriesOrder);
   order_box_->setValue(choices_.order);
-  harmonic_box_ = new QSpinBox;
+  harmonic_box_ = new WholeTextSpinBox;
   harmonic_box_->setObjectName(QStringLiteral("Werkstatt_Harmonische"));
   harmonic_box_->setRange(kNoHarmonic, kMaxSeriesOrder);
   texts_.Bind([this] { harmonic_box_->setSpecialValueText(NoHarmonicText()); });
@@ -145,10 +151,8 @@ QWidget* WorkshopWindow::BuildLinePage() {
   period_slider_->setObjectName(QStringLiteral("Werkstatt_T_Regler"));
   period_slider_->setRange(0, kPeriodSliderSteps);
   period_slider_->setPageStep(kPeriodSliderSteps / 20);
-  period_slider_->setMinimumWidth(kSmallestSliderWidth);
   period_value_ = new QLabel;
   period_value_->setObjectName(QStringLiteral("Werkstatt_T_Wert"));
-  period_value_->setMinimumWidth(70);
   play_button_ = new QPushButton;
   play_button_->setObjectName(QStringLiteral("Werkstatt_Abspielen"));
   auto* times_period = new QRadioButton;
@@ -206,6 +210,30 @@ void WorkshopWindow::changeEvent(QEvent* event) {
     ShowSession();
   }
   QWidget::changeEvent(event);
+}
+
+void WorkshopWindow::resizeEvent(QResizeEvent* event) {
+  ScaleControls(WorkshopDrawingScale(width(), height()));
+  QWidget::resizeEvent(event);
+}
+
+void WorkshopWindow::ScaleControls(double scale) {
+  if (scale == controls_scale_) return;
+  controls_scale_ = scale;
+  // The fonts through the window, which every control inherits; the sizes
+  // of the style (a slider's handle, a radio button's circle) through a
+  // style of that scale, which each takes on its own.
+  setFont(ArialFont(static_cast<int>(std::lround(kWindowFontPixels * scale))));
+  auto* style = new ScaledStyle(scale);
+  style->setParent(this);
+  setStyle(style);
+  for (QWidget* control : findChildren<QWidget*>()) control->setStyle(style);
+  delete controls_style_;
+  controls_style_ = style;
+  const auto scaled = [scale](int size) { return static_cast<int>(std::lround(size * scale)); };
+  order_slider_->setMinimumWidth(scaled(kSmallestSliderWidth));
+  period_slider_->setMinimumWidth(scaled(kSmallestSliderWidth));
+  period_value_->setMinimumWidth(scaled(kPeriodValueWidth));
 }
 
 void WorkshopWindow::NameControls() {

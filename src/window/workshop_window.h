@@ -30,6 +30,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QStyle;
 class QTabWidget;
 class QTimer;
 
@@ -58,6 +59,7 @@ class WorkshopWindow final : public QWidget {
  protected:
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // workshop_window.cpp
@@ -65,6 +67,8 @@ class WorkshopWindow final : public QWidget {
   QWidget* BuildLinePage();
   QWidget* BuildEnergyPage();
   void NameControls();
+  // The controls' fonts and sizes at the pages' scale.
+  void ScaleControls(double scale);
   void ShowSession();
   void RedrawPage(WorkshopPage page);
   WorkshopView ComputePage(WorkshopPage page, const WorkshopCanvas& canvas);
@@ -94,6 +98,10 @@ class WorkshopWindow final : public QWidget {
   std::optional<int> hovered_harmonic_;
   // Where the window was before it went full screen.
   QRect normal_geometry_;
+  // The scale the controls are shown at, and their style at it (a child of
+  // the window, so that it outlives every control).
+  double controls_scale_ = 0.0;
+  QStyle* controls_style_ = nullptr;
 
   // Every text of the controls, for a change of language.
   TextBindings texts_;

@@ -88,8 +88,28 @@ std::vector<FileCase> Cases() {
       {"truncated", "a.spk", "format = 1\n[signal]\npoints = [[-0.5, 0], [-0.5,",
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, Spalte 28: Die Datei endet mitten "
        "in einer Liste in eckigen Klammern."},
+      // A key given twice by its full name, however it was written.
       {"a key twice", "a.spk", rectangle + "[view]\nperiod = 2\nperiod = 3\n",
-       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 6, Spalte 10: »period« ist doppelt "
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 6, Spalte 10: »view.period« ist "
+       "doppelt angegeben."},
+      {"a key twice, once in quotes", "a.spk", rectangle + "[ view ]\nperiod = 2\n\"period\" = 3\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 6, Spalte 12: »view.period« ist "
+       "doppelt angegeben."},
+      {"a dotted key over a value", "a.spk", rectangle + "[view]\nperiod = 2\nperiod.x = 3\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 6, Spalte 1: »view.period« ist "
+       "doppelt angegeben."},
+      {"a dotted key twice", "a.spk",
+       "format = 1\nview.period = 2\nview.period = 3\n" + QByteArray(kRectangle),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 3, Spalte 15: »view.period« ist "
+       "doppelt angegeben."},
+      {"a key twice in an inline table", "a.spk",
+       "format = 1\nview = { period = 2, period = 3 }\n" + QByteArray(kRectangle),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 31: »view.period« ist "
+       "doppelt angegeben."},
+      // The line "[Hinweis]" belongs to the task, and opens no section.
+      {"a key twice after a task of several lines", "a.spk",
+       "format = 1\ntask = \"\"\"\n[Hinweis]\n\"\"\"\nformat = 2\n" + QByteArray(kRectangle),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, Spalte 10: »format« ist doppelt "
        "angegeben."},
       {"a section twice", "a.spk", rectangle + "[signal]\n",
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 4, Spalte 1: »signal« ist doppelt "
@@ -109,6 +129,20 @@ std::vector<FileCase> Cases() {
       {"an unknown escape", "a.spk", "format = 1\ntitle = \"C:\\Kurs\"\n" + QByteArray(kRectangle),
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 13: Die Zeichenfolge »\\K« "
        "gibt es in einem Text nicht (ein \\ wird als \\\\ geschrieben)."},
+      // Characters that show nothing are named by their code, never shown.
+      {"an escaped control character", "a.spk",
+       "format = 1\ntitle = \"C:\\\x07\"\n" + QByteArray(kRectangle),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 13: Die Zeichenfolge "
+       "»\\<U+0007>« gibt es in einem Text nicht (ein \\ wird als \\\\ geschrieben)."},
+      {"a control character after a value", "a.spk", "format = 1 \x07\n" + QByteArray(kRectangle),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 1, Spalte 12: Hier steht das "
+       "Steuerzeichen U+0007, wo in einer Angabe »Name = Wert« etwas anderes stehen muss."},
+      {"a no-break space before a value", "a.spk",
+       "format =\xC2\xA0"
+       "1\n" +
+           QByteArray(kRectangle),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 1, Spalte 9: Hier steht das "
+       "unsichtbare Zeichen U+00A0, wo in einem Wert etwas anderes stehen muss."},
       {"no version", "a.spk", kRectangle,
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rEs fehlt die Angabe der Version: format = "
        "1."},
@@ -116,8 +150,14 @@ std::vector<FileCase> Cases() {
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 1, »format«: Die Version 2 kennt "
        "dieses Programm nicht; es liest die Version 1."},
       {"unknown keys", "a.spk", rectangle + "[view]\nperiode = 2\nfarbe = \"rot\"\n",
-       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5: Unbekannte Angaben: view.periode, "
-       "view.farbe."},
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5: Unbekannte Angaben: "
+       "»view.periode«, »view.farbe«."},
+      {"an empty key", "a.spk", "format = 1\n\"\" = 1\n" + QByteArray(kRectangle),
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2: Unbekannte Angabe: »\"\"«."},
+      {"a key with a control character", "a.spk",
+       rectangle + "[view]\n\"Farbe \\u0007\" = \"rot\"\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5: Unbekannte Angabe: "
+       "»view.\"Farbe <U+0007>\"«."},
       {"wrong type", "a.spk", rectangle + "[view]\nperiod = \"zwei\"\n",
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, »view.period«: Hier gehört eine "
        "Zahl hin."},
@@ -127,6 +167,12 @@ std::vector<FileCase> Cases() {
       {"period not in the list", "a.spk", rectangle + "[view]\nperiod = 7\n",
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, »view.period«: 7 ist nicht "
        "erlaubt; erlaubt sind 2, 2.5, 3, 3.5, 4, 5, 6, 8 und 10 (Sekunden)."},
+      {"an empty scale", "a.spk", rectangle + "[view]\nscale = \"\"\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, »view.scale«: \"\" ist nicht "
+       "erlaubt; erlaubt sind \"lin\" und \"db\"."},
+      {"a scheme with a control character", "a.spk", rectangle + "[view]\nscheme = \"rot\\t\"\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, »view.scheme«: \"rot<U+0009>\" ist "
+       "nicht erlaubt; erlaubt sind \"white\", \"mono\" und \"black\"."},
       {"table without period", "a.spk", rectangle + "[view]\ntable = true\n",
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, »view.table«: Die Tabelle der "
        "Koeffizienten gibt es nur mit einer Periode (period)."},
@@ -180,6 +226,11 @@ std::vector<FileCase> Cases() {
       {"measured, a bad line", "m.csv", "t;u\n0;0\n0.5;x1\n1;0\n",
        "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3, Spalte 2: »x1« ist keine "
        "Zahl."},
+      {"measured, a control character in a cell", "m.csv",
+       "t;u\n0;0\n0.5;\x1B"
+       "1\n1;0\n",
+       "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rZeile 3, Spalte 2: »<U+001B>1« ist "
+       "keine Zahl."},
       {"measured, no numbers", "m.csv", "nur Text\n",
        "Die Messwerte »m.csv« lassen sich nicht öffnen.\r\rSie enthalten keine Zeile mit Zahlen."},
   };

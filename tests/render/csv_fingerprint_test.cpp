@@ -42,7 +42,8 @@ long double ReadNumber(const std::string& text) {
   return value;
 }
 
-// The CSV's rows, each as its fields: a section, the index and five numbers.
+// The CSV's rows, each as its fields: a section, the index and the cells,
+// numbers or empty.
 using Rows = std::vector<std::vector<std::string>>;
 
 Rows SplitRows(const std::string& csv) {
@@ -61,19 +62,19 @@ Rows SplitRows(const std::string& csv) {
   return rows;
 }
 
-constexpr int kNumbersPerRow = 6;  // the index too
-
 // The CSV with the number at each place (counted over the rows, index
-// included) replaced by move(place, value), written as the CSV writes it.
+// included, empty cells not) replaced by move(place, value), written as the
+// CSV writes it.
 std::string Moved(const std::string& csv,
                   const std::function<long double(int, long double)>& move) {
   std::string moved = csv.substr(0, csv.find('\n') + 1);
   int place = 0;
   for (const std::vector<std::string>& row : SplitRows(csv)) {
     moved += row[0];
-    for (int column = 1; column <= kNumbersPerRow; ++column, ++place) {
+    for (std::size_t column = 1; column < row.size(); ++column) {
       moved += ',';
-      AppendScientific(moved, move(place, ReadNumber(row[column])), kSignificantDigits);
+      if (row[column].empty()) continue;
+      AppendScientific(moved, move(place++, ReadNumber(row[column])), kSignificantDigits);
     }
     moved += '\n';
   }
@@ -92,8 +93,8 @@ long double Ulps(long double x, int count) {
 std::vector<long double> Numbers(const std::string& csv) {
   std::vector<long double> numbers;
   for (const std::vector<std::string>& row : SplitRows(csv)) {
-    for (int column = 1; column <= kNumbersPerRow; ++column) {
-      numbers.push_back(ReadNumber(row[column]));
+    for (std::size_t column = 1; column < row.size(); ++column) {
+      if (!row[column].empty()) numbers.push_back(ReadNumber(row[column]));
     }
   }
   return numbers;

@@ -103,6 +103,29 @@ TEST_F(RenderCliTest, NeedsNoPlatform) {
   EXPECT_EQ(QImage(Path("x.png")).size(), QSize(1018, 714));
 }
 
+// Where "Arial" is drawn in a typeface of other widths (here: a font
+// configuration without any font), the pictures come with one warning that
+// names the package to install; numbers alone need no font and none.
+TEST_F(RenderCliTest, WarnsOnceWhereArialHasNoStandIn) {
+  const QString pictures = QStringLiteral("--png {}/a.png --workshop-png {}/b.png");
+  Finished run = Render(pictures.split(QLatin1Char(' ')));
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains(QStringLiteral("fonts-liberation"))) << run.err.toStdString();
+
+  Put("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + Path("cache").toUtf8() +
+                        "</cachedir></fontconfig>\n");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("FONTCONFIG_FILE"), Path("fonts.conf"));
+  run = Render(pictures.split(QLatin1Char(' ')), environment);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.err.count(QStringLiteral("\nAbhilfe: das Paket fonts-liberation installieren\n")),
+            1)
+      << run.err.toStdString();
+  run = Render({QStringLiteral("--csv"), QStringLiteral("{}/a.csv")}, environment);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains(QStringLiteral("fonts-liberation"))) << run.err.toStdString();
+}
+
 // The numbers of the file are the core's for the view the options ask for.
 TEST_F(RenderCliTest, CsvIsTheCoresSpectrumOfTheRequestedView) {
   const Finished run =

@@ -13,7 +13,10 @@
 //
 // The numbers were recorded once more in the form csv_fingerprint.h
 // describes, which holds on every CPU maker's x87 unit, from the same
-// output that had matched the exact hashes of the first recording.
+// output that had matched the exact hashes of the first recording; and
+// again when the CSV gave each quantity its own column, after every
+// state's numbers had been compared with the old layout's: the same text
+// in their new columns, the dB values the old ones less their largest.
 //
 // data/view_fingerprints.tsv holds one state a line: the renderer's
 // arguments, then the first 16 hex digits of the SHA-256 of the window's

@@ -1,5 +1,5 @@
 // The CSV export lists exactly the values of the signal core, with the
-// display rules of the plots.
+// display rules of the plots, each quantity in its own column.
 
 #include "spectrum_csv.h"
 
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <clocale>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,10 +21,17 @@
 namespace spektralyse {
 namespace {
 
+constexpr const char* kHeader =
+    "section,index,f_hz,re_vs,im_vs,magnitude_vs,magnitude_db,re_v,im_v,magnitude_v,phase_deg";
+
+// The numeric cells of a row in the header's order; empty ones hold nothing.
+enum Column { kF, kReVs, kImVs, kMagnitudeVs, kMagnitudeDb, kReV, kImV, kMagnitudeV, kPhase };
+constexpr int kColumns = 9;
+
 struct Row {
   std::string section;
   int index = 0;
-  long double values[5] = {};  // f, re, im, magnitude, phase
+  std::optional<long double> values[kColumns];
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -35,14 +43,32 @@ std::vector<std::string> Lines(const std::string& text) {
 
 Row ParseRow(const std::string& line) {
   std::istringstream stream(line);
-  stream.imbue(std::locale::classic());
   Row row;
   std::getline(stream, row.section, ',');
-  char comma = 0;
-  stream >> row.index;
-  for (long double& value : row.values) stream >> comma >> value;
-  EXPECT_TRUE(stream && stream.peek() == EOF) << line;
+  std::string cell;
+  std::getline(stream, cell, ',');
+  row.index = std::stoi(cell);
+  for (std::optional<long double>& value : row.values) {
+    EXPECT_TRUE(std::getline(stream, cell, ',')) << line;
+    if (cell.empty()) continue;
+    std::istringstream number(cell);
+    number.imbue(std::locale::classic());
+    long double read = 0.0L;
+    number >> read;
+    EXPECT_TRUE(number && number.peek() == EOF) << cell;
+    value = read;
+  }
+  EXPECT_EQ(stream.peek(), EOF) << line;
   return row;
+}
+
+// The cells a row fills, by their columns.
+std::vector<int> Filled(const Row& row) {
+  std::vector<int> filled;
+  for (int c = 0; c < kColumns; ++c) {
+    if (row.values[c]) filled.push_back(c);
+  }
+  return filled;
 }
 
 // The view of a preset drawn with f_max, scale and period choice.
@@ -78,7 +104,18 @@ TEST_P(SpectrumCsvTest, RowsHoldTheCoreValuesToTheLastBit) {
       Lines(SpectrumCsv(PresetView(c.preset, c.f_max, c.linear_scale, c.period)));
 
   ASSERT_EQ(lines.size(), period_chosen ? 1u + 1201u + 61u : 1u + 1201u);
-  EXPECT_EQ(lines[0], "section,index,f_hz,re,im,magnitude,phase_deg");
+  EXPECT_EQ(lines[0], kHeader);
+  // The largest magnitude of the density's samples, in dB: the rows' 0 dB.
+  long double largest_db = -1e10L;
+  for (int i = -200; i <= 1000; ++i) {
+    const long double f = i * c.f_max * 0.001L;
+    largest_db = std::max(
+        largest_db, ShowSpectrum(SpectralDensity(signal, AngularFrequency(f)), false).magnitude);
+  }
+  const std::vector<int> density_cells =
+      c.linear_scale ? std::vector<int>{kF, kReVs, kImVs, kMagnitudeVs, kPhase}
+                     : std::vector<int>{kF, kReVs, kImVs, kMagnitudeVs, kMagnitudeDb, kPhase};
+  long double top_db = -1e10L;
   for (int i = -200; i <= 1000; ++i) {
     SCOPED_TRACE(i);
     const Row row = ParseRow(lines[static_cast<std::size_t>(1 + i + 200)]);
@@ -87,11 +124,20 @@ TEST_P(SpectrumCsvTest, RowsHoldTheCoreValuesToTheLastBit) {
         ShowSpectrum(SpectralDensity(signal, AngularFrequency(f)), c.linear_scale);
     EXPECT_EQ(row.section, "density");
     EXPECT_EQ(row.index, i);
-    EXPECT_EQ(row.values[0], f);
-    EXPECT_EQ(row.values[1], u.re);
-    EXPECT_EQ(row.values[2], u.im);
-    EXPECT_EQ(row.values[3], u.magnitude);
-    EXPECT_EQ(row.values[4], u.phase);
+    ASSERT_EQ(Filled(row), density_cells);
+    EXPECT_EQ(row.values[kF], f);
+    EXPECT_EQ(row.values[kReVs], u.re);
+    EXPECT_EQ(row.values[kImVs], u.im);
+    EXPECT_EQ(row.values[kMagnitudeVs], u.linear_magnitude);
+    if (!c.linear_scale) {
+      EXPECT_EQ(row.values[kMagnitudeDb], u.magnitude - largest_db);
+      top_db = std::max(top_db, *row.values[kMagnitudeDb]);
+    }
+    EXPECT_EQ(row.values[kPhase], u.phase);
+  }
+  // The largest sample is 0 dB exactly, also where it is 1 V*s (0 dB itself).
+  if (!c.linear_scale) {
+    EXPECT_EQ(top_db, 0.0L);
   }
   if (!period_chosen) return;
   for (int n = -10; n <= 50; ++n) {
@@ -102,11 +148,12 @@ TEST_P(SpectrumCsvTest, RowsHoldTheCoreValuesToTheLastBit) {
         ShowSpectrum(SpectralDensity(signal, AngularFrequency(f)), c.linear_scale);
     EXPECT_EQ(row.section, "coefficient");
     EXPECT_EQ(row.index, n);
-    EXPECT_EQ(row.values[0], f);
-    EXPECT_EQ(row.values[1], u.re / period);
-    EXPECT_EQ(row.values[2], u.im / period);
-    EXPECT_EQ(row.values[3], u.linear_magnitude / period);
-    EXPECT_EQ(row.values[4], u.phase);
+    ASSERT_EQ(Filled(row), (std::vector<int>{kF, kReV, kImV, kMagnitudeV, kPhase}));
+    EXPECT_EQ(row.values[kF], f);
+    EXPECT_EQ(row.values[kReV], u.re / period);
+    EXPECT_EQ(row.values[kImV], u.im / period);
+    EXPECT_EQ(row.values[kMagnitudeV], u.linear_magnitude / period);
+    EXPECT_EQ(row.values[kPhase], u.phase);
   }
 }
 
@@ -114,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Views, SpectrumCsvTest,
                          ::testing::Values(CsvCase{"FirstPresetNoPeriod", 0, 5.0L, true, kNoPeriod},
                                            CsvCase{"CosinePulsePeriod4", 10, 5.0L, true, 4},
                                            CsvCase{"CosinePulseDecibel", 10, 1.0L, false, 4},
+                                           CsvCase{"FirstPresetDecibel", 0, 5.0L, false, 2},
                                            CsvCase{"LastPresetPeriod2_5", 15, 0.25L, true, 1},
                                            CsvCase{"TrianglePeriod10Decibel", 3, 2.0L, false, 8}),
                          [](const ::testing::TestParamInfo<CsvCase>& info) {
@@ -130,7 +178,9 @@ TEST(SpectrumCsv, CoefficientsAgreeWithTheTable) {
   const std::vector<std::string> lines = Lines(SpectrumCsv(view));
   for (int n = 0; n <= 15; ++n) {
     const Row row = ParseRow(lines[static_cast<std::size_t>(1 + 1201 + n + 10)]);
-    EXPECT_EQ(view.table[n][2], std::string(20, ' ') + FormatScientific(row.values[3], 6)) << n;
+    EXPECT_EQ(view.table[n][2],
+              std::string(20, ' ') + FormatScientific(*row.values[kMagnitudeV], 6))
+        << n;
   }
 }
 
@@ -142,7 +192,7 @@ TEST(SpectrumCsv, PointWhateverTheLocale) {
   std::setlocale(LC_ALL, "C");
   const std::vector<std::string> lines = Lines(csv);
   for (const std::string& line : lines) {
-    ASSERT_EQ(std::count(line.begin(), line.end(), ','), 6) << line;
+    ASSERT_EQ(std::count(line.begin(), line.end(), ','), 10) << line;
   }
   // Row i = 1000: f = f_max, written with 21 significant digits.
   EXPECT_EQ(lines[1201].substr(0, 40), "density,1000,5.00000000000000000000E+000");

@@ -55,12 +55,14 @@ def render(renderer, *arguments):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def largest_difference(desktop_csv, page_text, columns):
+def largest_difference(desktop_csv, page_text, names):
+    """The largest difference in the named columns, over the cells a row fills."""
     with open(desktop_csv, newline="", encoding="utf-8") as file:
         desktop = list(csv.reader(file))
     shown = list(csv.reader(page_text.splitlines()))
+    columns = [desktop[0].index(name) for name in names]
     return max(abs(float(a[c]) - float(b[c])) for a, b in zip(desktop[1:], shown[1:])
-               for c in columns)
+               for c in columns if a[c] != "")
 
 
 def main():
@@ -79,7 +81,8 @@ def main():
                          file.read())
             figures = page.run(TIMINGS)
             worst = largest_difference(numbers, page.run("return spektralyse.program.spectrumCsv()"),
-                                       (3, 4, 5))
+                                       ("re_vs", "im_vs", "magnitude_vs", "re_v", "im_v",
+                                        "magnitude_v"))
         finally:
             page.close()
     print("page benchmark (headless Chromium):")

@@ -157,15 +157,24 @@ def read_csv(path):
 
 
 def numbers_agree(test, desktop_rows, page_text, columns, tolerance):
-    """The numeric columns of the page's CSV equal the desktop's within tolerance."""
+    """The named numeric columns of the page's CSV equal the desktop's within
+    tolerance; a cell empty in one is empty in the other."""
     page_rows = list(csv.reader(page_text.splitlines()))
     test.assertEqual(len(page_rows), len(desktop_rows))
-    test.assertEqual(page_rows[0], desktop_rows[0])
+    header = desktop_rows[0]
+    test.assertEqual(page_rows[0], header)
     worst = 0.0
+    compared = 0
     for desktop, shown in zip(desktop_rows[1:], page_rows[1:]):
         test.assertEqual(desktop[0], shown[0])
-        for column in columns:
+        for name in columns:
+            column = header.index(name)
+            test.assertEqual(desktop[column] == "", shown[column] == "", (name, desktop[:2]))
+            if desktop[column] == "":
+                continue
             worst = max(worst, abs(float(desktop[column]) - float(shown[column])))
+            compared += 1
+    test.assertGreater(compared, 0)
     test.assertLessEqual(worst, tolerance)
     return worst
 
@@ -534,12 +543,14 @@ class FormTest(unittest.TestCase):
             render("--preset", "11", "--period", "4", "--csv", numbers, "--readouts", readouts,
                    "--partial-sum", "10")
             page_numbers = self.page.run("return spektralyse.program.spectrumCsv()")
-            worst = numbers_agree(self, read_csv(numbers), page_numbers, (3, 4, 5), 1e-15)
+            worst = numbers_agree(self, read_csv(numbers), page_numbers,
+                                  ("re_vs", "im_vs", "magnitude_vs", "re_v", "im_v",
+                                   "magnitude_v"), 1e-15)
             print(f"\n  U(f) and C_n: largest difference from the desktop {worst:.3g} V*s")
             # The workshop's numbers come from the same extended arithmetic.
             worst = numbers_agree(self, read_csv(readouts),
                                   self.page.run("return spektralyse.program.readoutsCsv(10)"),
-                                  (1,), 0.0)
+                                  ("value",), 0.0)
             print(f"  workshop readouts: largest difference {worst:.3g}")
         # The frequencies, multiples of a step in the page's binary128, are written to 21 digits
         # exactly as those multiples: the digits of no double's rounding show.

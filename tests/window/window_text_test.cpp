@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap_file.h"
+#include "font_warning.h"
 #include "message_dialogs.h"
 #include "message_texts.h"
 #include "window_placement.h"
@@ -82,6 +83,22 @@ TEST(EntryMessages, ComposedAsTheUserSeesThem) {
   // A typed text is quoted as it is, even where it looks like a placeholder.
   EXPECT_EQ(message(EntryProblem::kInvalidCharacter, EntryKind::kValue, "%1%2"),
             "Ihre Eingabe   %1%2\renthält unzulässige Zeichen!");
+}
+
+// The family the toolkit drew for "Arial" decides: a warning naming the
+// package only where it lacks Arial's widths.
+TEST(FontWarning, OnlyWhereArialIsDrawnInOtherWidths) {
+  EXPECT_EQ(FontWarning(QStringLiteral("Arial")), QString());
+  EXPECT_EQ(FontWarning(QStringLiteral("Liberation Sans")), QString());
+  for (const QString& family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"),
+                                QStringLiteral("arial"), QString()}) {
+    EXPECT_EQ(FontWarning(family).toStdString(),
+              "SPEKTRALYSE: Die Schrift Arial ist nicht installiert, auch nicht Liberation "
+              "Sans\rmit denselben Zeichenbreiten. In einer anderen Schrift überlappen sich "
+              "Texte\rim Fenster und in den Bildern.\r\rAbhilfe: das Paket fonts-liberation "
+              "installieren\r(sudo apt-get install fonts-liberation).")
+        << family.toStdString();
+  }
 }
 
 TEST(MessageDialogs, CaptionByType) {

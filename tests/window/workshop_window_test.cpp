@@ -13,12 +13,17 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "arial_font.h"
 #include "qimage_surface.h"
@@ -122,6 +127,66 @@ TEST_F(WorkshopWindowTest, DrawingScalesWithTheWindow) {
 
   QTest::mouseMove(PartialSumCanvas(), OnTheStrip(7) * scale);
   EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.harmonic, 7);
+}
+
+// The controls grow with the pages: their font is the pages' (11 pixels
+// times the scale), the slider's thickness and the radio buttons' circles
+// grow by the scale itself, the tabs, spin boxes and button with their
+// text, and both spin boxes show their widest text whole at every size;
+// back at the default size, all is as it was.
+TEST_F(WorkshopWindowTest, ControlsGrowWithThePages) {
+  auto* tabs = Control<QTabWidget>("Werkstatt_Seiten")->tabBar();
+  auto* order = Control<QSpinBox>("Werkstatt_N_Feld");
+  auto* harmonic = Control<QSpinBox>("Werkstatt_Harmonische");
+  auto* slider = Control<QSlider>("Werkstatt_T_Regler");
+  auto* radio = Control<QRadioButton>("Werkstatt_Cn");
+  const std::vector<QWidget*> controls = {
+      tabs,   Control<QSlider>("Werkstatt_N_Regler"),      order, harmonic,
+      slider, Control<QPushButton>("Werkstatt_Abspielen"), radio};
+  const auto heights = [&] {
+    std::vector<int> measured;
+    for (QWidget* control : controls) measured.push_back(control->sizeHint().height());
+    return measured;
+  };
+  const auto circle = [radio] {
+    return radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio);
+  };
+  // The room the spin boxes' edits leave beside their widest texts, their
+  // margins and their cursor (on the page that shows them).
+  const auto room_for_texts = [&] {
+    ShowPage(WorkshopPage::kPartialSums);
+    QCoreApplication::processEvents();
+    const auto room = [](const QSpinBox* box, const QString& text) {
+      return box->findChild<QLineEdit*>()->width() - 5 - box->fontMetrics().horizontalAdvance(text);
+    };
+    return std::min(room(harmonic, QStringLiteral("keine")), room(order, QStringLiteral("200")));
+  };
+  const std::vector<int> normal = heights();
+  const int normal_slider = slider->sizeHint().height();
+  const int normal_circle = circle();
+  EXPECT_GE(room_for_texts(), 0);
+
+  std::vector<int> smaller = normal;
+  for (const auto& [size, scale] : {std::pair{QSize(1300, 900), 1.25}, {QSize(1920, 1080), 2.0}}) {
+    SCOPED_TRACE(scale);
+    workshop_->resize(size);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(workshop_->Canvas(WorkshopPage::kPartialSums).Scale(), scale);
+    const std::vector<int> grown = heights();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      SCOPED_TRACE(controls[i]->metaObject()->className());
+      EXPECT_EQ(controls[i]->font().pixelSize(), std::lround(kWindowFontPixels * scale));
+      EXPECT_GT(grown[i], smaller[i]);
+    }
+    EXPECT_EQ(slider->sizeHint().height(), std::lround(normal_slider * scale));
+    EXPECT_EQ(circle(), std::lround(normal_circle * scale));
+    EXPECT_GE(room_for_texts(), 0);
+    smaller = grown;
+  }
+  workshop_->resize(1040, 720);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(heights(), normal);
+  EXPECT_EQ(harmonic->font().pixelSize(), kWindowFontPixels);
 }
 
 // F11 shows the workshop full screen and back; Escape leaves full screen

@@ -1,8 +1,8 @@
 // The workshop on a real X server (Xvfb, 1920x1080): each page as the
 // server shows it, saved as a screenshot for a person to look at
 // (SPEKTRALYSE_ARTIFACTS), with the page's drawing where the canvas lies;
-// full screen, with the height of its readouts measured in the screenshot;
-// and at its smallest size.
+// full screen, with the height of its readouts measured in the screenshot
+// and the controls grown with the pages; and at its smallest size.
 
 #include <QDir>
 #include <QImage>
@@ -47,8 +47,9 @@ class WorkshopScreenshots : public WindowTest {
     const WorkshopCanvasWidget& canvas = workshop.Canvas(page);
     const QPoint corner(30, 30);
     const QPoint on_window = canvas.mapTo(&workshop, corner) * workshop.devicePixelRatio();
-    EXPECT_EQ(saved.pixel(on_window),
-              canvas.Image().pixel(corner * canvas.Image().devicePixelRatio()));
+    // The image has the screen's device pixels; its own ratio holds the
+    // drawing's scale too.
+    EXPECT_EQ(saved.pixel(on_window), canvas.Image().pixel(corner * canvas.devicePixelRatioF()));
   }
 };
 
@@ -112,6 +113,9 @@ TEST_F(WorkshopScreenshots, FullScreenAtFullHd) {
               workshop.width(), workshop.height(), scale, kWindowFontPixels * scale, ink);
   EXPECT_GE(kWindowFontPixels * scale, 18.0);
   EXPECT_GE(ink, 18);
+  // Page 2's controls (slider, button, radio buttons), grown with the page.
+  Save(workshop, WorkshopPage::kSeriesToIntegral,
+       "workshop-full-screen-series-to-integral-1920x1080.png");
 
   QTest::keyClick(&workshop, Qt::Key_F11);
   EXPECT_FALSE(workshop.isFullScreen());
