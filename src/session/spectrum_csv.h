@@ -16,6 +16,12 @@
 // C_n = U(n / T) / T in V. Phases are in degrees. Numbers use '.' and 21
 // significant digits, enough to read every 80-bit extended value back
 // unchanged.
+//
+// Of a measurement (view.measured), three columns follow in the file's
+// units (its seconds and volts, or amperes: "file_magnitude_as",
+// "file_magnitude_a"): the frequency, |U(f)| and |C_n|.
+//
+//   ...,phase_deg,file_f_hz,file_magnitude_vs,file_magnitude_v
 
 #include <string>
 

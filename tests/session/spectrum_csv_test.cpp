@@ -184,6 +184,39 @@ TEST(SpectrumCsv, CoefficientsAgreeWithTheTable) {
   }
 }
 
+// Of a measurement, the frequency and magnitudes in its file's units follow
+// in three columns of their own: 1 s of the program is 2 us of the file,
+// 1 V of it 5 V.
+TEST(SpectrumCsv, AMeasurementInItsFilesUnits) {
+  SessionState state;
+  state.points = PresetPoints(1);
+  state.period = 4;
+  state.measured.time_scale_s = 2e-6L;
+  state.measured.voltage_scale_v = 5.0L;
+  const std::vector<std::string> lines = Lines(SpectrumCsv(ComputeView(state)));
+  EXPECT_EQ(lines[0], std::string(kHeader) + ",file_f_hz,file_magnitude_vs,file_magnitude_v");
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream stream(line);
+    for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
+    if (line.ends_with(',')) fields.emplace_back();
+    return fields;
+  };
+  const auto read = [](const std::string& text) { return std::stold(text); };
+  for (const std::size_t k : {std::size_t{250}, std::size_t{700}, std::size_t{1 + 1201 + 12}}) {
+    const std::vector<std::string> row = cells(lines[k]);
+    ASSERT_GE(row.size(), 14u) << lines[k];
+    EXPECT_NEAR(static_cast<double>(read(row[11]) / (read(row[2]) / 2e-6L)), 1.0, 1e-15);
+    const bool density = row[0] == "density";
+    const std::string& magnitude = density ? row[12] : row[13];
+    EXPECT_TRUE((density ? row[13] : row[12]).empty()) << lines[k];
+    EXPECT_NEAR(static_cast<double>(read(magnitude) /
+                                    (read(density ? row[5] : row[9]) * (density ? 1e-5L : 5.0L))),
+                1.0, 1e-15)
+        << lines[k];
+  }
+}
+
 TEST(SpectrumCsv, PointWhateverTheLocale) {
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
     GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";

@@ -333,7 +333,8 @@ class FormTest(unittest.TestCase):
         self.control("Aufgabe_Aufgabe").send_keys(Keys.CONTROL, "z")
         self.assertEqual(self.page.run("return spektralyse.program.shown().canUndo"), False)
         self.control("Aufgabe_OK").click()
-        self.assertEqual(self.page.run("return spektralyse.program.shown().hasTask"), True)
+        # The dialog's close event comes a moment after the click.
+        self.page.wait_for("spektralyse.program.shown().hasTask")
         # The focus is back on the drawing the menu was opened on.
         self.assertEqual(self.page.run("return document.activeElement.id"), "drawing")
         ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("s").perform()
