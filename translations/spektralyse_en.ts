@@ -377,7 +377,7 @@
         <translation>Drawing: Ctrl+Left and Ctrl+Right select a support point, the arrow keys move it by 0.001 (with Shift by 0.0001), Page Up and Page Down change its voltage by 0.1, Delete removes it.</translation>
     </message>
     <message>
-        <location filename="../src/texts/exercise_file_texts.cpp" line="+21"/>
+        <location filename="../src/texts/exercise_file_texts.cpp" line="+22"/>
         <source>eine Zahl</source>
         <translation>a number</translation>
     </message>
@@ -618,7 +618,22 @@
         <translation>This program does not know version %1; it reads version 1.</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="+95"/>
+        <source>Ihre erste Spalte zählt die Messwerte, und der Kopf der Datei nennt keinen Zeitabstand zwischen ihnen (etwa »Sample Interval«, »Time interval« oder »Increment«).</source>
+        <translation>Their first column counts the samples, and the file&apos;s header names no time between them (such as “Sample Interval”, “Time interval” or “Increment”).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sie haben keine Spalte mit der Zeit, und der Kopf der Datei nennt keinen Zeitabstand zwischen ihnen (etwa »Sample Interval«, »Time interval« oder »Increment«).</source>
+        <translation>They have no column of the time, and the file&apos;s header names no time between them (such as “Sample Interval”, “Time interval” or “Increment”).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zeile %1 endet nach Spalte %2; die Messwerte darüber reichen bis Spalte %3.</source>
+        <translation>Line %1 ends after column %2; the samples above it reach to column %3.</translation>
+    </message>
+    <message>
+        <location line="-273"/>
         <source>Zeile %1: Unbekannte Angaben: %2.</source>
         <translation>Line %1: unknown entries: %2.</translation>
     </message>
@@ -673,7 +688,7 @@
         <translation>Line %1, “%2”:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+35"/>
         <source>Sie stehen nicht in einer Textdatei.</source>
         <translation>They are not in a text file.</translation>
     </message>
@@ -683,22 +698,7 @@
         <translation>They contain no line of numbers.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Die Datei hat eine Spalte mit Zahlen und keine mit der Zeit, und ihr Kopf nennt keinen Zeitabstand der Messwerte (etwa »Sample Interval«, »Time interval« oder »Increment«).</source>
-        <translation>The file has one column of numbers and none of the time, and its header names no time between the samples (such as “Sample Interval”, “Time interval” or “Increment”).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Die Datei hat %1 Spalten mit Zahlen, die erste zählt die Messwerte, und ihr Kopf nennt keinen Zeitabstand zwischen ihnen (etwa »Sample Interval«, »Time interval« oder »Increment«).</source>
-        <translation>The file has %1 columns of numbers, the first counts the samples, and its header names no time between them (such as “Sample Interval”, “Time interval” or “Increment”).</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Zeile %1 hat %2 Spalten; die Messwerte darüber stehen in %3.</source>
-        <translation>Line %1 has %2 columns; the samples above it have %3.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+19"/>
         <source>Zeile %1, Spalte %2: »%3« ist keine Zahl.</source>
         <translation>Line %1, column %2: “%3” is not a number.</translation>
     </message>
@@ -708,7 +708,22 @@
         <translation>Line %1, column %2: the number “%3” is too large.</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Zeile %1: Die Zeit dieses Messwerts, aus dem Kopf der Datei berechnet, ist zu groß.</source>
+        <translation>Line %1: the time of this sample, computed from the file&apos;s header, is too large.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Sie enthalten nur einen Messwert; eine Zeitfunktion braucht mindestens zwei.</source>
+        <translation>They contain only one sample; a time function needs at least two.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zeile %1 ist länger als 1 048 576 Zeichen; so lange Zeilen schreibt keine Tabelle von Messwerten.</source>
+        <translation>Line %1 is longer than 1 048 576 characters; no table of measured values writes such long lines.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Zeile %1: Die Zeit ist kleiner als die in Zeile %2. Die Messwerte müssen nach der Zeit geordnet sein; sie werden nicht umsortiert.</source>
         <translation>Line %1: The time is earlier than the one in line %2. The measured values must be in order of time; they are not re-sorted.</translation>
     </message>
@@ -1885,17 +1900,22 @@ Examples:
         <translation>The partial sum as CSV (--partial-sum-csv) is only available with a period (--period).</translation>
     </message>
     <message>
-        <location filename="../src/texts/measured_choice_texts.cpp" line="+34"/>
+        <location filename="../src/texts/measured_choice_texts.cpp" line="+31"/>
         <source>Spalte %1</source>
         <translation>Column %1</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Messwerte »%1« haben mehrere Spalten. Welche soll geöffnet werden?</source>
         <translation>The measurements “%1” have several columns. Which one should be opened?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Die Messwerte »%1« sind eine lange Aufzeichnung: %2 Messwerte von %3 bis %4 %5. Was davon soll geöffnet werden?</source>
         <translation>The measurements “%1” are a long record: %2 samples from %3 to %4 %5. What of it should be opened?</translation>
     </message>
@@ -1915,17 +1935,17 @@ Examples:
         <translation>a time range …</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Zeitbereich in %1, von und bis mit einem Leerzeichen dazwischen (die Aufzeichnung reicht von %2 bis %3):</source>
         <translation>Time range in %1, from and to with a blank between them (the record runs from %2 to %3):</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>»%1« ist kein Zeitbereich der Aufzeichnung. Erwartet werden zwei Zahlen in %2, die erste kleiner als die zweite, zwischen %3 und %4.</source>
         <translation>“%1” is no time range of the record. Two numbers in %2 are expected, the first less than the second, between %3 and %4.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>In den Messwerten »%1« ist keine Periode zu erkennen: Sie wiederholen sich nicht mindestens zweimal gleich.</source>
         <translation>No period can be found in the measurements “%1”: they do not repeat the same at least twice.</translation>
     </message>
@@ -1938,46 +1958,6 @@ Examples:
         <location line="+5"/>
         <source>Aus »%1« wird die Spalte »%2« genommen (eine andere wählt --column).</source>
         <translation>From “%1” the column “%2” is taken (--column chooses another).</translation>
-    </message>
-    <message>
-        <location filename="../src/texts/real_unit_texts.cpp" line="+52"/>
-        <source>1 s ≙ %1</source>
-        <translation>1 s ≙ %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, 0 s ≙ %2</source>
-        <translation>%1, 0 s ≙ %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>1 Hz ≙ %1</source>
-        <translation>1 Hz ≙ %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>1 V ≙ %1</source>
-        <translation>1 V ≙ %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, 0 V ≙ %2</source>
-        <translation>%1, 0 V ≙ %2</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>in der Messung: T = %1, P = %2</source>
-        <translation>in the measurement: T = %1, P = %2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>in der Messung: T = %1, 1/T = %2</source>
-        <translation>in the measurement: T = %1, 1/T = %2</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>in der Messung: E = %1, D = %2, B_90 = %3, B_99 = %4</source>
-        <translation>in the measurement: E = %1, D = %2, B_90 = %3, B_99 = %4</translation>
     </message>
 </context>
 </TS>

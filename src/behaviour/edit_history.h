@@ -10,7 +10,7 @@
 // undone before it.
 //
 // The saved state is a position in the history: the one where a file was
-// last opened or saved, a preset chosen, or the run started. The window is
+// last opened or saved, or the run started. The window is
 // modified wherever the position differs from it, and also where the view
 // of an exercise differs from the view it was saved with (an exercise is
 // its pulse and its view); never where it shows a preset as chosen,
@@ -95,9 +95,8 @@ class EditHistory {
   std::size_t Count() const { return steps_.size(); }
   std::size_t Done() const { return done_; }
 
-  // The session's state is now what its file holds (opened or saved), or
-  // holds nothing of the user's (a preset chosen): this position and the
-  // exercise's view are the saved ones.
+  // The session's state is now what its file holds (opened or saved):
+  // this position and the exercise's view are the saved ones.
   void MarkSaved();
   // Whether the state differs from the saved one.
   bool Modified() const;

@@ -66,9 +66,9 @@ void FormBehaviour::Redo() {
 void FormBehaviour::ListChosen(Control list, int index) {
   switch (list) {
     case Control::kPresetList:
+      // A preset holds nothing of the user's: the history counts it as
+      // unchanged, and an undo back to a file opened is that file again.
       history_.Record(PresetStepText, [&] { session_.LoadPreset(index); });
-      // A preset holds nothing of the user's: nothing to save.
-      history_.MarkSaved();
       break;
     case Control::kPeriodList:
       session_.ChoosePeriod(index);

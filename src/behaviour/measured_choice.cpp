@@ -4,26 +4,11 @@
 #include <vector>
 
 #include "measured_choice_texts.h"
-#include "real_unit_texts.h"
 #include "support_points.h"
 #include "unit_words.h"
 
 namespace spektralyse {
 namespace {
-
-// The power of ten of the file's own time unit against the second, and its
-// symbol.
-int TimePower(const MeasuredRecord& record) {
-  return record.layout.time_source == TimeSource::kColumn ? record.layout.time.unit.power : 0;
-}
-std::string TimeSymbol(const MeasuredRecord& record) {
-  return record.layout.time_source == TimeSource::kColumn ? record.layout.time.unit.symbol : "s";
-}
-
-// The record's first and last time in its file's unit.
-double InFileUnit(double seconds, const MeasuredRecord& record) {
-  return seconds / std::pow(10.0, TimePower(record));
-}
 
 std::optional<std::size_t> ColumnOf(std::string_view asked, const MeasuredRecord& record) {
   for (std::size_t k = 0; k < record.columns.size(); ++k) {
@@ -37,17 +22,33 @@ std::optional<std::size_t> ColumnOf(std::string_view asked, const MeasuredRecord
   return std::nullopt;
 }
 
-// "from to" as typed: two times, the first less, within the record.
-std::optional<RecordSection> RangeOfText(std::string_view typed, const MeasuredRecord& record,
-                                         std::size_t column) {
-  std::vector<std::string_view> parts;
-  SplitCells(typed, Separator::kBlanks, parts);
-  if (parts.size() != 2) SplitCells(typed, Separator::kSemicolon, parts);
-  if (parts.size() != 2) return std::nullopt;
-  const std::optional<double> from = TimeOfText(parts[0], record);
-  const std::optional<double> to = TimeOfText(parts[1], record);
+// The times a text names, each a number with its unit after it or not:
+// "0.5 1.5", "0.5ms 1.5ms", "0.5 ms; 1.5 ms".
+std::vector<std::string> TimesTyped(std::string_view typed) {
+  std::vector<std::string_view> words;
+  SplitCells(typed, Separator::kBlanks, words);
+  std::vector<std::string> times;
+  for (std::string_view word : words) {
+    while (!word.empty() && word.back() == ';') word.remove_suffix(1);
+    if (word.empty()) continue;
+    // A unit alone belongs to the number before it.
+    if (!times.empty() && UnitOfWord(word)) {
+      times.back() += word;
+    } else {
+      times.emplace_back(word);
+    }
+  }
+  return times;
+}
+
+// The part from ... to, the first less, within the record.
+std::optional<RecordSection> RangeOf(std::string_view from_text, std::string_view to_text,
+                                     const MeasuredRecord& record, std::size_t column) {
+  const std::optional<double> from = TimeOfText(from_text, record);
+  const std::optional<double> to = TimeOfText(to_text, record);
   const ThinnedCurve& curve = record.columns[column].curve;
-  if (!from || !to || !(*from < *to) || *to <= curve.t.front() || *from >= curve.t.back()) {
+  if (!from || !to || !(*from < *to) || !(curve.t.front() < curve.t.back()) ||
+      *to <= curve.t.front() || *from >= curve.t.back()) {
     return std::nullopt;
   }
   return RecordSection{RecordSection::Kind::kRange, *from, *to};
@@ -55,9 +56,25 @@ std::optional<RecordSection> RangeOfText(std::string_view typed, const MeasuredR
 
 std::string BadRange(std::string_view typed, const MeasuredRecord& record, std::size_t column) {
   const ThinnedCurve& curve = record.columns[column].curve;
-  return BadTimeRangeMessage(std::string(typed), TimeSymbol(record),
-                             InFileUnit(curve.t.front(), record),
-                             InFileUnit(curve.t.back(), record));
+  return BadTimeRangeMessage(std::string(typed), record, curve.t.front(), curve.t.back());
+}
+
+// The range the user types, asked for; nullopt where cancelled or refused
+// (its message shown).
+std::optional<RecordSection> AskRange(const MeasuredRecord& record, std::size_t column,
+                                      MessageDialogs& dialogs) {
+  const ThinnedCurve& curve = record.columns[column].curve;
+  const std::optional<std::string> typed =
+      dialogs.AskText(TimeRangeQuestion(record, curve.t.front(), curve.t.back()),
+                      TimeRangeSuggestion(record, curve.t.front(), curve.t.back()));
+  if (!typed) return std::nullopt;
+  const std::vector<std::string> times = TimesTyped(*typed);
+  std::optional<RecordSection> range;
+  if (times.size() == 2) range = RangeOf(times[0], times[1], record, column);
+  if (!range) {
+    dialogs.Show(DialogType::kError, BadRange(*typed, record, column), DialogButtons::kOk);
+  }
+  return range;
 }
 
 }  // namespace
@@ -65,7 +82,7 @@ std::string BadRange(std::string_view typed, const MeasuredRecord& record, std::
 std::optional<double> TimeOfText(std::string_view text, const MeasuredRecord& record) {
   const std::optional<ValueWithUnit> time = ReadValueWithUnit(text);
   if (!time || (time->unit && time->unit->kind != UnitKind::kTime)) return std::nullopt;
-  const int power = time->unit ? time->unit->power : TimePower(record);
+  const int power = time->unit ? time->unit->power : TimeUnitOfFile(record).power;
   return time->value * std::pow(10.0, power);
 }
 
@@ -82,12 +99,11 @@ bool AskMeasuredChoice(FileForOpening& file, MessageDialogs& dialogs) {
     if (!chosen) return false;
     column = static_cast<std::size_t>(*chosen);
   }
-  const ThinnedCurve& curve = record.columns[column].curve;
   // A table short enough to open whole, point for point, is no record to
   // take a part of.
   const bool record_of_samples = record.samples > static_cast<std::size_t>(kMaxSupportPoints);
   const std::optional<DetectedPeriod> period =
-      record_of_samples ? DetectPeriod(curve) : std::nullopt;
+      record_of_samples ? DetectPeriod(record.columns[column].curve) : std::nullopt;
   RecordSection section;
   if (period || record.samples >= kLongRecord) {
     std::vector<std::string> choices{WholeRecordChoice()};
@@ -97,23 +113,12 @@ bool AskMeasuredChoice(FileForOpening& file, MessageDialogs& dialogs) {
     if (!chosen) return false;
     if (period && *chosen == 1) section.kind = RecordSection::Kind::kPeriod;
     if (*chosen > 0 && static_cast<std::size_t>(*chosen) + 1 == choices.size()) {
-      const double from = InFileUnit(curve.t.front(), record);
-      const double to = InFileUnit(curve.t.back(), record);
-      const std::optional<std::string> typed =
-          dialogs.AskText(TimeRangeQuestion(TimeSymbol(record), from, to),
-                          PlainNumberText(from) + " " + PlainNumberText(to));
-      if (!typed) return false;
-      const std::optional<RecordSection> range = RangeOfText(*typed, record, column);
-      if (!range) {
-        dialogs.Show(DialogType::kError, BadRange(*typed, record, column), DialogButtons::kOk);
-        return false;
-      }
+      const std::optional<RecordSection> range = AskRange(record, column, dialogs);
+      if (!range) return false;
       section = *range;
     }
   }
-  if (ChooseMeasured(file, column, section)) return true;
-  dialogs.Show(DialogType::kError, BadRange("", record, column), DialogButtons::kOk);
-  return false;
+  return ChooseMeasured(file, column, section);
 }
 
 std::string ApplyMeasuredOptions(FileForOpening& file, const MeasuredOptions& options) {
@@ -130,16 +135,17 @@ std::string ApplyMeasuredOptions(FileForOpening& file, const MeasuredOptions& op
     if (!DetectPeriod(record.columns[column].curve)) return NoPeriodMessage(name);
     section.kind = RecordSection::Kind::kPeriod;
   } else if (!options.from.empty() || !options.to.empty()) {
+    // Each time on its own ("0.5 ms" may hold a blank); one not given is
+    // the record's end.
     const ThinnedCurve& curve = record.columns[column].curve;
     const std::string from =
-        options.from.empty() ? PlainNumberText(InFileUnit(curve.t.front(), record)) : options.from;
-    const std::string to =
-        options.to.empty() ? PlainNumberText(InFileUnit(curve.t.back(), record)) : options.to;
-    const std::optional<RecordSection> range = RangeOfText(from + " " + to, record, column);
+        options.from.empty() ? TimeText(record, curve.t.front()) : options.from;
+    const std::string to = options.to.empty() ? TimeText(record, curve.t.back()) : options.to;
+    const std::optional<RecordSection> range = RangeOf(from, to, record, column);
     if (!range) return BadRange(from + " " + to, record, column);
     section = *range;
   }
-  if (!ChooseMeasured(file, column, section)) return BadRange("", record, column);
+  ChooseMeasured(file, column, section);
   return {};
 }
 

@@ -231,8 +231,8 @@ MeasuredChanges ProposeMeasuredChanges(const MeasuredSeries& series) {
     }
     changes.points.push_back(std::move(point));
   }
-  if (series.samples > static_cast<std::size_t>(kMaxSupportPoints) ||
-      series.samples > changes.points.size()) {
+  // Samples left out by the reading (on a line or a level) or by the search.
+  if (series.samples > changes.points.size() || reduced.kept.size() < fitted.size()) {
     changes.kept = static_cast<int>(changes.points.size());
     changes.deviation = reduced.deviation / changes.voltage_factor;
   }

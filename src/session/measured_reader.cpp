@@ -41,12 +41,6 @@ std::string ScaledText(std::string_view cell, int power) {
          exponent;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 }  // namespace
 
 void MeasuredReader::Feed(std::string_view bytes) {
@@ -73,11 +67,20 @@ void MeasuredReader::Feed(std::string_view bytes) {
     }
     start = end + 1;
   }
-  if (start < bytes.size()) pending_.append(bytes.substr(start));
+  if (start < bytes.size() && record_.ok()) pending_.append(bytes.substr(start));
+  // A line that never ends is no table's: refused, not kept whole.
+  if (pending_.size() > kLongestLine) {
+    Fail(MeasuredProblem::kLongLine, line_number_ + 1);
+    pending_.clear();
+  }
 }
 
 void MeasuredReader::TakeLine(std::string_view line) {
   ++line_number_;
+  if (line.size() > kLongestLine) {
+    Fail(MeasuredProblem::kLongLine, line_number_);
+    return;
+  }
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (decided_) {
     DataLine(line, line_number_);
@@ -100,11 +103,24 @@ void MeasuredReader::Decide() {
   decided_ = true;
   record_.layout = DecideLayout(prefix_);
   const TableLayout& layout = record_.layout;
-  if (layout.problem != LayoutProblem::kNone) {
-    Fail(layout.problem == LayoutProblem::kNoNumbers ? MeasuredProblem::kNoNumbers
-                                                     : MeasuredProblem::kNoTimeBase,
-         0);
-    return;
+  switch (layout.problem) {
+    case LayoutProblem::kNone:
+      break;
+    case LayoutProblem::kNoNumbers:
+      Fail(MeasuredProblem::kNoNumbers, 0);
+      return;
+    case LayoutProblem::kNoTimeBase:
+      Fail(MeasuredProblem::kNoTimeBase, 0);
+      return;
+    case LayoutProblem::kTextAmongData: {
+      // As a data line later in the file that holds no number is refused.
+      const std::size_t line = layout.first_data_line;
+      SplitCells(Trimmed(prefix_[line]), layout.separator, cells_);
+      Fail(MeasuredProblem::kNotANumber, static_cast<int>(line) + 1);
+      record_.cells = 1;
+      record_.text = cells_.empty() ? std::string() : std::string(cells_.front());
+      return;
+    }
   }
   for (const TableColumn& column : layout.channels) {
     record_.columns.push_back({column.name, column.unit, {}});
@@ -132,7 +148,8 @@ bool MeasuredReader::ReadCells(std::string_view line, Separator separator, doubl
       failure = {MeasuredProblem::kMissingCell, static_cast<int>(cells_.size()), {}};
       return std::nullopt;
     }
-    const std::optional<double> value = ReadNumber(cells_[column.cell], layout.comma_decimal);
+    // A comma is a decimal mark wherever it is no separator.
+    const std::optional<double> value = ReadNumber(cells_[column.cell], true);
     if (!value) {
       const std::string_view cell = cells_[column.cell];
       const bool too_large =
@@ -150,6 +167,10 @@ bool MeasuredReader::ReadCells(std::string_view line, Separator separator, doubl
     time = layout.time_source == TimeSource::kIndexColumn
                ? layout.start + *value * layout.interval
                : *value * std::pow(10.0, layout.time.unit.power);
+  }
+  if (!std::isfinite(time)) {
+    failure = {MeasuredProblem::kTimeTooLarge, 0, {}};
+    return false;
   }
   values_.clear();
   for (const TableColumn& column : layout.channels) {
@@ -216,6 +237,7 @@ MeasuredRecord MeasuredReader::Finish() {
   }
   if (!decided_ && record_.ok()) Decide();
   if (record_.ok() && record_.samples == 0) Fail(MeasuredProblem::kNoNumbers, 0);
+  if (record_.ok() && record_.samples == 1) Fail(MeasuredProblem::kOneSample, 0);
   for (std::size_t k = 0; k < thinnings_.size() && record_.ok(); ++k) {
     record_.columns[k].curve = thinnings_[k].Curve();
   }
@@ -223,6 +245,13 @@ MeasuredRecord MeasuredReader::Finish() {
     record_.written.clear();
   }
   return std::move(record_);
+}
+
+double FileTimeUnit::Of(double seconds) const { return seconds / std::pow(10.0, power); }
+
+FileTimeUnit TimeUnitOfFile(const MeasuredRecord& record) {
+  if (record.layout.time_source != TimeSource::kColumn) return {};
+  return {record.layout.time.unit.symbol, record.layout.time.unit.power};
 }
 
 MeasuredRecord ReadMeasuredText(std::string_view text) {

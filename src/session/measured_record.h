@@ -25,7 +25,14 @@ enum class MeasuredProblem {
   kNotANumber,    // a data line whose cell holds no number
   kTooLarge,      // a data line whose cell holds a number beyond any the program holds
   kTimeGoesBack,  // a time less than the one before
+  kTimeTooLarge,  // a sample's time beyond any number (the header's interval times its number)
+  kOneSample,     // a single sample: no pulse
+  kLongLine,      // a line longer than any table writes (kLongestLine)
 };
+
+// No table of numbers writes a line this long; a longer one is refused
+// rather than kept whole.
+inline constexpr std::size_t kLongestLine = 1024 * 1024;
 
 // The values of a record's first samples as the file writes them, scaled
 // to s and V exactly (their decimal point moved), so that a short table
@@ -57,5 +64,16 @@ struct MeasuredRecord {
 
   bool ok() const { return problem == MeasuredProblem::kNone; }
 };
+
+// The file's own time unit, in which a user names its times: the time
+// column's, or the second where the time comes from the header.
+struct FileTimeUnit {
+  std::string symbol = "s";
+  int power = 0;  // of ten, against the second
+
+  // Seconds in this unit.
+  double Of(double seconds) const;
+};
+FileTimeUnit TimeUnitOfFile(const MeasuredRecord& record);
 
 }  // namespace spektralyse

@@ -16,6 +16,9 @@ enum class Separator {
   kBlanks,  // blanks or tabs, a run of them counting as one
 };
 
+// The text without the blanks, tabs and carriage returns around it.
+std::string_view Trimmed(std::string_view text);
+
 // The cells of a line apart by the separator outside double quotes, each
 // without the blanks around it and one pair of double quotes. Empty cells
 // count (a spreadsheet writes them for its empty columns), but for runs of

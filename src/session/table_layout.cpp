@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -17,22 +18,20 @@ constexpr std::size_t kMostCells = 64;
 // Lines right above the data that may name the columns.
 constexpr int kNameRows = 4;
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 // A line's text without a comment's mark.
 std::string_view Content(std::string_view line) {
   line = Trimmed(line);
   return IsCommentLine(line) ? Trimmed(line.substr(1)) : line;
 }
 
-CellSet NumberCells(const std::vector<std::string_view>& cells, bool comma_decimal) {
+// In a table, a comma is a decimal mark wherever it is no separator (in a
+// cell apart by commas it was quoted).
+constexpr bool kCommaDecimal = true;
+
+CellSet NumberCells(const std::vector<std::string_view>& cells) {
   CellSet numbers = 0;
   for (std::size_t k = 0; k < std::min(cells.size(), kMostCells); ++k) {
-    if (ReadNumber(cells[k], comma_decimal)) numbers |= CellSet{1} << k;
+    if (ReadNumber(cells[k], kCommaDecimal)) numbers |= CellSet{1} << k;
   }
   return numbers;
 }
@@ -41,38 +40,56 @@ struct Run {
   std::size_t start = 0;  // the first line of the data
   std::size_t lines = 0;  // the run's lines with numbers
   CellSet cells = 0;      // the places of the data's numbers
+  // A line of text between data of the same places before the run: no
+  // header, but a line among the data (npos: none).
+  std::size_t text_among_data = std::string::npos;
 };
+
+using RunLines = std::vector<std::pair<std::size_t, CellSet>>;
+
+// The places where more than half of the lines have a number.
+CellSet MajorityCells(const RunLines& run) {
+  CellSet cells = 0;
+  for (std::size_t k = 0; k < kMostCells; ++k) {
+    std::size_t count = 0;
+    for (const auto& [line, numbers] : run) count += (numbers >> k) & 1u;
+    if (2 * count > run.size()) cells |= CellSet{1} << k;
+  }
+  return cells;
+}
 
 // The last run of lines with numbers, lines without any ending it. Its
 // data are at the places where more than half of its lines have a number
 // (a header beside the data has numbers on a few of them, a broken line
 // misses one), and begin with its first line that has all of them (a
 // header's line of numbers at other places stays above: "Samples: 3").
-Run LastRun(const std::vector<std::string>& lines, Separator separator, bool comma_decimal) {
+// A run before it of a few lines at the same places makes the line of text
+// after that run one among the data.
+Run LastRun(const std::vector<std::string>& lines, Separator separator) {
+  constexpr std::size_t kDataLines = 3;
   std::vector<std::string_view> cells;
-  std::vector<std::pair<std::size_t, CellSet>> run;
-  std::vector<std::pair<std::size_t, CellSet>> last;
+  RunLines run;
+  std::vector<std::pair<RunLines, std::size_t>> ended;  // with the line that ended each
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = Trimmed(lines[i]);
     if (line.empty() || IsCommentLine(line)) continue;
     SplitCells(line, separator, cells);
-    const CellSet numbers = NumberCells(cells, comma_decimal);
+    const CellSet numbers = NumberCells(cells);
     if (numbers == 0) {
-      if (!run.empty()) last = std::move(run);
+      if (!run.empty()) ended.emplace_back(std::move(run), i);
       run.clear();
       continue;
     }
     run.emplace_back(i, numbers);
   }
-  if (!run.empty()) last = std::move(run);
-  Run found;
-  found.lines = last.size();
-  for (std::size_t k = 0; k < kMostCells; ++k) {
-    std::size_t count = 0;
-    for (const auto& [line, numbers] : last) count += (numbers >> k) & 1u;
-    if (2 * count > last.size()) found.cells |= CellSet{1} << k;
+  if (run.empty() && !ended.empty()) {
+    run = std::move(ended.back().first);
+    ended.pop_back();
   }
-  for (const auto& [line, numbers] : last) {
+  Run found;
+  found.lines = run.size();
+  found.cells = MajorityCells(run);
+  for (const auto& [line, numbers] : run) {
     if ((numbers & found.cells) == found.cells) {
       found.start = line;
       break;
@@ -80,7 +97,24 @@ Run LastRun(const std::vector<std::string>& lines, Separator separator, bool com
     --found.lines;
   }
   if (found.cells == 0) found.lines = 0;
+  for (const auto& [earlier, breaking_line] : ended) {
+    if (earlier.size() >= kDataLines && MajorityCells(earlier) == found.cells) {
+      found.text_among_data = breaking_line;
+      break;
+    }
+  }
   return found;
+}
+
+// The cells of all the lines, each counted up to kMostCells.
+std::size_t CellsOfLines(const std::vector<std::string>& lines, Separator separator) {
+  std::vector<std::string_view> cells;
+  std::size_t count = 0;
+  for (const std::string& line : lines) {
+    SplitCells(Content(line), separator, cells);
+    count += std::min(cells.size(), kMostCells);
+  }
+  return count;
 }
 
 std::vector<std::size_t> Places(CellSet cells) {
@@ -245,7 +279,7 @@ std::vector<double> FirstValues(const std::vector<std::string>& lines, const Tab
     if (line.empty() || IsCommentLine(line)) continue;
     SplitCells(line, layout.separator, cells);
     if (cell >= cells.size()) break;
-    const std::optional<double> value = ReadNumber(cells[cell], layout.comma_decimal);
+    const std::optional<double> value = ReadNumber(cells[cell], kCommaDecimal);
     if (!value) break;
     values.push_back(*value);
   }
@@ -272,6 +306,7 @@ class LayoutReader {
       layout_.problem = LayoutProblem::kNoNumbers;
       return layout_;
     }
+    if (layout_.problem != LayoutProblem::kNone) return layout_;
     ReadHeader();
     NameColumns();
     ChooseTime();
@@ -281,19 +316,32 @@ class LayoutReader {
  private:
   bool ChooseSeparator() {
     Run best;
+    std::size_t best_cells = 0;
     for (const Separator separator :
          {Separator::kTab, Separator::kSemicolon, Separator::kComma, Separator::kBlanks}) {
-      // A comma in a cell apart by commas was quoted: a decimal mark too.
-      const bool comma_decimal = true;
-      const Run run = LastRun(lines_, separator, comma_decimal);
-      if (run.lines > best.lines ||
-          (run.lines == best.lines && std::popcount(run.cells) > std::popcount(best.cells))) {
+      const Run run = LastRun(lines_, separator);
+      // Of separators that read the data alike (a single column), the one
+      // that parts the header's lines most: "Sample Interval,4E-04".
+      const std::size_t cells = CellsOfLines(lines_, separator);
+      const auto better = [&] {
+        if (run.lines != best.lines) return run.lines > best.lines;
+        if (std::popcount(run.cells) != std::popcount(best.cells)) {
+          return std::popcount(run.cells) > std::popcount(best.cells);
+        }
+        return cells > best_cells;
+      };
+      if (better()) {
         best = run;
+        best_cells = cells;
         layout_.separator = separator;
-        layout_.comma_decimal = comma_decimal;
       }
     }
     if (best.lines == 0) return false;
+    if (best.text_among_data != std::string::npos) {
+      layout_.problem = LayoutProblem::kTextAmongData;
+      layout_.first_data_line = best.text_among_data;
+      return true;
+    }
     layout_.first_data_line = best.start;
     data_cells_ = Places(best.cells);
     std::vector<std::string_view> cells;
@@ -375,7 +423,7 @@ class LayoutReader {
 
   bool NamesRow(const std::vector<std::string_view>& cells) const {
     for (const std::size_t cell : data_cells_) {
-      if (!Trimmed(cells[cell]).empty() && !ReadNumber(cells[cell], layout_.comma_decimal)) {
+      if (!Trimmed(cells[cell]).empty() && !ReadNumber(cells[cell], kCommaDecimal)) {
         return true;
       }
     }

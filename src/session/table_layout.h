@@ -54,14 +54,16 @@ enum class LayoutProblem {
   kNone,
   kNoNumbers,   // no line holds a number
   kNoTimeBase,  // one column, or numbers of samples, and no time between samples
+  // A line of text among the data (first_data_line: that line).
+  kTextAmongData,
 };
 
 struct TableLayout {
   LayoutProblem problem = LayoutProblem::kNone;
   Separator separator = Separator::kComma;
-  bool comma_decimal = false;
-  std::size_t first_data_line = 0;  // among the lines decided from, from 0
-  std::size_t cells = 0;            // the cells of the first data line
+  std::size_t first_data_line =
+      0;                  // among the lines decided from, from 0 (kTextAmongData: the line)
+  std::size_t cells = 0;  // the cells of the first data line
   TimeSource time_source = TimeSource::kColumn;
   TableColumn time;  // kColumn and kIndexColumn
   std::vector<TableColumn> channels;

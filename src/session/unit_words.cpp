@@ -31,12 +31,6 @@ constexpr std::array<NamedUnit, 26> kUnits = {{
     {"samples", UnitKind::kIndex, 0, ""},  {"points", UnitKind::kIndex, 0, ""},
 }};
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The text without one pair of brackets around it.
 std::string_view WithoutBrackets(std::string_view text) {
   text = Trimmed(text);
@@ -83,7 +77,10 @@ std::optional<Unit> UnitInName(std::string_view name) {
        close = close == 0 ? std::string_view::npos : name.find_last_of(")]", close - 1)) {
     const std::size_t open = name.rfind(name[close] == ')' ? '(' : '[', close);
     if (open == std::string_view::npos) break;
-    if (std::optional<Unit> unit = UnitOfWord(name.substr(open + 1, close - open - 1))) {
+    // A simulator's probe names its node there: V(s), I(a).
+    const bool probe = open == 1 && (name[0] == 'V' || name[0] == 'I');
+    if (std::optional<Unit> unit = UnitOfWord(name.substr(open + 1, close - open - 1));
+        unit && !probe) {
       return unit;
     }
     close = open;

@@ -1,7 +1,6 @@
 #include "curve_section.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace spektralyse {
 namespace {
@@ -27,7 +26,8 @@ void AppendValueAt(const ThinnedCurve& curve, std::size_t a, double time, Thinne
 ThinnedCurve CurveSection(const ThinnedCurve& curve, double from, double to) {
   from = std::max(from, curve.t.front());
   to = std::min(to, curve.t.back());
-  assert(from < to);
+  // No time between: no section (the caller offers none of such a curve).
+  if (!(from < to)) return {};
   // The first candidate after `from`, and the first at or after `to`.
   const auto first = static_cast<std::size_t>(
       std::upper_bound(curve.t.begin(), curve.t.end(), from) - curve.t.begin());

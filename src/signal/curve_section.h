@@ -12,8 +12,8 @@ namespace spektralyse {
 // just before it (at a jump, the side inside the section), interpolated on
 // the polyline and no sample (kInterpolated) unless a candidate is there.
 // A segment cut keeps its envelope: the samples on its part lie as close to
-// its line as before. The range is clipped to the curve's times; from < to
-// after that.
+// its line as before. The range is clipped to the curve's times; where no
+// time is left between from and to, the section is empty.
 ThinnedCurve CurveSection(const ThinnedCurve& curve, double from, double to);
 
 }  // namespace spektralyse

@@ -105,12 +105,15 @@ int Compare(const Decimal& a, const Decimal& b) {
 
 }  // namespace
 
-BinaryNumber BinaryOf(long double value) {
-  constexpr int kPrecision = std::numeric_limits<long double>::digits;
+namespace {
+
+template <typename Real>
+BinaryNumber BinaryOfFormat(Real value) {
+  constexpr int kPrecision = std::numeric_limits<Real>::digits;
   // The step of the subnormal numbers and of the lowest normal binade.
-  constexpr int kLowestExponent = std::numeric_limits<long double>::min_exponent - kPrecision;
+  constexpr int kLowestExponent = std::numeric_limits<Real>::min_exponent - kPrecision;
   int power = 0;
-  const long double fraction = std::frexp(std::fabs(value), &power);  // in [0.5, 1)
+  const Real fraction = std::frexp(std::fabs(value), &power);  // in [0.5, 1)
   BinaryNumber number;
   number.exponent = std::max(power - kPrecision, kLowestExponent);
   number.significand = static_cast<Wide>(std::ldexp(fraction, power - number.exponent));
@@ -118,6 +121,11 @@ BinaryNumber BinaryOf(long double value) {
       number.significand == Wide{1} << (kPrecision - 1) && number.exponent > kLowestExponent;
   return number;
 }
+
+}  // namespace
+
+BinaryNumber BinaryOf(long double value) { return BinaryOfFormat(value); }
+BinaryNumber BinaryOf(double value) { return BinaryOfFormat(value); }
 
 Decimal ExactDecimal(const BinaryNumber& number) {
   return Expanded(number.significand, number.exponent);

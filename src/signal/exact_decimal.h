@@ -21,8 +21,9 @@ struct BinaryNumber {
   bool closer_below = false;
 };
 
-// |value| (finite) in its format's terms.
+// |value| (finite) in its format's terms: long double's or double's.
 BinaryNumber BinaryOf(long double value);
+BinaryNumber BinaryOf(double value);
 
 // A nonnegative decimal number d1.d2 d3 ... x 10^exponent.
 struct Decimal {

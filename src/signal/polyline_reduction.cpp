@@ -111,6 +111,8 @@ ReducedPolyline Search(const ThinnedCurve& curve, std::size_t most) {
   double feasible = best.deviation;
   while (feasible - too_small > tolerance) {
     const double middle = too_small + (feasible - too_small) / 2;
+    // Voltages of a few subnormal steps leave no number between the two.
+    if (middle <= too_small || middle >= feasible) break;
     std::vector<std::size_t> kept = FewestKept(curve, middle, most);
     if (kept.empty()) {
       too_small = middle;

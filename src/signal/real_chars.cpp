@@ -64,9 +64,13 @@ std::string ExpandedScientificChars(long double value, int decimals) {
   return ScientificText(SignOf(value), RoundedAt(exact, exact.exponent - decimals), decimals);
 }
 
-std::string ExpandedShortestChars(long double value) {
+namespace {
+
+// The shortest text of a number of some format, as to_chars writes it.
+template <typename Real>
+std::string ShortestOfFormat(Real value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  if (value == 0.0L) return SignOf(value) + "0";
+  if (value == 0) return SignOf(value) + "0";
   const BinaryNumber number = BinaryOf(value);
   const Decimal shortest = ShortestDecimal(number);
   const int count = static_cast<int>(shortest.digits.size());
@@ -86,6 +90,11 @@ std::string ExpandedShortestChars(long double value) {
   return fixed.size() <= scientific.size() ? fixed : scientific;
 }
 
+}  // namespace
+
+std::string ExpandedShortestChars(long double value) { return ShortestOfFormat(value); }
+std::string ExpandedShortestChars(double value) { return ShortestOfFormat(value); }
+
 // libstdc++ announces its floating-point to_chars with this macro; libc++ 14
 // (emscripten's) has none and no such to_chars.
 #if defined(__cpp_lib_to_chars)
@@ -95,8 +104,7 @@ template <typename... Format>
 std::string ToChars(long double value, int decimals, Format... format) {
   // Room for the largest extended value written out in full (4933 digits).
   std::string buffer(5000 + static_cast<std::size_t>(decimals), '\0');
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
   buffer.resize(result.ec == std::errc{} ? static_cast<std::size_t>(result.ptr - buffer.data())
                                          : 0);
   return buffer;

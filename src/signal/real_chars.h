@@ -23,5 +23,7 @@ std::string ShortestChars(long double value);
 std::string ExpandedFixedChars(long double value, int decimals);
 std::string ExpandedScientificChars(long double value, int decimals);
 std::string ExpandedShortestChars(long double value);
+// The same for a double: its own shortest text, as to_chars writes it.
+std::string ExpandedShortestChars(double value);
 
 }  // namespace spektralyse

@@ -1,5 +1,6 @@
 #include "exercise_file_texts.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -303,6 +304,29 @@ string ExerciseRulesMessage(const string& file_name, const OpenVerdict& verdict,
                                Where(0, field), where});
 }
 
+namespace {
+
+// The last cell of a data line the layout reads, from 0.
+std::size_t LastDataCell(const TableLayout& layout) {
+  std::size_t last = layout.time_source == TimeSource::kHeader ? 0 : layout.time.cell;
+  for (const TableColumn& column : layout.channels) last = std::max(last, column.cell);
+  return last;
+}
+
+// A cell as a message quotes it: what shows nothing by its code, and no more
+// than 60 characters of it.
+string QuotedCell(const string& cell) {
+  constexpr std::size_t kLongest = 60;
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < cell.size() && characters < kLongest; ++characters) {
+    ++end;
+    while (end < cell.size() && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80) ++end;
+  }
+  return VisibleText(cell.substr(0, end)) + (end < cell.size() ? "…" : "");
+}
+
+}  // namespace
+
 string MeasuredFileMessage(const string& file_name, const MeasuredRecord& record) {
   string detail;
   switch (record.problem) {
@@ -313,30 +337,45 @@ string MeasuredFileMessage(const string& file_name, const MeasuredRecord& record
       detail = TrText("Sie enthalten keine Zeile mit Zahlen.");
       break;
     case MeasuredProblem::kNoTimeBase:
-      detail = WithValues(
-          record.layout.channels.size() == 1
-              ? TrText("Die Datei hat eine Spalte mit Zahlen und keine mit der Zeit, und ihr "
-                       "Kopf nennt keinen Zeitabstand der Messwerte (etwa »Sample Interval«, "
-                       "»Time interval« oder »Increment«).")
-              : TrText("Die Datei hat %1 Spalten mit Zahlen, die erste zählt die Messwerte, und "
-                       "ihr Kopf nennt keinen Zeitabstand zwischen ihnen (etwa »Sample Interval«, "
-                       "»Time interval« oder »Increment«)."),
-          {std::to_string(record.layout.channels.size() + 1)});
+      detail = record.layout.time_source == TimeSource::kIndexColumn
+                   ? TrText(
+                         "Ihre erste Spalte zählt die Messwerte, und der Kopf der Datei nennt "
+                         "keinen Zeitabstand zwischen ihnen (etwa »Sample Interval«, »Time "
+                         "interval« oder »Increment«).")
+                   : TrText(
+                         "Sie haben keine Spalte mit der Zeit, und der Kopf der Datei nennt "
+                         "keinen Zeitabstand zwischen ihnen (etwa »Sample Interval«, »Time "
+                         "interval« oder »Increment«).");
       break;
     case MeasuredProblem::kMissingCell:
-      detail = WithValues(TrText("Zeile %1 hat %2 Spalten; die Messwerte darüber stehen in %3."),
-                          {std::to_string(record.line), std::to_string(record.cells),
-                           std::to_string(record.layout.cells)});
+      detail = WithValues(
+          TrText("Zeile %1 endet nach Spalte %2; die Messwerte darüber reichen bis Spalte %3."),
+          {std::to_string(record.line), std::to_string(record.cells),
+           std::to_string(LastDataCell(record.layout) + 1)});
       break;
     case MeasuredProblem::kNotANumber:
       detail = WithValues(
           TrText("Zeile %1, Spalte %2: »%3« ist keine Zahl."),
-          {std::to_string(record.line), std::to_string(record.cells), VisibleText(record.text)});
+          {std::to_string(record.line), std::to_string(record.cells), QuotedCell(record.text)});
       break;
     case MeasuredProblem::kTooLarge:
       detail = WithValues(
           TrText("Zeile %1, Spalte %2: Die Zahl »%3« ist zu groß."),
-          {std::to_string(record.line), std::to_string(record.cells), VisibleText(record.text)});
+          {std::to_string(record.line), std::to_string(record.cells), QuotedCell(record.text)});
+      break;
+    case MeasuredProblem::kTimeTooLarge:
+      detail = WithValues(TrText("Zeile %1: Die Zeit dieses Messwerts, aus dem Kopf der Datei "
+                                 "berechnet, ist zu groß."),
+                          {std::to_string(record.line)});
+      break;
+    case MeasuredProblem::kOneSample:
+      detail =
+          TrText("Sie enthalten nur einen Messwert; eine Zeitfunktion braucht mindestens zwei.");
+      break;
+    case MeasuredProblem::kLongLine:
+      detail = WithValues(TrText("Zeile %1 ist länger als 1 048 576 Zeichen; so lange Zeilen "
+                                 "schreibt keine Tabelle von Messwerten."),
+                          {std::to_string(record.line)});
       break;
     case MeasuredProblem::kTimeGoesBack:
       detail =

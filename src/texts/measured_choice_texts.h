@@ -21,10 +21,15 @@ std::string SectionQuestion(const std::string& file_name, const MeasuredRecord& 
 std::string WholeRecordChoice();
 std::string OnePeriodChoice(double period_s);
 std::string TimeRangeChoice();
-// The range typed as "from to" in the file's time unit.
-std::string TimeRangeQuestion(const std::string& unit, double from, double to);
-std::string BadTimeRangeMessage(const std::string& typed, const std::string& unit, double from,
-                                double to);
+// A time of the record (s) in the file's time unit, with the digits its
+// span needs.
+std::string TimeText(const MeasuredRecord& record, double seconds);
+// The range typed as "from to" in the file's time unit; the record runs
+// from first to last (s).
+std::string TimeRangeQuestion(const MeasuredRecord& record, double first, double last);
+std::string TimeRangeSuggestion(const MeasuredRecord& record, double first, double last);
+std::string BadTimeRangeMessage(const std::string& typed, const MeasuredRecord& record,
+                                double first, double last);
 std::string NoPeriodMessage(const std::string& file_name);
 
 // The renderer: a column named that the file does not have; the column it

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "number_text.h"
 #include "real_chars.h"
 #include "text_lookup.h"
 
@@ -15,13 +16,9 @@ namespace {
 string SignificantText(long double value, int digits) {
   if (value == 0.0L) return "0";
   const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
-  const int decimals = std::max(0, digits - 1 - magnitude);
-  string text = FixedChars(value, decimals);
-  if (text.find('.') != string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
-  return text == "-0" ? "0" : text;
+  return NumberWithDecimals(value, std::max(0, digits - 1 - magnitude));
+}
+return text == "-0" ? "0" : text;
 }
 
 }  // namespace
@@ -45,7 +42,14 @@ string QuantityText(long double value, const string& unit) {
   return {};
 }
 
-string PlainNumberText(long double value) { return SignificantText(value, 6); }
+string NumberWithDecimals(long double value, int decimals) {
+  string text = FixedChars(value, decimals);
+  if (text.find('.') != string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
 
 string TimeScaleNote(const MeasuredScale& scale) {
   if (scale.time_scale_s == 1.0L && scale.time_offset_s == 0.0L) return {};
@@ -78,6 +82,15 @@ namespace {
 // The units of a squared value and its time integral: "V²", "A²s".
 string Squared(const MeasuredScale& scale) { return scale.unit + "²"; }
 
+// A squared quantity takes no prefix (mV² would be a millionth of V²): four
+// significant digits, in the program's scientific form where it is far
+// from 1.
+string SquaredQuantityText(long double value, const string& unit) {
+  const long double size = std::abs(value);
+  const bool plain = value == 0.0L || (size >= 1e-3L && size < 1e4L);
+  return (plain ? SignificantText(value, 4) : FormatScientific(value, 4)) + " " + unit;
+}
+
 }  // namespace
 
 string MeasuredPartialSumReadout(const MeasuredScale& scale, long double period,
@@ -85,7 +98,7 @@ string MeasuredPartialSumReadout(const MeasuredScale& scale, long double period,
   const long double volts = scale.voltage_scale_v;
   return WithValues(TrText("in der Messung: T = %1, P = %2"),
                     {QuantityText(period * scale.time_scale_s, "s"),
-                     QuantityText(power * volts * volts, Squared(scale))});
+                     SquaredQuantityText(power * volts * volts, Squared(scale))});
 }
 
 string MeasuredLineReadout(const MeasuredScale& scale, long double period, long double spacing) {
@@ -99,7 +112,7 @@ string MeasuredEnergyReadout(const MeasuredScale& scale, long double energy, lon
   const long double volts = scale.voltage_scale_v;
   return WithValues(
       TrText("in der Messung: E = %1, D = %2, B_90 = %3, B_99 = %4"),
-      {QuantityText(energy * volts * volts * scale.time_scale_s, Squared(scale) + "s"),
+      {SquaredQuantityText(energy * volts * volts * scale.time_scale_s, Squared(scale) + "s"),
        QuantityText(duration * scale.time_scale_s, "s"),
        QuantityText(bandwidth_90 / scale.time_scale_s, "Hz"),
        QuantityText(bandwidth_99 / scale.time_scale_s, "Hz")});

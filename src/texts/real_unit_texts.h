@@ -14,9 +14,9 @@ namespace spektralyse {
 // size (p ... G) before the unit; "0 s" for 0.
 std::string QuantityText(long double value, const std::string& unit);
 
-// A number with at most six significant digits, '.' as the point, no
-// exponent for the sizes a measurement's times have ("0.00025", "12.5").
-std::string PlainNumberText(long double value);
+// A number with at most `decimals` decimals, the zeros at their end
+// dropped, '.' as the point ("0.00025", "12.5").
+std::string NumberWithDecimals(long double value, int decimals);
 
 // "1 s ≙ 10 µs": a program second in the file's time, with the file's time
 // at the program's 0 s where it is not 0 ("1 s ≙ 2 µs, 0 s ≙ 0.95 µs");

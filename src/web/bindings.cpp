@@ -53,6 +53,7 @@ EMSCRIPTEN_BINDINGS(spektralyse) {
       .function("openBegin", &WebProgram::OpenBegin)
       .function("openSlice", &WebProgram::OpenSlice)
       .function("openEnd", &WebProgram::OpenEnd)
+      .function("openFailed", &WebProgram::OpenFailed)
       .function("save", &WebProgram::Save)
       .function("saveAs", &WebProgram::SaveAs)
       .function("taskTexts", &WebProgram::TaskTexts)

@@ -282,6 +282,11 @@ void WebProgram::OpenEnd() {
   files_.OpenFile(file);
 }
 
+void WebProgram::OpenFailed(const std::string& name) {
+  reading_.reset();
+  files_.OpenFile(UnreadableFile(name, ReadProblem::kFailed));
+}
+
 void WebProgram::OpenTooLarge(const std::string& name, double size) {
   files_.OpenFile(UnreadableFile(name, ReadProblem::kTooLarge, static_cast<std::int64_t>(size)));
 }

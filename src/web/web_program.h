@@ -86,6 +86,8 @@ class WebProgram {
   void OpenBegin(const std::string& name);
   void OpenSlice(const std::string& bytes);
   void OpenEnd();
+  // The browser could not read a slice of it: refused with the reason.
+  void OpenFailed(const std::string& name);
   void Save();
   void SaveAs();
   void ShowTask();

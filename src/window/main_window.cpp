@@ -96,6 +96,8 @@ void MainWindow::ShowSession(unsigned changes) {
   if (changes & kSchemeChanged) ApplyWindowColors(shown);
   if (changes & kTableChanged) ShowTable(shown);
   if (changes & (kFileChanged | kTextsChanged)) ShowTexts();
+  // A view chosen for an opened exercise is a change to save too.
+  setWindowModified(history_.Modified());
   if (changes & kPlotsChanged) {
     // A drag draws once per round of the event loop, after the moves it got.
     if (drawing_.Dragging()) {

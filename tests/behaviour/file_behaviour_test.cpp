@@ -321,7 +321,8 @@ TEST_F(FileBehaviourTest, NoStepMergesIntoTheSavedOne) {
 TEST_F(FileBehaviourTest, AValueTypedAndNotLeftIsTakenBeforeSaveAndClose) {
   ASSERT_TRUE(Open("/kurs/stufe.spk", kTask));
   focus_.typing = EditWithFocus{{Control::kVoltage, 2}, "0.3"};
-  EXPECT_TRUE(history_.Modified() || form_.UnsavedWork());
+  EXPECT_FALSE(history_.Modified());
+  EXPECT_TRUE(form_.UnsavedWork());
   ASSERT_TRUE(files_.Save());
   ASSERT_EQ(writer_.written.size(), 1u);
   const ReadExercise saved = ParseExerciseText(writer_.written[0].second);
@@ -362,6 +363,10 @@ TEST_F(FileBehaviourTest, AViewChangedAfterOpeningAnExerciseCountsAsAChange) {
 
   form_.ListChosen(Control::kPresetList, 3);
   form_.ListChosen(Control::kPeriodList, 1);
+  EXPECT_FALSE(history_.Modified());
+  // Undone, the preset gives back the exercise as saved.
+  form_.Undo();
+  EXPECT_EQ(session_.State().file.path, "/kurs/stufe.spk");
   EXPECT_FALSE(history_.Modified());
 }
 

@@ -38,7 +38,7 @@ bool SameExercise(const Exercise& a, const Exercise& b) {
   }
   return a.title == b.title && a.task == b.task && a.preset == b.preset && a.period == b.period &&
          a.frequency_range == b.frequency_range && a.linear_scale == b.linear_scale &&
-         a.white_background == b.white_background && a.table == b.table;
+         a.white_background == b.white_background && a.table == b.table && a.measured == b.measured;
 }
 
 void OpenAs(const QTemporaryDir& folder, const char* name, const QByteArray& bytes) {

@@ -46,8 +46,8 @@ std::vector<ReadCase> ReadCases() {
        -3,
        -3},
       {"quoted scope header",
-       "\"Time (ms)\",\"CH1 (mV)\"\n\"-1\",\"+20\"\n",
-       {{"-0.001", "+0.020"}},
+       "\"Time (ms)\",\"CH1 (mV)\"\n\"-1\",\"+20\"\n\"0\",\"0\"\n",
+       {{"-0.001", "+0.020"}, {"0.000", "0.000"}},
        -3,
        -3},
       {"Python header", "# t[s] u[V]\n-5.0e-01 0.0e+00\n", {{"-5.0e-01", "0.0e+00"}}},
@@ -91,7 +91,9 @@ TEST(MeasuredReader, ReadsWhatExportsWrite) {
   for (const ReadCase& c : ReadCases()) {
     SCOPED_TRACE(c.name);
     const Read read = ReadText(c.text);
-    ASSERT_TRUE(read.record.ok()) << read.record.line << ": " << read.record.text;
+    // A case of one line is read all the same, and refused as no pulse.
+    ASSERT_TRUE(read.record.ok() || read.record.problem == MeasuredProblem::kOneSample)
+        << read.record.line << ": " << read.record.text;
     EXPECT_EQ(read.points, c.points);
     EXPECT_EQ(read.record.layout.time.unit.power, c.time_power);
     EXPECT_EQ(read.record.layout.channels.at(0).unit.power, c.voltage_power);
@@ -120,6 +122,12 @@ TEST(MeasuredReader, Refusals) {
       {"nothing", "", MeasuredProblem::kNoNumbers, 0},
       {"a NUL byte", std::string("0;0\0\n", 5), MeasuredProblem::kNotText, 0},
       {"one column, no interval", "CH1\n0.1\n0.2\n", MeasuredProblem::kNoTimeBase, 0},
+      {"one sample", "t;u\n0;0\n", MeasuredProblem::kOneSample, 0},
+      {"text among the data", "t;u\n0;0\n1;1\n2;0\nPause\n3;0\n4;1\n5;0\n",
+       MeasuredProblem::kNotANumber, 5},
+      {"a time beyond any number", "Sample Interval,1e308\nCH1\n0\n1\n0\n",
+       MeasuredProblem::kTimeTooLarge, 5},
+      {"a line without end", std::string(kLongestLine + 10, '1'), MeasuredProblem::kLongLine, 1},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
@@ -131,6 +139,16 @@ TEST(MeasuredReader, Refusals) {
   EXPECT_EQ(record.cells, 2);
   EXPECT_EQ(record.text, "x1");
   EXPECT_EQ(ReadMeasuredText("t;u\n0;0\n1;1\n0.5;0\n").other_line, 3);
+}
+
+// A simulator's probes name their nodes in brackets, which are no units:
+// V(s) is a voltage, not seconds.
+TEST(MeasuredReader, ProbesAreNoUnits) {
+  const MeasuredRecord record = ReadMeasuredText("time\tV(s)\tI(a)\n0\t1\t2\n1\t3\t4\n");
+  ASSERT_TRUE(record.ok());
+  ASSERT_EQ(record.layout.channels.size(), 2u);
+  EXPECT_EQ(record.layout.channels[0].unit.kind, UnitKind::kVoltage);
+  EXPECT_EQ(record.layout.channels[1].unit.kind, UnitKind::kVoltage);
 }
 
 }  // namespace

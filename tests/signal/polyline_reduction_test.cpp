@@ -165,5 +165,19 @@ TEST(PolylineReduction, DeviationAtTheSamplesTime) {
   EXPECT_DOUBLE_EQ(PolylineDeviation(t, u, {0, 1, 2, 6}), 1.2);
 }
 
+// Voltages of subnormal size: the bisection ends where no number lies
+// between its two bounds, instead of trying the same tolerance forever.
+TEST(PolylineReduction, SubnormalVoltagesEnd) {
+  std::vector<double> t;
+  std::vector<double> u;
+  for (int k = 0; k < 40; ++k) {
+    t.push_back(k * 0.01);
+    u.push_back((k * 7 % 5) * 1e-321);
+  }
+  const ReducedPolyline reduced = ReducePolyline(t, u, 20);
+  EXPECT_LE(reduced.kept.size(), 20u);
+  EXPECT_EQ(reduced.deviation, PolylineDeviation(t, u, reduced.kept));
+}
+
 }  // namespace
 }  // namespace spektralyse

@@ -9,7 +9,9 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -132,6 +134,33 @@ TEST(RealCharsTest, ExpandedTextsOfRandomValuesAreThoseOfToChars) {
       ASSERT_EQ(ExpandedFixedChars(value, decimals), FixedChars(value, decimals))
           << ShortestChars(value);
     }
+  }
+}
+
+// A double's own shortest text (the page writes opened measured points so),
+// as to_chars writes it: 5e-04, not the 0.0005 of printf's %g.
+TEST(RealCharsTest, ExpandedTextsOfDoublesAreThoseOfToChars) {
+  std::mt19937_64 random(17);
+  std::vector<double> values = {5e-4,
+                                0.1,
+                                2.5,
+                                1e21,
+                                1e22,
+                                123456789.0,
+                                -4.9e-324,
+                                2.2250738585072014e-308,
+                                1.7976931348623157e308,
+                                1e-7};
+  for (int k = 0; k < 20000; ++k) {
+    double value = 0.0;
+    const std::uint64_t bits = random();
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  for (const double value : values) {
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    ASSERT_EQ(ExpandedShortestChars(value), std::string(buffer, end));
   }
 }
 

@@ -428,6 +428,15 @@ TEST_F(FilesWindowTest, CtrlSSavesTheValueBeingTyped) {
   EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk* – Stufe");
 }
 
+// A period chosen for an opened exercise is a change: the caption marks it.
+TEST_F(FilesWindowTest, AViewChangeIsMarkedInTheCaption) {
+  files_.names = {Put("stufe.spk", kTask)};
+  Shortcut(Qt::Key_O);
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk – Stufe");
+  Choose("CB_T", Qt::Key_Down);
+  EXPECT_EQ(Caption(), WindowCaption() + " – stufe.spk* – Stufe");
+}
+
 // Every export of a scope, a simulator or a lab program opens in the
 // window, the first column taken where there are several, its record's
 // span filling the time range in the file's real units.

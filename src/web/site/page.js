@@ -623,7 +623,9 @@ function OpenChooser() {
 // A file chosen or dropped: read, then opened by the program, which asks
 // about unsaved points and says why a file cannot be opened.
 function OpenFile(file) {
-  if (!file) return;
+  // One file at a time: a second one chosen while the first is read waits
+  // for nothing and is let go.
+  if (!file || page.reading) return;
   if (file.size > page.program.largestFile()) {
     Act(() => page.program.openTooLarge(file.name, file.size));
     return;
@@ -631,15 +633,20 @@ function OpenFile(file) {
   // The bytes as they are, in slices, so that a scope's deep memory is read
   // in bounded memory: the program judges the encoding (UTF-8 or not).
   const SLICE = 4 * 1024 * 1024;
+  page.reading = true;
   page.program.openBegin(file.name);
   const next = (start) => {
     if (start >= file.size) {
+      page.reading = false;
       Act(() => page.program.openEnd());
       return;
     }
     file.slice(start, start + SLICE).arrayBuffer().then((bytes) => {
       page.program.openSlice(new Uint8Array(bytes));
       next(start + SLICE);
+    }).catch(() => {
+      page.reading = false;
+      Act(() => page.program.openFailed(file.name));
     });
   };
   next(0);
