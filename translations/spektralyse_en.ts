@@ -623,17 +623,17 @@
         <translation>Their first column counts the samples, and the file&apos;s header names no time between them (such as “Sample Interval”, “Time interval” or “Increment”).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sie haben keine Spalte mit der Zeit, und der Kopf der Datei nennt keinen Zeitabstand zwischen ihnen (etwa »Sample Interval«, »Time interval« oder »Increment«).</source>
         <translation>They have no column of the time, and the file&apos;s header names no time between them (such as “Sample Interval”, “Time interval” or “Increment”).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Zeile %1 endet nach Spalte %2; die Messwerte darüber reichen bis Spalte %3.</source>
         <translation>Line %1 ends after column %2; the samples above it reach to column %3.</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-275"/>
         <source>Zeile %1: Unbekannte Angaben: %2.</source>
         <translation>Line %1: unknown entries: %2.</translation>
     </message>
@@ -698,7 +698,7 @@
         <translation>They contain no line of numbers.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Zeile %1, Spalte %2: »%3« ist keine Zahl.</source>
         <translation>Line %1, column %2: “%3” is not a number.</translation>
     </message>
@@ -713,7 +713,7 @@
         <translation>Line %1: the time of this sample, computed from the file&apos;s header, is too large.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Sie enthalten nur einen Messwert; eine Zeitfunktion braucht mindestens zwei.</source>
         <translation>They contain only one sample; a time function needs at least two.</translation>
     </message>
@@ -1935,7 +1935,7 @@ Examples:
         <translation>a time range …</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Zeitbereich in %1, von und bis mit einem Leerzeichen dazwischen (die Aufzeichnung reicht von %2 bis %3):</source>
         <translation>Time range in %1, from and to with a blank between them (the record runs from %2 to %3):</translation>
     </message>
@@ -1945,7 +1945,7 @@ Examples:
         <translation>“%1” is no time range of the record. Two numbers in %2 are expected, the first less than the second, between %3 and %4.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>In den Messwerten »%1« ist keine Periode zu erkennen: Sie wiederholen sich nicht mindestens zweimal gleich.</source>
         <translation>No period can be found in the measurements “%1”: they do not repeat the same at least twice.</translation>
     </message>
@@ -1958,6 +1958,46 @@ Examples:
         <location line="+5"/>
         <source>Aus »%1« wird die Spalte »%2« genommen (eine andere wählt --column).</source>
         <translation>From “%1” the column “%2” is taken (--column chooses another).</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/real_unit_texts.cpp" line="+55"/>
+        <source>1 s ≙ %1</source>
+        <translation>1 s ≙ %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, 0 s ≙ %2</source>
+        <translation>%1, 0 s ≙ %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 Hz ≙ %1</source>
+        <translation>1 Hz ≙ %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 V ≙ %1</source>
+        <translation>1 V ≙ %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, 0 V ≙ %2</source>
+        <translation>%1, 0 V ≙ %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>in der Messung: T = %1, P = %2</source>
+        <translation>in the measurement: T = %1, P = %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>in der Messung: T = %1, 1/T = %2</source>
+        <translation>in the measurement: T = %1, 1/T = %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>in der Messung: E = %1, D = %2, B_90 = %3, B_99 = %4</source>
+        <translation>in the measurement: E = %1, D = %2, B_90 = %3, B_99 = %4</translation>
     </message>
 </context>
 </TS>

@@ -320,15 +320,15 @@ class LayoutReader {
     for (const Separator separator :
          {Separator::kTab, Separator::kSemicolon, Separator::kComma, Separator::kBlanks}) {
       const Run run = LastRun(lines_, separator);
-      // Of separators that read the data alike (a single column), the one
-      // that parts the header's lines most: "Sample Interval,4E-04".
+      // Of separators that read a single column of data alike, the one that
+      // parts the header's lines most: "Sample Interval,4E-04".
       const std::size_t cells = CellsOfLines(lines_, separator);
       const auto better = [&] {
         if (run.lines != best.lines) return run.lines > best.lines;
         if (std::popcount(run.cells) != std::popcount(best.cells)) {
           return std::popcount(run.cells) > std::popcount(best.cells);
         }
-        return cells > best_cells;
+        return std::popcount(run.cells) == 1 && cells > best_cells;
       };
       if (better()) {
         best = run;

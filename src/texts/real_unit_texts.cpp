@@ -1,5 +1,6 @@
 #include "real_unit_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "number_text.h"
@@ -17,8 +18,6 @@ string SignificantText(long double value, int digits) {
   if (value == 0.0L) return "0";
   const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
   return NumberWithDecimals(value, std::max(0, digits - 1 - magnitude));
-}
-return text == "-0" ? "0" : text;
 }
 
 }  // namespace
