@@ -35,12 +35,6 @@ EM_JS(void, DownloadOnPage, (const char* name, const char* text),
 // An exercise saved without a file of its own.
 constexpr char kNewExerciseName[] = "spektralyse.spk";
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 const char* ButtonsName(DialogButtons buttons) {
   switch (buttons) {
     case DialogButtons::kYesNo:
@@ -94,7 +88,7 @@ std::optional<int> PageDialogs::Choose(const std::string& question,
   const emscripten::val answer =
       emscripten::val::module_property("askText")(text, std::string("1"));
   if (answer.isNull() || answer.isUndefined()) return std::nullopt;
-  const std::string typed = Trimmed(answer.as<std::string>());
+  const std::string typed(Trimmed(answer.as<std::string>()));
   for (std::size_t k = 0; k < choices.size(); ++k) {
     if (typed == std::to_string(k + 1)) return static_cast<int>(k);
   }
@@ -137,7 +131,7 @@ void PageDrawing::SelectionChanged() { MarkOnPage(); }
 
 std::string PageFiles::ChooseSaveName(const std::string& suggested) {
   const std::string shown = suggested.empty() ? kNewExerciseName : FileNameOf(suggested);
-  std::string name = Trimmed(FileNameOf(AnswerOfPage("askFileName", SaveExerciseTitle(), shown)));
+  std::string name(Trimmed(FileNameOf(AnswerOfPage("askFileName", SaveExerciseTitle(), shown))));
   // A name typed without an extension gets the exercises' own, so the
   // file opens as an exercise again.
   const auto dot = name.rfind('.');
