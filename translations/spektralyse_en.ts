@@ -930,7 +930,7 @@
         <translation>log. ( -60 dB ... 0 dB )</translation>
     </message>
     <message>
-        <location filename="../src/texts/measured_change_texts.cpp" line="+63"/>
+        <location filename="../src/texts/measured_change_texts.cpp" line="+64"/>
         <source>am Anfang und am Ende je eine Stützstelle mit 0 V anfügen</source>
         <translation>add a support point with 0 V at the start and one at the end</translation>
     </message>
@@ -945,12 +945,12 @@
         <translation>add a support point with 0 V at the end</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>die Zeiten um %1 s verschieben</source>
-        <translation>shift the times by %1 s</translation>
+        <location line="+10"/>
+        <source>die Zeiten um %1 verschieben</source>
+        <translation>shift the times by %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>die Zeiten mit %1 malnehmen; die Frequenzachse damit mit dem umgekehrten Faktor %2</source>
         <translation>multiply the times by %1; the frequency axis is thus scaled by the inverse factor %2</translation>
     </message>
@@ -1960,7 +1960,7 @@ Examples:
         <translation>From “%1” the column “%2” is taken (--column chooses another).</translation>
     </message>
     <message>
-        <location filename="../src/texts/real_unit_texts.cpp" line="+55"/>
+        <location filename="../src/texts/real_unit_texts.cpp" line="+56"/>
         <source>1 s ≙ %1</source>
         <translation>1 s ≙ %1</translation>
     </message>

@@ -46,10 +46,11 @@ std::string FormCaption(const SessionState& state) {
 }
 
 std::string CaptionShown(const std::string& caption, bool modified) {
-  std::string shown = caption;
-  const std::size_t marker = shown.find("[*]");
-  if (marker != std::string::npos) shown.replace(marker, 3, modified ? "*" : "");
-  return shown;
+  const std::size_t marker = caption.find("[*]");
+  if (marker == std::string::npos) return caption;
+  std::string shown = caption.substr(0, marker);
+  if (modified) shown += '*';
+  return shown + caption.substr(marker + 3);
 }
 
 }  // namespace spektralyse

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "real_chars.h"
+#include "real_unit_texts.h"
 #include "text_lookup.h"
 
 namespace spektralyse {
@@ -69,18 +70,21 @@ string ZeroEndsText(const MeasuredChanges& changes) {
 string ChangesList(const MeasuredChanges& changes) {
   string list;
   if (changes.shift != 0.0L) {
-    list += Item(WithValues(TrText("die Zeiten um %1 s verschieben"),
-                            {NumberText(changes.shift, 6)}));
+    // A record stretched from micro- or milliseconds is shifted by as
+    // small a time: named with its prefix and every digit of it.
+    const string shift = changes.time_factor > 1.0L ? QuantityText(changes.shift, "s", 7)
+                                                    : NumberText(changes.shift, 6) + " s";
+    list += Item(WithValues(TrText("die Zeiten um %1 verschieben"), {shift}));
   }
   if (changes.time_factor != 1.0L) {
-    list += Item(WithValues(TrText("die Zeiten mit %1 malnehmen; die Frequenzachse damit mit dem "
-                                   "umgekehrten Faktor %2"),
-                            {FactorText(changes.time_factor),
-                             FactorText(1.0L / changes.time_factor)}));
+    list +=
+        Item(WithValues(TrText("die Zeiten mit %1 malnehmen; die Frequenzachse damit mit dem "
+                               "umgekehrten Faktor %2"),
+                        {FactorText(changes.time_factor), FactorText(1.0L / changes.time_factor)}));
   }
   if (changes.baseline != 0.0L) {
-    list += Item(WithValues(TrText("die Grundlinie von %1 V abziehen"),
-                            {NumberText(changes.baseline, 6)}));
+    list += Item(
+        WithValues(TrText("die Grundlinie von %1 V abziehen"), {NumberText(changes.baseline, 6)}));
   }
   if (changes.voltage_factor != 1.0L) {
     list += Item(WithValues(TrText("die Spannungen mit %1 malnehmen"),

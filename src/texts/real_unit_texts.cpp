@@ -22,20 +22,21 @@ string SignificantText(long double value, int digits) {
 
 }  // namespace
 
-string QuantityText(long double value, const string& unit) {
+string QuantityText(long double value, const string& unit, int digits) {
   struct Prefix {
     int power;
     const char* symbol;
   };
   constexpr Prefix kPrefixes[] = {{9, "G"},  {6, "M"},  {3, "k"},  {0, ""},
                                   {-3, "m"}, {-6, "µ"}, {-9, "n"}, {-12, "p"}};
-  if (value == 0.0L || !std::isfinite(value)) return SignificantText(value, 4) + " " + unit;
+  if (value == 0.0L || !std::isfinite(value)) return SignificantText(value, digits) + " " + unit;
   const long double size = std::abs(value);
   for (const Prefix& prefix : kPrefixes) {
     const long double scaled = value / std::pow(10.0L, prefix.power);
-    // Rounded to four digits, 999.95 is 1000 of this prefix: the larger one.
-    if (size >= std::pow(10.0L, prefix.power) * 0.99995L || prefix.power == -12) {
-      return SignificantText(scaled, 4) + " " + prefix.symbol + unit;
+    // Rounded, 999.95 is 1000 of this prefix (four digits): the larger one.
+    const long double rounding = 0.5L * std::pow(10.0L, 1 - digits);
+    if (size >= std::pow(10.0L, prefix.power) * (1.0L - rounding) || prefix.power == -12) {
+      return SignificantText(scaled, digits) + " " + prefix.symbol + unit;
     }
   }
   return {};

@@ -10,9 +10,9 @@
 
 namespace spektralyse {
 
-// The value with at most four significant digits and the prefix of its
+// The value with at most `digits` significant digits and the prefix of its
 // size (p ... G) before the unit; "0 s" for 0.
-std::string QuantityText(long double value, const std::string& unit);
+std::string QuantityText(long double value, const std::string& unit, int digits = 4);
 
 // A number with at most `decimals` decimals, the zeros at their end
 // dropped, '.' as the point ("0.00025", "12.5").

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "exercise_files.h"
+#include "measured_change_texts.h"
 #include "measured_choice_texts.h"
 
 namespace spektralyse {
@@ -99,6 +100,20 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ExportFormatsTest, ::testing::ValuesIn(Expect
                            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), "_");
                            return name.toStdString();
                          });
+
+// A record of microseconds is stretched, and shifted by as small a time,
+// which the question names with its prefix and every digit.
+TEST(ExportChangesTest, AStretchedRecordsShiftIsNamedExactly) {
+  const FileForOpening file = ReadFileForOpening(FormatsFolder() + "rigol_ds1054z.csv");
+  ASSERT_TRUE(file.refused.empty());
+  EXPECT_EQ(MeasuredChangesQuestion("rigol_ds1054z.csv", file.changes),
+            "Die Messwerte »rigol_ds1054z.csv« lassen sich nur geändert öffnen:\r– die Zeiten um "
+            "-950 ns verschieben\r– die Zeiten mit 500000 malnehmen; die Frequenzachse damit mit "
+            "dem umgekehrten Faktor 0.000002\r– die Spannungen mit 0.2 malnehmen\r– die 40 "
+            "Messwerte auf 6 Stützstellen verringern (erlaubt sind höchstens 20;\r   die erste "
+            "und die letzte bleiben), größte Abweichung von den Messwerten: 0 V\r\rSollen sie so "
+            "geändert geöffnet werden? Mit »Nein« bleibt alles, wie es war.");
+}
 
 // A deep memory's export, far beyond what fits in memory as text: fed in
 // pieces as a file is read, a million samples of two channels keep only
