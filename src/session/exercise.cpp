@@ -46,13 +46,7 @@ Exercise ExerciseOf(const SessionState& state) {
   exercise.preset = state.preset;
   exercise.points = WrittenPointsOf(state.points);
   exercise.measured = state.measured;
-  const ExerciseView view = ExerciseViewOf(state);
-  exercise.period = view.period;
-  exercise.frequency_range = view.frequency_range;
-  exercise.linear_scale = view.linear_scale;
-  exercise.white_background = view.white_background;
-  exercise.color_mode = view.color_mode;
-  exercise.table = view.table;
+  static_cast<ExerciseView&>(exercise) = ExerciseViewOf(state);
   return exercise;
 }
 

@@ -23,22 +23,6 @@ struct WrittenPoint {
   int line = 0;
 };
 
-struct Exercise {
-  std::string title;  // empty: none
-  std::string task;   // empty: none
-  int preset = kNoPreset;
-  int preset_line = 0;  // the line of the preset in its file (0: none)
-  std::vector<WrittenPoint> points;
-  int period = kNoPeriod;
-  int frequency_range = kDefaultFrequencyRange;
-  bool linear_scale = true;
-  bool white_background = true;
-  bool color_mode = true;
-  bool table = false;
-  // The real units of a measurement the pulse was made from.
-  MeasuredScale measured;
-};
-
 // The view an exercise keeps beside its pulse, as its file holds it.
 struct ExerciseView {
   int period = kNoPeriod;
@@ -48,6 +32,17 @@ struct ExerciseView {
   bool color_mode = true;
   bool table = false;
   bool operator==(const ExerciseView&) const = default;
+};
+
+// The pulse, the texts and the view (ExerciseView's fields).
+struct Exercise : ExerciseView {
+  std::string title;  // empty: none
+  std::string task;   // empty: none
+  int preset = kNoPreset;
+  int preset_line = 0;  // the line of the preset in its file (0: none)
+  std::vector<WrittenPoint> points;
+  // The real units of a measurement the pulse was made from.
+  MeasuredScale measured;
 };
 
 // The view of a state, as a file can hold it: a state whose frequency list

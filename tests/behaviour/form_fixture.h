@@ -11,10 +11,11 @@
 
 #include "edit_history.h"
 #include "form_behaviour.h"
+#include "scripted_choices.h"
 
 namespace spektralyse {
 
-class ScriptedDialogs final : public MessageDialogs {
+class ScriptedDialogs final : public MessageDialogs, public ScriptedChoices {
  public:
   DialogAnswer Show(DialogType, const std::string& text, DialogButtons buttons) override {
     shown.push_back(text);
@@ -34,19 +35,12 @@ class ScriptedDialogs final : public MessageDialogs {
   std::optional<int> Choose(const std::string& question,
                             const std::vector<std::string>& offered) override {
     shown.push_back(question);
-    offers.push_back(offered);
-    if (choices.empty()) return 0;
-    const std::optional<int> answer = choices.front();
-    choices.pop_front();
-    return answer;
+    return NextChoice(offered);
   }
   std::optional<std::string> AskText(const std::string& question,
                                      const std::string& suggested) override {
     shown.push_back(question);
-    if (texts.empty()) return suggested;
-    const std::optional<std::string> answer = texts.front();
-    texts.pop_front();
-    return answer;
+    return NextText(suggested);
   }
 
   std::deque<DialogAnswer> answers;
@@ -54,11 +48,6 @@ class ScriptedDialogs final : public MessageDialogs {
   std::vector<std::pair<int, int>> positions;
   std::vector<ExerciseTexts> tasks_shown;
   std::optional<ExerciseTexts> task_edited;  // the edit's answer; nullopt: cancelled
-  // The answers of choices and texts asked for (none left: the first choice,
-  // the suggestion), and what was offered.
-  std::deque<std::optional<int>> choices;
-  std::deque<std::optional<std::string>> texts;
-  std::vector<std::vector<std::string>> offers;
 };
 
 class RecordingFocus final : public FormFocus {

@@ -18,6 +18,7 @@
 #include "file_texts.h"
 #include "message_dialogs.h"
 #include "screen_access.h"
+#include "scripted_choices.h"
 
 namespace spektralyse {
 
@@ -28,7 +29,7 @@ struct ShownDialog {
   std::optional<QPoint> position;
 };
 
-class ScriptedDialogs final : public MessageDialogs {
+class ScriptedDialogs final : public MessageDialogs, public ScriptedChoices {
  public:
   DialogAnswer Show(DialogType type, const std::string& text, DialogButtons buttons) override {
     return Record({type, text, buttons, std::nullopt});
@@ -53,30 +54,18 @@ class ScriptedDialogs final : public MessageDialogs {
   }
 
   // The choice's question is recorded as a question, but its answer comes
-  // from choices (none left: the first choice).
+  // from the script of choices.
   std::optional<int> Choose(const std::string& question,
                             const std::vector<std::string>& offered) override {
     shown.push_back({DialogType::kConfirmation, question, DialogButtons::kOk, std::nullopt});
-    offers.push_back(offered);
-    if (choices.empty()) return 0;
-    const std::optional<int> answer = choices.front();
-    choices.pop_front();
-    return answer;
+    return NextChoice(offered);
   }
   std::optional<std::string> AskText(const std::string& question,
                                      const std::string& suggested) override {
     shown.push_back({DialogType::kConfirmation, question, DialogButtons::kOk, std::nullopt});
-    if (texts.empty()) return suggested;
-    const std::optional<std::string> answer = texts.front();
-    texts.pop_front();
-    return answer;
+    return NextText(suggested);
   }
 
-  // Answers of the choices (nullopt: cancelled) and of the texts asked for
-  // (none left: the suggestion), and what was offered to choose from.
-  std::deque<std::optional<int>> choices;
-  std::deque<std::optional<std::string>> texts;
-  std::vector<std::vector<std::string>> offers;
   // Answers for the next dialogs; when none is left, OK for an OK dialog
   // and a closed dialog for a question.
   std::deque<DialogAnswer> answers;
