@@ -125,31 +125,49 @@ std::vector<std::size_t> Places(CellSet cells) {
   return places;
 }
 
-// A column's name as a user reads it: UTF-8 (Latin-1 turned into it), no
-// quotes, no control characters, no "DEF=" before it.
+// The code point of a whole, well-formed UTF-8 sequence at text[i] (not
+// overlong, no surrogate, at most U+10FFFF), and its length; a length of 0
+// where there is none.
+std::pair<char32_t, std::size_t> Utf8At(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  const unsigned char lead = byte(0);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || i + length > text.size()) return {0, 0};
+  char32_t code = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return {0, 0};
+    code = code << 6 | (byte(k) & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    return {0, 0};
+  }
+  return {code, length};
+}
+
+// A column's name as a user reads it: UTF-8 (a byte of no UTF-8 sequence
+// read as Latin-1), without quotes, control characters (C1's too) or
+// "DEF=" before it.
 std::string CleanName(std::string_view cell) {
   cell = Trimmed(cell);
   if (cell.starts_with("DEF=")) cell.remove_prefix(4);
   std::string name;
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    const auto c = static_cast<unsigned char>(cell[i]);
-    if (c == '"' || c < 0x20 || c == 0x7F) continue;
-    if (c < 0x80) {
-      name += static_cast<char>(c);
-      continue;
+  for (std::size_t i = 0; i < cell.size();) {
+    auto [code, length] = Utf8At(cell, i);
+    if (length == 0) {
+      code = static_cast<unsigned char>(cell[i]);
+      length = 1;
     }
-    // A whole UTF-8 sequence stays; a lone byte is Latin-1.
-    std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-    bool sequence = length > 0 && i + length <= cell.size();
-    for (std::size_t k = 1; sequence && k < length; ++k) {
-      sequence = (static_cast<unsigned char>(cell[i + k]) & 0xC0) == 0x80;
-    }
-    if (sequence) {
-      name.append(cell.substr(i, length));
-      i += length - 1;
+    const std::size_t at = i;
+    i += length;
+    if (code == '"' || code < 0x20 || (code >= 0x7F && code <= 0x9F)) continue;
+    if (code < 0x80) {
+      name += static_cast<char>(code);
+    } else if (length > 1) {
+      name.append(cell.substr(at, length));
     } else {
-      name += static_cast<char>(0xC0 | (c >> 6));
-      name += static_cast<char>(0x80 | (c & 0x3F));
+      name += static_cast<char>(0xC0 | (code >> 6));
+      name += static_cast<char>(0x80 | (code & 0x3F));
     }
   }
   return std::string(Trimmed(name));

@@ -151,5 +151,17 @@ TEST(MeasuredReader, ProbesAreNoUnits) {
   EXPECT_EQ(record.layout.channels[1].unit.kind, UnitKind::kVoltage);
 }
 
+// Names as a user reads them: a byte of no UTF-8 sequence is Latin-1 (an
+// old lab program's ä), control characters go (C1's too), and so do quotes.
+TEST(MeasuredReader, NamesAreReadableText) {
+  const MeasuredRecord record = ReadMeasuredText(
+      "Zeit;Stromst\xE4rke;\"CH\x9E"
+      "2\x07\"\n0;1;2\n1;3;4\n");
+  ASSERT_TRUE(record.ok());
+  ASSERT_EQ(record.columns.size(), 2u);
+  EXPECT_EQ(record.columns[0].name, "Stromst\xC3\xA4rke");
+  EXPECT_EQ(record.columns[1].name, "CH2");
+}
+
 }  // namespace
 }  // namespace spektralyse
