@@ -12,16 +12,22 @@ case "$mode" in
   start | web | test) ;;
   *) echo "Aufruf: $0 start|web|test" >&2; exit 2 ;;
 esac
+
+# The test command names its stages, each with the seconds since its start.
+started=$(date +%s)
+section() {
+  [ "$mode" != test ] || echo "== $(($(date +%s) - started)) s: $*"
+}
 cd "$(dirname "$0")"
 
 # The browser's build: emscripten, whose optimizer runs on node, and
 # Debian's own Python for the catalogue's table and the page's server (the
 # test command adds the same and the browser to test the page in).
 if [ "$mode" = web ]; then
-  packages=(cmake make emscripten node-acorn nodejs python3 libtomlplusplus-dev)
+  packages=(cmake ninja-build emscripten node-acorn nodejs python3 libtomlplusplus-dev)
 else
-  packages=(g++ make cmake qt6-base-dev qt6-svg-dev libtomlplusplus-dev fonts-liberation libgtest-dev
-    libbenchmark-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev python3)
+  packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libtomlplusplus-dev fonts-liberation
+    libgtest-dev libbenchmark-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev python3)
 fi
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth locales clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
@@ -29,6 +35,7 @@ if [ "$mode" = test ]; then
     emscripten node-acorn nodejs chromium chromium-driver python3-selenium)
 fi
 
+section "Pakete"
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
@@ -50,6 +57,8 @@ if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; 
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# New build trees are Ninja's; one made before keeps its generator.
+export CMAKE_GENERATOR=Ninja
 
 # The browser's site into build-web/site. Debian's node does not look in
 # /usr/share/nodejs, where node-acorn puts the parser emscripten's
@@ -67,10 +76,12 @@ if [ "$mode" = web ]; then
 fi
 site=()
 if [ "$mode" = test ]; then
+  section "Die Seite für den Browser (build-web)"
   build_site
   site=(-DSPEKTRALYSE_WEB_SITE="$PWD/build-web/site")
 fi
 
+section "Das Programm und alle Tests (build)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${site[@]}"
 cmake --build build -j "$jobs"
 
@@ -87,47 +98,59 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # The figures of the random session of user actions.
 grep -a '^session:' build/Testing/Temporary/LastTest.log || true
 
-# Every test once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (assertions on); any finding fails the run.
-# Leaks are reported too, but for the few of third-party libraries listed in
-# the suppressions.
-cmake -S . -B build-asan -DSPEKTRALYSE_SANITIZE=ON -DSPEKTRALYSE_BUILD_BENCHMARKS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g"
-cmake --build build-asan -j "$jobs"
+# One clang tree for the sanitizers and the fuzzers: the libraries below the
+# views and the files, with their tests and the window's random session,
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (assertions
+# on) and the fuzzers' coverage; any finding fails the run. Leaks are
+# reported too, but for the few of third-party libraries listed in the
+# suppressions.
+section "Sanitizer und Fuzzer (build-check)"
+CXX=clang++ cmake -S . -B build-check -DSPEKTRALYSE_SANITIZE=ON -DSPEKTRALYSE_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only"
+cmake --build build-check -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-check --output-on-failure -j "$jobs"
 
-# The signal core's tests and the workshop's numerics once more on arm64
-# under qemu-user, where long double is binary128 instead of x87's 80-bit type.
-tests/cross/run-signal-tests-arm64.sh "$jobs"
-
-for benchmark in $(find build/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do
-  "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
-done
-
-# Bounded fuzz runs (clang's libFuzzer) of the entry conversions and of
-# opening a file, 60 seconds each, from the kept seeds and regression inputs;
-# their own corpora stay in the build tree.
-CXX=clang++ cmake -S . -B build-fuzz -DSPEKTRALYSE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz -j "$jobs"
-fuzz() {  # fuzz TARGET SEEDS
-  rm -rf "build-fuzz/corpus-$1" && mkdir -p "build-fuzz/corpus-$1"
-  if ! "build-fuzz/tests/fuzz/$1" -max_total_time=60 -print_final_stats=1 \
-      "build-fuzz/corpus-$1" "$2" >"build-fuzz/$1.log" 2>&1; then
-    tail -30 "build-fuzz/$1.log"
+# Bounded fuzz runs (libFuzzer) of the entry conversions and of opening a
+# file, side by side for 60 seconds, from the kept seeds and regression
+# inputs; their own corpora stay in the build tree.
+fuzz() {  # fuzz TARGET SEEDS: runs in the background, its log beside it
+  rm -rf "build-check/corpus-$1" && mkdir -p "build-check/corpus-$1"
+  "build-check/tests/fuzz/$1" -max_total_time=60 -print_final_stats=1 \
+    "build-check/corpus-$1" "$2" >"build-check/$1.log" 2>&1 &
+}
+fuzzed() {  # fuzzed TARGET PID: its figures, or the failing input's report
+  if ! wait "$2"; then
+    tail -30 "build-check/$1.log"
     echo "Fuzzing $1 found a failing input (see above)." >&2
     exit 1
   fi
   echo "$1:"
-  grep -E '^Done|^stat::(number_of_executed_units|new_units_added)' "build-fuzz/$1.log"
+  grep -E '^Done|^stat::(number_of_executed_units|new_units_added)' "build-check/$1.log"
 }
 fuzz entry_conversion_fuzz tests/fuzz/seeds
+entry_fuzz=$!
 fuzz exercise_file_fuzz tests/fuzz/file_seeds
+file_fuzz=$!
+fuzzed entry_conversion_fuzz "$entry_fuzz"
+fuzzed exercise_file_fuzz "$file_fuzz"
+
+# The signal core's tests and the workshop's numerics once more on arm64
+# under qemu-user, where long double is binary128 instead of x87's 80-bit type.
+section "Numerik auf arm64 (build-arm64)"
+tests/cross/run-signal-tests-arm64.sh "$jobs"
+
+section "Benchmarks (build/bench)"
+for benchmark in $(find build/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do
+  "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
+done
 
 # The page in headless Chromium against the desktop's renderer, then its
 # figures against the targets.
+section "Die Seite in Chromium (tests/web)"
 /usr/bin/python3 tests/web/page_test.py "$PWD/build-web/site" build/app/spektralyse-render \
   build/artifacts
 /usr/bin/python3 tests/web/page_bench.py "$PWD/build-web/site" build/app/spektralyse-render
+section "Fertig"

@@ -1,9 +1,12 @@
 #include "measured_choice.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "measured_choice_texts.h"
+#include "period_detection.h"
 #include "support_points.h"
 #include "unit_words.h"
 
@@ -39,6 +42,14 @@ std::vector<std::string> TimesTyped(std::string_view typed) {
     }
   }
   return times;
+}
+
+// A time as typed in the file's own unit, in seconds; nullopt for no number.
+std::optional<double> TimeOfText(std::string_view text, const MeasuredRecord& record) {
+  const std::optional<ValueWithUnit> time = ReadValueWithUnit(text);
+  if (!time || (time->unit && time->unit->kind != UnitKind::kTime)) return std::nullopt;
+  const int power = time->unit ? time->unit->power : TimeUnitOfFile(record).power;
+  return time->value * std::pow(10.0, power);
 }
 
 // The part from ... to, the first less, within the record.
@@ -78,13 +89,6 @@ std::optional<RecordSection> AskRange(const MeasuredRecord& record, std::size_t 
 }
 
 }  // namespace
-
-std::optional<double> TimeOfText(std::string_view text, const MeasuredRecord& record) {
-  const std::optional<ValueWithUnit> time = ReadValueWithUnit(text);
-  if (!time || (time->unit && time->unit->kind != UnitKind::kTime)) return std::nullopt;
-  const int power = time->unit ? time->unit->power : TimeUnitOfFile(record).power;
-  return time->value * std::pow(10.0, power);
-}
 
 bool AskMeasuredChoice(FileForOpening& file, MessageDialogs& dialogs) {
   const MeasuredRecord& record = *file.record;

@@ -10,9 +10,7 @@
 // the header; a unit may be written after a number ("2us", "0.5 ms").
 
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "dialogs.h"
 #include "opened_file.h"
@@ -39,8 +37,5 @@ struct MeasuredOptions {
   bool period = false;
 };
 std::string ApplyMeasuredOptions(FileForOpening& file, const MeasuredOptions& options);
-
-// A time as typed in the file's own unit, in seconds; nullopt for no number.
-std::optional<double> TimeOfText(std::string_view text, const MeasuredRecord& record);
 
 }  // namespace spektralyse

@@ -4,9 +4,6 @@
 #include <QFileInfo>
 #include <vector>
 
-#include "atomic_file.h"
-#include "saved_exercise.h"
-
 namespace spektralyse {
 
 FileForOpening ReadFileForOpening(const QString& path) {
@@ -38,21 +35,6 @@ FileForOpening ReadFileForOpening(const QString& path) {
     if (total > kLargestFile) break;
   }
   return reading.Finish();
-}
-
-FileToOpen ReadFileToOpen(const QString& path) { return FileToOpen(ReadFileForOpening(path)); }
-
-OpenedFile OpenReadFile(Session& session, const FileToOpen& file) {
-  const std::string refusal = OpenIntoSession(session, file);
-  return {refusal.empty(), QString::fromStdString(refusal)};
-}
-
-OpenedFile OpenFile(Session& session, const QString& path) {
-  return OpenReadFile(session, ReadFileToOpen(path));
-}
-
-QString SaveExerciseFile(Session& session, const QString& path) {
-  return QString::fromStdString(SaveExercise(session, path.toStdString(), WriteTextAtomically));
 }
 
 }  // namespace spektralyse

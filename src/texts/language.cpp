@@ -62,14 +62,7 @@ Language StartLanguage(std::span<const std::string> arguments, std::optional<Lan
   return remembered.value_or(DesktopLanguage());
 }
 
-bool UseLanguage(Language language) {
-  if (language == Language::kEnglish && !LoadEnglishCatalogue()) {
-    Current() = Language::kGerman;
-    return false;
-  }
-  Current() = language;
-  return true;
-}
+void UseLanguage(Language language) { Current() = language; }
 
 Language CurrentLanguage() { return Current(); }
 

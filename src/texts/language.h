@@ -34,9 +34,8 @@ std::string_view LanguageArgument(std::span<const std::string> arguments);
 Language StartLanguage(std::span<const std::string> arguments,
                        std::optional<Language> remembered = std::nullopt);
 
-// Speaks `language` from now on; false (and German) where the English
-// catalogue cannot be loaded.
-bool UseLanguage(Language language);
+// Speaks `language` from now on.
+void UseLanguage(Language language);
 Language CurrentLanguage();
 
 // A text of the program (UTF-8) in the current language; the German where

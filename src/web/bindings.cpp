@@ -11,7 +11,9 @@ namespace {
 // German or English from now on; false where the language is not known.
 bool SpeakLanguage(const std::string& code) {
   const std::optional<Language> language = LanguageOfCode(code);
-  return language && UseLanguage(*language);
+  if (!language) return false;
+  UseLanguage(*language);
+  return true;
 }
 
 std::string LanguageOfBrowser(const std::string& browser_language) {

@@ -35,17 +35,14 @@ class FileTest : public ::testing::Test {
 // refused file leaves the session exactly as it was.
 std::string Open(Session& session, const QString& path) {
   const SessionState before = session.State();
-  const OpenedFile opened = OpenFile(session, path);
-  if (opened.opened) {
-    EXPECT_TRUE(opened.message.isEmpty());
-    return {};
-  }
+  std::string refusal = OpenIntoSession(session, ReadFileForOpening(path));
+  if (refusal.empty()) return refusal;
   const SessionState& after = session.State();
   EXPECT_EQ(after.points, before.points);
   EXPECT_EQ(after.period, before.period);
   EXPECT_EQ(after.preset, before.preset);
   EXPECT_EQ(after.title, before.title);
-  return opened.message.toStdString();
+  return refusal;
 }
 
 constexpr const char* kRectangle =

@@ -22,19 +22,19 @@ QString Fixture(const char* name) {
 }
 
 // The fixture read; a refusal fails the test.
-FileToOpen Read(const char* name) {
-  FileToOpen file = ReadFileToOpen(Fixture(name));
-  EXPECT_TRUE(file.refusal.isEmpty()) << file.refusal.toStdString();
+FileForOpening Read(const char* name) {
+  FileForOpening file = ReadFileForOpening(Fixture(name));
+  EXPECT_EQ(file.refused, "");
   return file;
 }
 
-std::string Question(const char* name, const FileToOpen& file) {
+std::string Question(const char* name, const FileForOpening& file) {
   return MeasuredChangesQuestion(QString::fromLatin1(name), file.changes).toStdString();
 }
 
 // The points the session holds after opening what was read.
-const SupportPoints& Opened(Session& session, const FileToOpen& file) {
-  EXPECT_TRUE(OpenReadFile(session, file).opened);
+const SupportPoints& Opened(Session& session, const FileForOpening& file) {
+  EXPECT_EQ(OpenIntoSession(session, file), "");
   return session.State().points;
 }
 
@@ -76,7 +76,7 @@ double PulseAt(const SupportPoints& points, double t) {
 // are scaled by 0.2, and 20 points are kept. The deviation the question
 // names is checked here against the file's own samples.
 TEST(MeasuredFixtures, AScopeExportIsReducedAfterOneQuestion) {
-  const FileToOpen file = Read("oszilloskop.csv");
+  const FileForOpening file = Read("oszilloskop.csv");
   ASSERT_TRUE(file.NeedsChanges());
   EXPECT_EQ(Question("oszilloskop.csv", file),
             "Die Messwerte »oszilloskop.csv« lassen sich nur geändert öffnen:\r– die Grundlinie "
@@ -104,7 +104,7 @@ TEST(MeasuredFixtures, AScopeExportIsReducedAfterOneQuestion) {
 // Semicolons, decimal commas, a header of four lines and a separator at the
 // end of each: points that fit open without a question, exactly as written.
 TEST(MeasuredFixtures, AGermanSpreadsheetOpensAsItIs) {
-  const FileToOpen file = Read("tabellenkalkulation.csv");
+  const FileForOpening file = Read("tabellenkalkulation.csv");
   EXPECT_FALSE(file.NeedsChanges());
   Session session;
   const SupportPoints& points = Opened(session, file);
@@ -120,7 +120,7 @@ TEST(MeasuredFixtures, AGermanSpreadsheetOpensAsItIs) {
 // ms and mV named in a comment, as a script writes them: converted exactly;
 // 0 ... 1.5 s is shifted, and the last voltage gets its 0 V point.
 TEST(MeasuredFixtures, MillisecondsAndMillivoltsAreConvertedAndShifted) {
-  const FileToOpen file = Read("millisekunden.txt");
+  const FileForOpening file = Read("millisekunden.txt");
   EXPECT_EQ(Question("millisekunden.txt", file),
             "Die Messwerte »millisekunden.txt« lassen sich nur geändert öffnen:\r– die Zeiten um "
             "-0.75 s verschieben\r– am Ende eine Stützstelle mit 0 V anfügen\r\rSollen sie so "
@@ -146,7 +146,7 @@ TEST(MeasuredFixtures, OneQuestionNamesEveryChange) {
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write("Zeit [s];U [V]\n0;0,3\n1000;5\n2500;0,35\n");
   out.close();
-  const FileToOpen file = ReadFileToOpen(path);
+  const FileForOpening file = ReadFileForOpening(path);
   const std::string list =
       "\r– die Zeiten um -1250 s verschieben\r– die Zeiten mit 0.0005 malnehmen; die "
       "Frequenzachse damit mit dem umgekehrten Faktor 2000\r– die Grundlinie von 0.325 V "

@@ -1,19 +1,16 @@
 // Fuzzes opening a file: any bytes, as an exercise (.spk) and as measured
-// points, written to a file and opened into a session. Whatever the bytes,
-// nothing crashes, the file is left as it was, a refused file leaves the
-// session unchanged, and an exercise that opened saves to a text that reads
-// back to the same exercise.
+// points, judged and opened into a session as every view opens what it
+// read (opened_file.h). Whatever the bytes, nothing crashes, a refused file
+// has its message and leaves the session unchanged, and an exercise that
+// opened saves to a text that reads back to the same exercise.
 
-#include <QByteArray>
-#include <QCryptographicHash>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "exercise_file.h"
-#include "exercise_files.h"
+#include "opened_file.h"
 #include "session.h"
 
 namespace {
@@ -23,12 +20,6 @@ using namespace spektralyse;
 void Fail(const char* what) {
   std::fprintf(stderr, "%s\n", what);
   std::abort();
-}
-
-QByteArray Fingerprint(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) Fail("the file went away");
-  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
 bool SameExercise(const Exercise& a, const Exercise& b) {
@@ -41,21 +32,11 @@ bool SameExercise(const Exercise& a, const Exercise& b) {
          a.white_background == b.white_background && a.table == b.table && a.measured == b.measured;
 }
 
-void OpenAs(const QTemporaryDir& folder, const char* name, const QByteArray& bytes) {
-  const QString path = folder.filePath(QString::fromLatin1(name));
-  {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-      Fail("cannot write the input");
-    }
-  }
-  const QByteArray before = Fingerprint(path);
+void OpenAs(const char* name, std::string_view bytes) {
   Session session;
   const SessionState start = session.State();
-  const OpenedFile opened = OpenFile(session, path);
-  if (Fingerprint(path) != before) Fail("opening changed the file");
-  if (!opened.opened) {
-    if (opened.message.isEmpty()) Fail("a refusal without a message");
+  const std::string refusal = OpenIntoSession(session, FileFromText(name, bytes));
+  if (!refusal.empty()) {
     if (!(session.State().points == start.points) || session.State().preset != start.preset) {
       Fail("a refused file changed the session");
     }
@@ -71,10 +52,8 @@ void OpenAs(const QTemporaryDir& folder, const char* name, const QByteArray& byt
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const QTemporaryDir folder;
-  if (!folder.isValid()) Fail("no temporary folder");
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  OpenAs(folder, "uebung.spk", bytes);
-  OpenAs(folder, "messwerte.csv", bytes);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  OpenAs("uebung.spk", bytes);
+  OpenAs("messwerte.csv", bytes);
   return 0;
 }

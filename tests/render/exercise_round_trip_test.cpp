@@ -9,10 +9,12 @@
 #include <functional>
 #include <string>
 
+#include "atomic_file.h"
 #include "exercise_file.h"
 #include "exercise_files.h"
 #include "presets.h"
 #include "qimage_surface.h"
+#include "saved_exercise.h"
 #include "session.h"
 #include "spectrum_csv.h"
 #include "view_drawing.h"
@@ -33,10 +35,9 @@ QImage Drawing(const SessionState& state) {
 void ExpectRoundTrip(Session& session, const QTemporaryDir& folder, const std::string& name) {
   SCOPED_TRACE(name);
   const QString path = folder.filePath(QString::fromStdString(name) + ".spk");
-  ASSERT_EQ(SaveExerciseFile(session, path), "");
+  ASSERT_EQ(SaveExercise(session, path.toStdString(), WriteTextAtomically), "");
   Session reopened;
-  const OpenedFile opened = OpenFile(reopened, path);
-  ASSERT_TRUE(opened.opened) << opened.message.toStdString();
+  ASSERT_EQ(OpenIntoSession(reopened, ReadFileForOpening(path)), "");
   const SessionState& a = session.State();
   const SessionState& b = reopened.State();
   EXPECT_EQ(b.points, a.points);

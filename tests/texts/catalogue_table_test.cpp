@@ -1,14 +1,15 @@
-// The table the browser's build looks its English up in, generated from the
-// catalogue, says what the desktop's compiled catalogue says.
+// The table the program looks its English up in, generated from the
+// catalogue, says what Qt's lrelease compiles from the same catalogue.
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QTranslator>
 #include <algorithm>
 #include <iterator>
 #include <string_view>
 
 #include "english_catalogue.h"
-#include "language.h"
 
 namespace spektralyse {
 namespace {
@@ -23,9 +24,12 @@ constexpr Translation kTable[] = {
 };
 
 TEST(CatalogueTableTest, EveryTextAsTheCompiledCatalogueHasIt) {
-  ASSERT_TRUE(LoadEnglishCatalogue());
+  QTranslator compiled;
+  ASSERT_TRUE(compiled.load(QStringLiteral(SPEKTRALYSE_COMPILED_CATALOGUE)));
   EXPECT_GE(std::size(kTable), 300u);
   for (const Translation& entry : kTable) {
+    EXPECT_EQ(compiled.translate("spektralyse", entry.german).toStdString(), entry.english)
+        << entry.german;
     EXPECT_EQ(EnglishText(entry.german).value_or("(none)"), entry.english) << entry.german;
   }
 }

@@ -93,12 +93,12 @@ TEST(LanguageTest, LangOverTheRememberedChoiceOverTheDesktop) {
 }
 
 TEST(LanguageTest, EnglishComesFromTheCatalogueAndGermanBack) {
-  ASSERT_TRUE(UseLanguage(Language::kEnglish));
+  UseLanguage(Language::kEnglish);
   EXPECT_EQ(CurrentLanguage(), Language::kEnglish);
   EXPECT_EQ(QuitButtonText(), "Quit");
   EXPECT_EQ(ConsistencyMessage({ConsistencyRule::kTimeOrder, 3}).count('\r'), 3);
   EXPECT_NE(PresetName(0), QString::fromUtf8("1 : Ger. Rechteck: dt = 1.999 s "));
-  ASSERT_TRUE(UseLanguage(Language::kGerman));
+  UseLanguage(Language::kGerman);
   EXPECT_EQ(QuitButtonText(), "Beenden");
   EXPECT_EQ(PresetName(0), QString::fromUtf8("1 : Ger. Rechteck: dt = 1.999 s "));
 }

@@ -376,8 +376,9 @@ TEST_F(FilesWindowTest, TheTaskIsWrittenInTheProgram) {
   Shortcut(Qt::Key_S);
   const SessionState edited = form_->session().State();
   Session reopened;
-  ASSERT_TRUE(
-      spektralyse::OpenFile(reopened, folder_.filePath(QStringLiteral("stufe.spk"))).opened);
+  ASSERT_EQ(
+      OpenIntoSession(reopened, ReadFileForOpening(folder_.filePath(QStringLiteral("stufe.spk")))),
+      "");
   EXPECT_EQ(reopened.State().title, "Stufe mit Sprung");
   EXPECT_EQ(reopened.State().task, edited.task);
 
@@ -488,7 +489,7 @@ TEST_F(FilesWindowTest, AMeasurementOf10MicrosecondsKeepsItsRealUnits) {
   files_.names = {exercise};
   Shortcut(Qt::Key_S);
   Session reopened;
-  ASSERT_TRUE(spektralyse::OpenFile(reopened, exercise).opened);
+  ASSERT_EQ(OpenIntoSession(reopened, ReadFileForOpening(exercise)), "");
   EXPECT_EQ(reopened.State().measured, scale);
   // The window as a student sees it, kept for a person to look at.
   MainWindow again(reopened, dialogs_, screen_);

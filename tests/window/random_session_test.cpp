@@ -637,9 +637,8 @@ class RandomSessionTest : public ::testing::Test {
     if (form_->History().Modified() || !state.file.exercise) return;
     ++unmodified_checked_;
     Session reopened;
-    const OpenedFile opened =
-        spektralyse::OpenFile(reopened, QString::fromStdString(state.file.path));
-    ASSERT_TRUE(opened.opened) << opened.message.toStdString();
+    ASSERT_EQ(
+        OpenIntoSession(reopened, ReadFileForOpening(QString::fromStdString(state.file.path))), "");
     EXPECT_TRUE(SameExercise(ExerciseOf(reopened.State()), ExerciseOf(state)))
         << "shown as saved, but the file holds another exercise";
   }
@@ -649,9 +648,8 @@ class RandomSessionTest : public ::testing::Test {
     ++saves_reopened_;
     const SessionState& state = session_.State();
     Session reopened;
-    const OpenedFile opened =
-        spektralyse::OpenFile(reopened, QString::fromStdString(state.file.path));
-    EXPECT_TRUE(opened.opened) << opened.message.toStdString();
+    EXPECT_EQ(
+        OpenIntoSession(reopened, ReadFileForOpening(QString::fromStdString(state.file.path))), "");
     EXPECT_TRUE(SameExercise(ExerciseOf(reopened.State()), ExerciseOf(state)))
         << "the saved file opens to another exercise";
   }

@@ -5,6 +5,7 @@
 
 #include "curve_section.h"
 #include "exercise_file.h"
+#include "period_detection.h"
 #include "support_points.h"
 
 namespace spektralyse {
@@ -142,11 +143,6 @@ FileForOpening FileFromText(std::string path, std::string_view bytes) {
   FileReading reading(std::move(path));
   reading.Feed(bytes);
   return reading.Finish();
-}
-
-std::optional<DetectedPeriod> PeriodOfColumn(const FileForOpening& file) {
-  if (!file.Measured()) return std::nullopt;
-  return DetectPeriod(file.record->columns[file.column].curve);
 }
 
 bool ChooseMeasured(FileForOpening& file, std::size_t column, RecordSection section) {

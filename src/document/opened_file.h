@@ -24,7 +24,6 @@
 #include "exercise_file_texts.h"
 #include "measured_changes.h"
 #include "measured_reader.h"
-#include "period_detection.h"
 #include "session.h"
 
 namespace spektralyse {
@@ -95,9 +94,6 @@ class FileReading {
 // A file's whole content at once.
 FileForOpening FileFromText(std::string path, std::string_view bytes);
 
-// The period of the chosen column where it repeats, for a section of one
-// period to be offered.
-std::optional<DetectedPeriod> PeriodOfColumn(const FileForOpening& file);
 // Takes the column and part of the record, and their changes anew; false
 // where the part holds fewer than two samples of it (the choice stays as
 // it was).

@@ -1,8 +1,8 @@
+#include "english_catalogue.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string_view>
-
-#include "english_catalogue.h"
 
 namespace spektralyse {
 namespace {
@@ -18,8 +18,6 @@ constexpr Translation kEnglish[] = {
 };
 
 }  // namespace
-
-bool LoadEnglishCatalogue() { return true; }
 
 std::optional<std::string> EnglishText(const char* german) {
   const std::string_view key(german);

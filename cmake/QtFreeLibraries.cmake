@@ -1,0 +1,57 @@
+# spektralyse_require_no_qt(LIBRARY...): stops the configuration where one
+# of the libraries links Qt, directly or through any library it links
+# (LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES, private links included).
+# The libraries below the views are built for the browser and the fuzzers,
+# which have no Qt: a link to it found here would otherwise surface only
+# there, as a build that fails.
+function(spektralyse_require_no_qt)
+  foreach(library IN LISTS ARGN)
+    if(NOT TARGET ${library})
+      message(FATAL_ERROR "spektralyse_require_no_qt: there is no library ${library}")
+    endif()
+    # Breadth first through the link closure; the library each target was
+    # reached from is kept, to name the way to Qt.
+    set(queue ${library})
+    set(seen ${library})
+    while(queue)
+      list(POP_FRONT queue current)
+      set(links)
+      foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(value ${current} ${property})
+        if(value)
+          list(APPEND links ${value})
+        endif()
+      endforeach()
+      foreach(link IN LISTS links)
+        # A Qt target, also inside a generator expression ($<LINK_ONLY:...>).
+        string(REGEX MATCH "Qt6?::[A-Za-z0-9_]+" qt "${link}")
+        if(qt)
+          set(way ${current})
+          set(step ${current})
+          while(NOT step STREQUAL library)
+            string(MAKE_C_IDENTIFIER "${step}" key)
+            set(step ${reached_from_${key}})
+            list(PREPEND way ${step})
+          endwhile()
+          list(JOIN way " -> " way)
+          message(FATAL_ERROR "${library} links Qt (${qt}, by ${way} -> ${qt}), but the "
+                              "libraries below the views must build without Qt.")
+        endif()
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" link "${link}")
+        if(NOT TARGET "${link}")
+          continue()
+        endif()
+        get_target_property(aliased ${link} ALIASED_TARGET)
+        if(aliased)
+          set(link ${aliased})
+        endif()
+        if(NOT link IN_LIST seen)
+          list(APPEND seen ${link})
+          list(APPEND queue ${link})
+          string(MAKE_C_IDENTIFIER "${link}" key)
+          set(reached_from_${key} ${current})
+        endif()
+      endforeach()
+    endwhile()
+  endforeach()
+endfunction()
