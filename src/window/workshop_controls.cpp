@@ -86,8 +86,7 @@ void WorkshopWindow::TogglePlaying() {
   } else {
     // From the start again once T has reached the end.
     const PreparedSignal signal = PrepareSignal(session_.State().points);
-    choices_.line_period =
-        PlayStartPeriod(signal, LinePeriod(session_.State(), signal, choices_));
+    choices_.line_period = PlayStartPeriod(signal, LinePeriod(session_.State(), signal, choices_));
     play_timer_->start();
   }
   play_button_->setText(PlayButtonText(Playing()));

@@ -61,6 +61,7 @@
 #include <vector>
 
 #include "consistency_rules.h"
+#include "control_texts.h"
 #include "entry_edit.h"
 #include "exercise_fields.h"
 #include "exercise_files.h"
@@ -68,6 +69,7 @@
 #include "form_shown.h"
 #include "language.h"
 #include "main_window.h"
+#include "menu_texts.h"
 #include "number_text.h"
 #include "own_settings.h"
 #include "random_files.h"
@@ -178,10 +180,10 @@ class RandomSessionTest : public ::testing::Test {
         sure_hide_ = maybe_hide_ = ++event_;
       }
     };
-    form_ = std::make_unique<MainWindow>(session_, dialogs_, screen_, bitmaps_.path(), &files_);
+    form_ = std::make_unique<MainWindow>(dialogs_, screen_, bitmaps_.path(), &files_);
     // A save marks the session saved and names its file, and nothing else;
     // the file is opened again right then, before anything else changes.
-    session_.Subscribe([this](unsigned changes) {
+    form_->session().Subscribe([this](unsigned changes) {
       if (changes == kFileChanged) CheckSaved();
     });
     form_->activateWindow();
@@ -324,7 +326,7 @@ class RandomSessionTest : public ::testing::Test {
     const auto* edit = qobject_cast<const EntryEdit*>(QApplication::focusWidget());
     if (edit == nullptr || edit->window() != form_.get()) return false;
     const std::optional<ControlId> id = ControlNamed(edit->objectName().toStdString());
-    return id && edit->text().toStdString() != ShowForm(session_.State()).Edit(*id).text;
+    return id && edit->text().toStdString() != ShowForm(form_->session().State()).Edit(*id).text;
   }
 
   std::string Name(const QWidget* widget) const {
@@ -595,7 +597,7 @@ class RandomSessionTest : public ::testing::Test {
       return "F4";
     }
     for (QAction* action : form_->actions()) {
-      if (action->text() == EditTaskActionText()) action->trigger();
+      if (action->text().toStdString() == MenuText("editTask")) action->trigger();
     }
     return "edit the task";
   }
@@ -607,15 +609,16 @@ class RandomSessionTest : public ::testing::Test {
     // A value typed and not yet checked is checked first; refused, the
     // language stays.
     const bool typed = ValueTyped();
-    const SessionState before = session_.State();
+    const SessionState before = form_->session().State();
     for (const Language language : {Language::kEnglish, Language::kGerman}) {
       form_->LanguageAction(language)->trigger();
       QCoreApplication::processEvents();
       if (typed && CurrentLanguage() != language) return "the language kept: a typed value refused";
       EXPECT_EQ(CurrentLanguage(), language);
-      EXPECT_EQ(buttons_.back()->text(), QuitButtonText());
+      EXPECT_EQ(buttons_.back()->text().toStdString(), ControlText("Bende"));
     }
-    EXPECT_TRUE(typed || session_.State() == before) << "a change of language changed the session";
+    EXPECT_TRUE(typed || form_->session().State() == before)
+        << "a change of language changed the session";
     return "English and back";
   }
 
@@ -633,7 +636,7 @@ class RandomSessionTest : public ::testing::Test {
   // Where the window counts nothing as unsaved, the exercise's file holds
   // what it shows: after every undo and redo too.
   void CheckUnmodifiedIsTheFile() {
-    const SessionState& state = session_.State();
+    const SessionState& state = form_->session().State();
     if (form_->History().Modified() || !state.file.exercise) return;
     ++unmodified_checked_;
     Session reopened;
@@ -647,7 +650,7 @@ class RandomSessionTest : public ::testing::Test {
   // Every state saved opens again to the same exercise.
   void CheckSaved() {
     ++saves_reopened_;
-    const SessionState& state = session_.State();
+    const SessionState& state = form_->session().State();
     Session reopened;
     const OpenedFile opened =
         spektralyse::OpenFile(reopened, QString::fromStdString(state.file.path));
@@ -797,13 +800,13 @@ class RandomSessionTest : public ::testing::Test {
   // end's.
   void UndoAndRedoEverything() {
     BackToTheWindow();
-    const Pulse end = PulseOf(session_.State());
+    const Pulse end = PulseOf(form_->session().State());
     EditHistory& history = form_->History();
     const std::size_t end_index = history.Done();
     while (history.CanUndo()) history.Undo();
-    EXPECT_EQ(PulseOf(session_.State()), start_pulse_) << "undoing everything";
+    EXPECT_EQ(PulseOf(form_->session().State()), start_pulse_) << "undoing everything";
     while (history.Done() < end_index) history.Redo();
-    EXPECT_EQ(PulseOf(session_.State()), end) << "redoing everything";
+    EXPECT_EQ(PulseOf(form_->session().State()), end) << "redoing everything";
   }
 
   static std::string Where(QPoint at) {
@@ -1018,7 +1021,6 @@ class RandomSessionTest : public ::testing::Test {
   FakeScreen screen_{QSize(1280, 1024), 96};
   OwnSettings settings_;
   QTemporaryDir bitmaps_;
-  Session session_;
   std::unique_ptr<MainWindow> form_;
 
   std::vector<EntryEdit*> edits_;  // Et1, Eu1, ... Et20, Eu20, Enstuetz
@@ -1043,7 +1045,7 @@ class RandomSessionTest : public ::testing::Test {
   long reopened_ = 0;
   std::deque<std::string> recent_;
   RandomFiles files_{random_};
-  const Pulse start_pulse_ = PulseOf(session_.State());
+  const Pulse start_pulse_ = PulseOf(Session().State());
   long saves_reopened_ = 0;
   long typed_values_ended_ = 0;
   long unmodified_checked_ = 0;
