@@ -1999,5 +1999,60 @@ Examples:
         <source>in der Messung: E = %1, D = %2, B_90 = %3, B_99 = %4</source>
         <translation>in the measurement: E = %1, D = %2, B_90 = %3, B_99 = %4</translation>
     </message>
+    <message>
+        <location filename="../src/texts/page_parameter_texts.cpp" line="+13"/>
+        <source>Ungültiger Wert &quot;%1&quot; für --set %2: erlaubt %3.</source>
+        <translation>Invalid value &quot;%1&quot; for --set %2: allowed %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Werkstatt-Seite %1 hat keine Parameter (--set %2).</source>
+        <translation>The workshop page %1 has no parameters (--set %2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Werkstatt-Seite %1 hat keinen Parameter %2; sie hat %3.</source>
+        <translation>The workshop page %1 has no parameter %2; it has %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sind die ganzen Zahlen %1 bis %2</source>
+        <translation>are the whole numbers %1 to %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sind none und die ganzen Zahlen %1 bis %2</source>
+        <translation>are none and the whole numbers %1 to %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sind Zahlen von %1 bis %2 (Sekunden)</source>
+        <translation>are numbers from %1 to %2 (seconds)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sind times-period (T |C_n|) und alone (|C_n|)</source>
+        <translation>are times-period (T |C_n|) and alone (|C_n|)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ordnung N der Teilsumme, 0 bis 200 (10)</source>
+        <translation>order N of the partial sum, 0 to 200 (10)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>die Harmonische, die allein gezeichnet wird, 0 bis 200, oder none (none)</source>
+        <translation>the harmonic drawn alone, 0 to 200, or none (none)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Periode T in Sekunden, 2 bis 200 (die gewählte Periode, sonst 10)</source>
+        <translation>period T in seconds, 2 to 200 (the chosen period, else 10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Linien als times-period (T |C_n|) oder alone (|C_n|) (times-period)</source>
+        <translation>the lines as times-period (T |C_n|) or alone (|C_n|) (times-period)</translation>
+    </message>
 </context>
 </TS>

@@ -130,7 +130,8 @@ std::vector<std::string> ControlItems(std::string_view name) {
 
 std::vector<std::pair<std::string, SpokenText>> FormSpokenTexts() {
   std::vector<std::pair<std::string, SpokenText>> spoken;
-  for (const std::string& name : SpokenControlNames()) spoken.emplace_back(name, SpokenTextOf(name));
+  for (const std::string& name : SpokenControlNames())
+    spoken.emplace_back(name, SpokenTextOf(name));
   for (int k = 1; k <= kMaxSupportPoints; ++k) {
     spoken.emplace_back("Et" + std::to_string(k), SpokenTimeEdit(k));
     spoken.emplace_back("Eu" + std::to_string(k), SpokenVoltageEdit(k));

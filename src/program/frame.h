@@ -16,6 +16,7 @@
 #include "drawing_behaviour.h"
 #include "form_description.h"
 #include "view.h"
+#include "workshop_controller.h"
 
 namespace spektralyse {
 
@@ -65,6 +66,7 @@ struct Frame {
   std::vector<ActionState> actions;
   PointerCursor cursor = PointerCursor::kNone;
   std::optional<CanvasPoint> mark;
+  WorkshopFrame workshop;
   unsigned refresh = 0;
 
   const ControlState* Control(std::string_view name) const;

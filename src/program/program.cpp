@@ -195,6 +195,35 @@ void Program::DrawingLeft() {
 
 void Program::DrawView(DrawingSurface& surface) const { spektralyse::DrawView(surface, view_); }
 
+void Program::ShowWorkshopPage(int index) {
+  if (workshop_.ShowPage(index)) Changed(kRedrawWorkshop);
+}
+
+void Program::WorkshopControlSet(std::string_view name, int value) {
+  if (workshop_.ControlSet(name, value, session_.State())) Changed(kRedrawWorkshop);
+}
+
+void Program::WorkshopPointer(std::optional<CanvasPoint> at, bool pressed) {
+  if (workshop_.PointerAt(at, pressed)) Changed(kRedrawWorkshop);
+}
+
+bool Program::WorkshopPlayFrame() {
+  const bool playing = workshop_.PlayFrame(session_.State());
+  Changed(kRedrawWorkshop);
+  return playing;
+}
+
+void Program::WorkshopClosed() {
+  const bool playing = workshop_.Playing();
+  workshop_.Closed();
+  if (playing) Changed(0);
+}
+
+std::unique_ptr<PageView> Program::ComputeWorkshopPage(int index, DrawingSurface& surface,
+                                                       const WorkshopCanvas& canvas) {
+  return workshop_.Compute(index, surface, session_.State(), canvas);
+}
+
 Frame Program::ComposeNow() {
   if (view_stale_) {
     view_ = ComputeView(session_.State());
@@ -202,7 +231,9 @@ Frame Program::ComposeNow() {
     view_stale_ = false;
     pending_ |= kRedrawView;
   }
-  return ComposeFrame(session_.State(), history_, drawing_, view_);
+  Frame frame = ComposeFrame(session_.State(), history_, drawing_, view_);
+  frame.workshop = workshop_.Frame(session_.State());
+  return frame;
 }
 
 Frame Program::TakeFrame() {

@@ -32,6 +32,7 @@
 #include "opened_file.h"
 #include "session.h"
 #include "view.h"
+#include "workshop_controller.h"
 
 namespace spektralyse {
 
@@ -117,6 +118,21 @@ class Program {
   int SelectedPoint() const { return drawing_.SelectedPoint(); }
   bool Dragging() const { return drawing_.Dragging(); }
 
+  // The workshop: a page shown, a control of a page set (a slider's
+  // position, a spin box's number, a radio button chosen or a button
+  // pressed: 1), the pointer over the shown page's picture (none: gone from
+  // it), one frame of playing (false once nothing plays), the workshop
+  // closed; and a page's view for a canvas, measured on the surface it is
+  // to be drawn on.
+  void ShowWorkshopPage(int index);
+  void WorkshopControlSet(std::string_view name, int value);
+  void WorkshopPointer(std::optional<CanvasPoint> at, bool pressed);
+  bool WorkshopPlayFrame();
+  void WorkshopClosed();
+  std::unique_ptr<PageView> ComputeWorkshopPage(int index, DrawingSurface& surface,
+                                                const WorkshopCanvas& canvas);
+  const WorkshopController& Workshop() const { return workshop_; }
+
   // The frame as things are now, with what is to be drawn again since the
   // frame taken before; the view is computed here when the plots changed.
   // Looking at it leaves what is to be drawn again for the next to take.
@@ -136,6 +152,7 @@ class Program {
   FormBehaviour form_;
   FileBehaviour files_;
   DrawingBehaviour drawing_;
+  WorkshopController workshop_;
   int subscription_ = 0;
   std::function<void()> listener_;
   // What is to be shown and drawn again since the last frame.

@@ -13,8 +13,6 @@
 #include "workshop_control_texts.h"
 #include "workshop_csv.h"
 #include "workshop_drawing.h"
-#include "workshop_period_slider.h"
-#include "workshop_periods.h"
 #include "workshop_readouts.h"
 
 namespace spektralyse {
@@ -22,21 +20,11 @@ namespace {
 
 using emscripten::val;
 
-constexpr WorkshopPage kPages[] = {WorkshopPage::kPartialSums, WorkshopPage::kSeriesToIntegral,
-                                   WorkshopPage::kEnergy};
-
 template <typename Item, typename Value>
 val Array(const std::vector<Item>& items, Value value) {
   val array = val::array();
   for (const Item& item : items) array.call<void>("push", value(item));
   return array;
-}
-
-template <typename Text>
-val Items(int count, Text text) {
-  val items = val::array();
-  for (int i = 0; i < count; ++i) items.call<void>("push", text(i));
-  return items;
 }
 
 val Texts(const std::vector<std::string>& texts) {
@@ -234,6 +222,28 @@ val WebProgram::FrameForPage(const Frame& frame) const {
               action.set("checked", a.checked);
               return action;
             }));
+  const WorkshopFrame& workshop = frame.workshop;
+  val workshop_shown = val::object();
+  workshop_shown.set("title", workshop.title);
+  workshop_shown.set("page", workshop.page);
+  workshop_shown.set("tabs", Array(workshop.tabs, [](const WorkshopPageTab& t) { return val(t.title); }));
+  workshop_shown.set("controls", Array(workshop.controls, [](const PageControlState& c) {
+                       val control = val::object();
+                       control.set("name", c.name);
+                       control.set("value", c.value);
+                       control.set("text", c.text);
+                       return control;
+                     }));
+  workshop_shown.set("readouts", Array(workshop.readouts, [](const PageReadout& r) {
+                       val readout = val::object();
+                       readout.set("name", r.name);
+                       readout.set("value", static_cast<double>(r.value));
+                       readout.set("unit", r.unit);
+                       return readout;
+                     }));
+  workshop_shown.set("playing", workshop.playing);
+  workshop_shown.set("playMilliseconds", workshop.play_milliseconds);
+  shown.set("workshop", workshop_shown);
   shown.set("cursor", std::string(CursorName(frame.cursor)));
   shown.set("mark", PlaceOrNull(frame.mark));
   val refresh = val::object();
@@ -340,18 +350,65 @@ val WebProgram::DrawView(int ratio) {
   return PictureForPage(*view_surface_);
 }
 
+const char* PageControlKindName(PageControlKind kind) {
+  switch (kind) {
+    case PageControlKind::kSlider:
+      return "slider";
+    case PageControlKind::kSpinBox:
+      return "spinbox";
+    case PageControlKind::kRadio:
+      return "radio";
+    case PageControlKind::kButton:
+      return "button";
+    case PageControlKind::kValue:
+      return "value";
+  }
+  return "";
+}
+
+val WebProgram::WorkshopDescription() const {
+  val description = val::object();
+  val canvas = val::object();
+  canvas.set("width", kWorkshopPicturePage.width);
+  canvas.set("height", kWorkshopPicturePage.height);
+  description.set("canvas", canvas);
+  val pages = val::array();
+  const WorkshopController& workshop = program_.Workshop();
+  for (int index = 0; index < workshop.PageCount(); ++index) {
+    const WorkshopPagePlugin& page = workshop.Page(index);
+    val described = val::object();
+    described.set("name", std::string(page.Name()));
+    described.set("picture", page.PictureName());
+    described.set("controls", Array(page.Controls(), [](const PageControl& c) {
+                    val control = val::object();
+                    control.set("name", c.name);
+                    control.set("kind", std::string(PageControlKindName(c.kind)));
+                    control.set("row", c.row);
+                    control.set("minimum", c.minimum);
+                    control.set("maximum", c.maximum);
+                    control.set("pageStep", c.page_step);
+                    control.set("labelled", c.label != nullptr);
+                    return control;
+                  }));
+    pages.call<void>("push", described);
+  }
+  description.set("pages", pages);
+  return description;
+}
+
 val WebProgram::WorkshopTexts() const {
+  val labels = val::object();
+  val specials = val::object();
+  const WorkshopController& workshop = program_.Workshop();
+  for (int index = 0; index < workshop.PageCount(); ++index) {
+    for (const PageControl& control : workshop.Page(index).Controls()) {
+      if (control.label != nullptr) labels.set(control.name, control.label());
+      if (control.special != nullptr) specials.set(control.name, control.special());
+    }
+  }
   val texts = val::object();
-  texts.set("title", WorkshopTitle());
-  texts.set("tabs", Items(3, [](int page) { return WorkshopTab(kPages[page]); }));
-  texts.set("order", WorkshopOrderLabel());
-  texts.set("harmonic", WorkshopHarmonicLabel());
-  texts.set("noHarmonic", WorkshopNoHarmonic());
-  texts.set("period", WorkshopPeriodLabel());
-  texts.set("play", WorkshopPlayText(false));
-  texts.set("stop", WorkshopPlayText(true));
-  texts.set("timesPeriod", WorkshopLinesTimesPeriod());
-  texts.set("alone", WorkshopLinesAlone());
+  texts.set("labels", labels);
+  texts.set("specials", specials);
   val spoken = val::object();
   for (const std::string& name : WorkshopSpokenNames()) {
     const WorkshopSpoken text = WorkshopSpokenOf(name);
@@ -361,56 +418,11 @@ val WebProgram::WorkshopTexts() const {
   return texts;
 }
 
-void WebProgram::SetWorkshopOrder(int order) {
-  workshop_choices_.order = std::clamp(order, 0, kMaxSeriesOrder);
-}
-
-void WebProgram::SetWorkshopHarmonic(int harmonic) {
-  workshop_choices_.harmonic = std::clamp(harmonic, kNoHarmonic, kMaxSeriesOrder);
-}
-
-void WebProgram::SetWorkshopSlider(int position) {
-  workshop_choices_.line_period = SliderPeriod(PrepareSignal(program_.State().points),
-                                               std::clamp(position, 0, kPeriodSliderSteps));
-}
-
-void WebProgram::SetWorkshopLineMode(bool times_period) {
-  workshop_choices_.lines_times_period = times_period;
-}
-
-void WebProgram::StartWorkshopPlaying() {
-  const PreparedSignal signal = PrepareSignal(program_.State().points);
-  workshop_choices_.line_period =
-      PlayStartPeriod(signal, LinePeriod(program_.State(), signal, workshop_choices_));
-}
-
-bool WebProgram::PlayWorkshopFrame() {
-  const PreparedSignal signal = PrepareSignal(program_.State().points);
-  const long double period =
-      NextPlayedPeriod(signal, LinePeriod(program_.State(), signal, workshop_choices_));
-  workshop_choices_.line_period = period;
-  return period < kLongestLinePeriod;
-}
-
-val WebProgram::WorkshopShown() const {
-  const PreparedSignal signal = PrepareSignal(program_.State().points);
-  const long double period = LinePeriod(program_.State(), signal, workshop_choices_);
-  val shown = val::object();
-  shown.set("order", workshop_choices_.order);
-  shown.set("harmonic", workshop_choices_.harmonic);
-  shown.set("position", SliderPosition(signal, period));
-  shown.set("periodText", WorkshopPeriodValue(period));
-  shown.set("timesPeriod", workshop_choices_.lines_times_period);
-  return shown;
-}
-
 val WebProgram::DrawWorkshop(int page, int width, int height, int ratio) {
   // The surface scales the logical pixels to the device ratio itself.
   const WorkshopCanvas canvas{width, height, 1.0};
-  const WorkshopPage shown = kPages[page >= 0 && page < 3 ? page : 0];
   workshop_surface_ = std::make_unique<RasterSurface>(width, height, ratio, PageTextWidth);
-  DrawWorkshopView(*workshop_surface_,
-                   workshop_.Compute(program_.State(), workshop_choices_, shown, canvas));
+  program_.ComputeWorkshopPage(page, *workshop_surface_, canvas)->Draw(*workshop_surface_);
   return PictureForPage(*workshop_surface_);
 }
 

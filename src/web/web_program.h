@@ -15,7 +15,6 @@
 #include "page_ports.h"
 #include "program.h"
 #include "raster_surface.h"
-#include "workshop_computer.h"
 
 namespace spektralyse {
 
@@ -92,20 +91,26 @@ class WebProgram {
   // The main drawing (the window's client area) at a whole device pixel
   // ratio, of the view the last frame computed; see PictureForPage.
   emscripten::val DrawView(int ratio);
-  // The workshop, the session's second view: its texts, its choices (N,
-  // the harmonic drawn alone, -1 for none, page 2's period by the slider's
-  // position and its line mode), one frame of playing T (false once T has
-  // reached its end), what its controls show ({order, harmonic, position,
-  // periodText, timesPeriod}), and a page of it (0 partial sums, 1 series
-  // to integral, 2 energy) at the given size and device ratio.
+  // The workshop: its pages and their controls as data ({canvas: {width,
+  // height}, pages: [{name, picture, controls: [{name, kind, row, minimum,
+  // maximum, pageStep, special}]}]}), its texts ({labels: {name: text},
+  // specials: {name: text}, spoken: {name: {name, description}}}), and the
+  // user's commands: a page shown, a control set (a radio button chosen or
+  // a button pressed: 1), the pointer over the shown page's picture or gone
+  // from it, one frame of playing (false once nothing plays), the workshop
+  // closed; and a page drawn at a size and device ratio.
+  emscripten::val WorkshopDescription() const;
   emscripten::val WorkshopTexts() const;
-  void SetWorkshopOrder(int order);
-  void SetWorkshopHarmonic(int harmonic);
-  void SetWorkshopSlider(int position);
-  void SetWorkshopLineMode(bool times_period);
-  void StartWorkshopPlaying();
-  bool PlayWorkshopFrame();
-  emscripten::val WorkshopShown() const;
+  void ShowWorkshopPage(int index) { program_.ShowWorkshopPage(index); }
+  void WorkshopControlSet(const std::string& name, int value) {
+    program_.WorkshopControlSet(name, value);
+  }
+  void WorkshopPointer(int x, int y, bool pressed) {
+    program_.WorkshopPointer(CanvasPoint{x, y}, pressed);
+  }
+  void WorkshopPointerLeft() { program_.WorkshopPointer(std::nullopt, false); }
+  bool WorkshopPlayFrame() { return program_.WorkshopPlayFrame(); }
+  void WorkshopClosed() { program_.WorkshopClosed(); }
   emscripten::val DrawWorkshop(int page, int width, int height, int ratio);
 
   // The numbers of the drawing and of the workshop, as the renderer writes
@@ -122,8 +127,6 @@ class WebProgram {
   PageFiles files_view_;
   Program program_{{dialogs_, focus_, drawing_view_, files_view_}};
   std::unique_ptr<FileReading> reading_;
-  WorkshopComputer workshop_;
-  WorkshopChoices workshop_choices_;
   std::unique_ptr<RasterSurface> view_surface_;
   std::unique_ptr<RasterSurface> workshop_surface_;
 };

@@ -16,6 +16,7 @@
 #include "entry_edit.h"
 #include "window_placement.h"
 #include "window_texts.h"
+#include "workshop_window.h"
 
 namespace spektralyse {
 namespace {
@@ -64,7 +65,11 @@ MainWindow::MainWindow(SessionState start, MessageDialogs& dialogs, const Screen
   StartUp();
 }
 
-MainWindow::~MainWindow() { program_.SetChangeListener(nullptr); }
+MainWindow::~MainWindow() {
+  program_.SetChangeListener(nullptr);
+  // The workshop, a child window that uses the program, goes before it.
+  delete findChild<WorkshopWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 bool MainWindow::ScreenIs96Dpi() const { return screen_.LogicalDpiX() == 96; }
 
@@ -117,6 +122,9 @@ void MainWindow::ShowFrame(const Frame& frame) {
   if (frame.mark != shown_.mark) update();
   shown_ = frame;
   if (frame.refresh & kRedrawView) Redraw();
+  if (auto* workshop = findChild<WorkshopWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+    workshop->ShowFrame(frame);
+  }
 }
 
 void MainWindow::ShowControl(const ControlState& state) {

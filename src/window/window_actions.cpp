@@ -94,7 +94,7 @@ void MainWindow::Do(FaceRequest request) {
       OpenChosenFile();
       break;
     case FaceRequest::kShowWorkshop:
-      ShowWorkshop(program_.session(), *this);
+      ShowWorkshop(program_, *this);
       break;
     case FaceRequest::kLanguageChanged:
       // Qt's own texts and every window's; what is spoken (German where the

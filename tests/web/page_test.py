@@ -269,7 +269,7 @@ class FormTest(unittest.TestCase):
                                        "return list.options[list.selectedIndex].text;", harmonic),
                          "keine")
         harmonic.send_keys(Keys.DOWN, Keys.DOWN)
-        self.assertEqual(self.page.run("return spektralyse.program.workshopShown().harmonic"), 1)
+        self.assertEqual(self.page.run("return spektralyse.program.lookAtFrame().workshop.controls.find((c) => c.name === 'Werkstatt_Harmonische').value"), 1)
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertTrue(self.control("Werkstatt").get_attribute("hidden"))
         self.assertEqual(self.page.run("return document.activeElement.id"), "Et3")

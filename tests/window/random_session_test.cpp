@@ -83,6 +83,7 @@
 #include "window_texts.h"
 #include "workshop_canvas.h"
 #include "workshop_drawing.h"
+#include "workshop_view_of.h"
 #include "workshop_window.h"
 
 namespace spektralyse {
@@ -744,13 +745,13 @@ class RandomSessionTest : public ::testing::Test {
   void CheckWorkshop(const WorkshopWindow& workshop) {
     QCoreApplication::processEvents();
     const auto* pages = workshop.findChild<QTabWidget*>();
-    const WorkshopCanvasWidget& canvas =
-        workshop.Canvas(kWorkshopPages[std::max(0, pages->currentIndex())]);
+    const WorkshopCanvasWidget& canvas = workshop.Canvas(std::max(0, pages->currentIndex()));
     if (!canvas.isVisible()) return;
     ++workshop_drawings_checked_;
     RecordingSurface surface;
-    DrawWorkshopView(surface, canvas.View());
-    const WorkshopCanvas& size = canvas.View().canvas;
+    const WorkshopView& view = WorkshopViewOf(canvas);
+    DrawWorkshopView(surface, view);
+    const WorkshopCanvas& size = view.canvas;
     for (const DrawCall& call : surface.Calls()) {
       for (int x : {call.x1, call.x2}) {
         ASSERT_TRUE(x >= -1 && x <= size.width + 1) << "workshop x " << x << " of " << call.text;

@@ -366,7 +366,7 @@ function Act(action) {
   }
   ShowFrame(frame);
   if (frame.refresh.view) Redraw();
-  if (frame.refresh.workshop) ShowWorkshop();
+  ShowWorkshop(frame);
   return result;
 }
 
@@ -680,10 +680,57 @@ function BuildFileEvents() {
 
 // ---- The Fourier workshop: the session's second view ---------------------
 
-const WORKSHOP_WIDTH = 1000;
-const WORKSHOP_HEIGHT = 560;
+// One control of a workshop page, as the program describes it.
+function WorkshopControl(control, texts) {
+  const set = (value) => Act(() => page.program.workshopControlSet(control.name, value));
+  let element;
+  switch (control.kind) {
+    case "slider":
+      element = document.createElement("input");
+      element.type = "range";
+      element.min = control.minimum;
+      element.max = control.maximum;
+      element.step = 1;
+      element.addEventListener("input", () => set(Number(element.value)));
+      break;
+    case "spinbox":
+      if (texts.specials[control.name] !== undefined) {
+        // Its lowest value has a name of its own ("keine"): a list of them all.
+        element = document.createElement("select");
+        for (let value = control.minimum; value <= control.maximum; ++value) {
+          element.appendChild(new Option(String(value), String(value)));
+        }
+      } else {
+        element = document.createElement("input");
+        element.type = "number";
+        element.min = control.minimum;
+        element.max = control.maximum;
+      }
+      element.addEventListener("input", () => {
+        if (element.value !== "") set(Number(element.value));
+      });
+      break;
+    case "radio":
+      element = document.createElement("input");
+      element.type = "radio";
+      element.addEventListener("change", () => set(1));
+      break;
+    case "button":
+      element = document.createElement("button");
+      element.type = "button";
+      element.addEventListener("click", () => set(1));
+      break;
+    default:
+      element = document.createElement("span");
+  }
+  element.id = control.name;
+  return element;
+}
 
 function BuildWorkshop() {
+  const description = page.program.workshopDescription();
+  const texts = page.program.workshopTexts();
+  page.workshop = description;
   const box = document.createElement("div");
   box.id = "Werkstatt";
   box.hidden = true;
@@ -691,40 +738,43 @@ function BuildWorkshop() {
   box.innerHTML = `
     <div id="Werkstatt_Titel"><span id="Werkstatt_Name"></span><button type="button" id="Werkstatt_Schliessen">×</button></div>
     <div id="Werkstatt_Seiten" role="tablist"></div>
-    <canvas id="Werkstatt_Bild" tabindex="0"></canvas>
-    <div class="werkstatt-zeile" id="Werkstatt_Zeile0">
-      <label for="Werkstatt_N_Regler" id="Werkstatt_N_Text"></label>
-      <input type="range" id="Werkstatt_N_Regler" min="0" max="200">
-      <input type="number" id="Werkstatt_N_Feld" min="0" max="200" style="width: 60px">
-      <label for="Werkstatt_Harmonische" id="Werkstatt_H_Text"></label>
-      <select id="Werkstatt_Harmonische"></select>
-    </div>
-    <div class="werkstatt-zeile" id="Werkstatt_Zeile1" hidden>
-      <label for="Werkstatt_T_Regler" id="Werkstatt_T_Text"></label>
-      <input type="range" id="Werkstatt_T_Regler" min="0" max="1000">
-      <span id="Werkstatt_T_Wert"></span>
-      <button type="button" id="Werkstatt_Abspielen"></button>
-      <label><input type="radio" name="Werkstatt_Linien" id="Werkstatt_T_mal_Cn"><span id="Werkstatt_T_mal_Cn_Text"></span></label>
-      <label><input type="radio" name="Werkstatt_Linien" id="Werkstatt_Cn"><span id="Werkstatt_Cn_Text"></span></label>
-    </div>`;
+    <canvas id="Werkstatt_Bild" tabindex="0"></canvas>`;
   document.body.appendChild(box);
   const element = (id) => document.getElementById(id);
-  for (let index = 0; index < 3; ++index) {
+  description.pages.forEach((described, index) => {
     const tab = document.createElement("button");
     tab.type = "button";
     tab.id = `Werkstatt_Seite${index}`;
     tab.setAttribute("role", "tab");
-    tab.addEventListener("click", () => ShowWorkshopPage(index));
+    tab.addEventListener("click", () => Act(() => page.program.showWorkshopPage(index)));
     element("Werkstatt_Seiten").appendChild(tab);
-  }
-  // "keine" (no harmonic drawn alone), then 0 ... 200, as the window's spin box counts.
-  for (let harmonic = -1; harmonic <= 200; ++harmonic) {
-    const option = document.createElement("option");
-    option.value = String(harmonic);
-    option.textContent = String(harmonic);
-    element("Werkstatt_Harmonische").appendChild(option);
-  }
-  const workshop = (action) => () => { action(); ShowWorkshop(); };
+    const rows = [];
+    for (const control of described.controls) {
+      if (!rows[control.row]) {
+        rows[control.row] = document.createElement("div");
+        rows[control.row].className = "werkstatt-zeile";
+        rows[control.row].dataset.page = index;
+        box.appendChild(rows[control.row]);
+      }
+      const built = WorkshopControl(control, texts);
+      if (control.kind === "radio") {
+        built.name = `Werkstatt_${index}_${control.row}`;
+        const label = document.createElement("label");
+        label.appendChild(built);
+        label.appendChild(document.createElement("span"));
+        label.lastChild.id = `${control.name}_Text`;
+        rows[control.row].appendChild(label);
+      } else {
+        if (control.labelled) {
+          const label = document.createElement("label");
+          label.htmlFor = control.name;
+          label.id = `${control.name}_Text`;
+          rows[control.row].appendChild(label);
+        }
+        rows[control.row].appendChild(built);
+      }
+    }
+  });
   element("Werkstatt_Schliessen").addEventListener("click", CloseWorkshop);
   // Escape closes the workshop as it closes a dialog.
   box.addEventListener("keydown", (event) => {
@@ -733,80 +783,66 @@ function BuildWorkshop() {
     event.stopPropagation();
     CloseWorkshop();
   });
-  element("Werkstatt_N_Regler").addEventListener("input", workshop(() =>
-    page.program.setWorkshopOrder(Number(element("Werkstatt_N_Regler").value))));
-  element("Werkstatt_N_Feld").addEventListener("input", workshop(() =>
-    page.program.setWorkshopOrder(Number(element("Werkstatt_N_Feld").value))));
-  element("Werkstatt_Harmonische").addEventListener("input", workshop(() =>
-    page.program.setWorkshopHarmonic(Number(element("Werkstatt_Harmonische").value))));
-  element("Werkstatt_T_Regler").addEventListener("input", workshop(() =>
-    page.program.setWorkshopSlider(Number(element("Werkstatt_T_Regler").value))));
-  element("Werkstatt_T_mal_Cn").addEventListener("change", workshop(() =>
-    page.program.setWorkshopLineMode(true)));
-  element("Werkstatt_Cn").addEventListener("change", workshop(() =>
-    page.program.setWorkshopLineMode(false)));
-  element("Werkstatt_Abspielen").addEventListener("click", () => {
-    if (page.playing) {
-      StopPlaying();
-    } else {
-      page.program.startWorkshopPlaying();
-      page.playing = setInterval(() => {
-        if (!page.program.playWorkshopFrame()) StopPlaying();
-        ShowWorkshop();
-      }, 16);
-      ShowWorkshopTexts();
-    }
-  });
-  page.workshopPage = 0;
-}
-
-function StopPlaying() {
-  if (!page.playing) return;
-  clearInterval(page.playing);
-  page.playing = null;
-  ShowWorkshopTexts();
+  // The harmonic under the pointer, and the one clicked, on the strip.
+  const picture = element("Werkstatt_Bild");
+  const at = (event) => {
+    const box = picture.getBoundingClientRect();
+    return [Math.round((event.clientX - box.left) * description.canvas.width / box.width),
+            Math.round((event.clientY - box.top) * description.canvas.height / box.height)];
+  };
+  picture.addEventListener("pointermove",
+                           (event) => Act(() => page.program.workshopPointer(...at(event), false)));
+  picture.addEventListener("pointerdown",
+                           (event) => Act(() => page.program.workshopPointer(...at(event), true)));
+  picture.addEventListener("pointerleave", () => Act(() => page.program.workshopPointerLeft()));
 }
 
 function ShowWorkshopTexts() {
   const texts = page.program.workshopTexts();
-  const element = (id) => document.getElementById(id);
-  element("Werkstatt_Name").textContent = texts.title;
-  texts.tabs.forEach((text, index) => { element(`Werkstatt_Seite${index}`).textContent = text; });
-  element("Werkstatt_N_Text").textContent = texts.order;
-  element("Werkstatt_H_Text").textContent = texts.harmonic;
-  element("Werkstatt_Harmonische").options[0].textContent = texts.noHarmonic;
-  element("Werkstatt_T_Text").textContent = texts.period;
-  element("Werkstatt_Abspielen").textContent = page.playing ? texts.stop : texts.play;
-  element("Werkstatt_T_mal_Cn_Text").textContent = ` ${texts.timesPeriod}`;
-  element("Werkstatt_Cn_Text").textContent = ` ${texts.alone}`;
-  ShowSpoken(texts.spoken, element);
-}
-
-function ShowWorkshopPage(index) {
-  page.workshopPage = index;
-  for (let tab = 0; tab < 3; ++tab) {
-    document.getElementById(`Werkstatt_Seite${tab}`).setAttribute("aria-selected", String(tab === index));
+  for (const [name, text] of Object.entries(texts.labels)) {
+    document.getElementById(`${name}_Text`).textContent = text;
   }
-  document.getElementById("Werkstatt_Zeile0").hidden = index !== 0;
-  document.getElementById("Werkstatt_Zeile1").hidden = index !== 1;
-  ShowWorkshop();
+  for (const [name, text] of Object.entries(texts.specials)) {
+    document.getElementById(name).options[0].textContent = text;
+  }
+  ShowSpoken(texts.spoken, (name) => document.getElementById(name));
 }
 
-// The workshop's controls and its page as the session and its choices are.
-function ShowWorkshop() {
+// The workshop's controls and its page as the frame says; playing goes on
+// at the program's pace while the frame says it plays.
+function ShowWorkshop(frame) {
   const box = document.getElementById("Werkstatt");
   if (box.hidden) return;
-  const shown = page.program.workshopShown();
+  const workshop = frame.workshop;
   const element = (id) => document.getElementById(id);
-  element("Werkstatt_N_Regler").value = shown.order;
-  element("Werkstatt_N_Feld").value = shown.order;
-  element("Werkstatt_Harmonische").value = String(shown.harmonic);
-  element("Werkstatt_T_Regler").value = shown.position;
-  element("Werkstatt_T_Wert").textContent = shown.periodText;
-  element(shown.timesPeriod ? "Werkstatt_T_mal_Cn" : "Werkstatt_Cn").checked = true;
+  element("Werkstatt_Name").textContent = workshop.title;
+  workshop.tabs.forEach((title, index) => {
+    const tab = element(`Werkstatt_Seite${index}`);
+    tab.textContent = title;
+    tab.setAttribute("aria-selected", String(index === workshop.page));
+  });
+  for (const row of box.querySelectorAll(".werkstatt-zeile")) {
+    row.hidden = Number(row.dataset.page) !== workshop.page;
+  }
+  for (const control of workshop.controls) {
+    const shown = element(control.name);
+    if (shown.type === "radio") shown.checked = control.value === 1;
+    else if (shown.tagName === "BUTTON" || shown.tagName === "SPAN") shown.textContent = control.text;
+    else if (document.activeElement !== shown || shown.tagName !== "INPUT") shown.value = String(control.value);
+  }
+  if (workshop.playing && !page.playing) {
+    page.playing = setInterval(() => Act(() => page.program.workshopPlayFrame()),
+                               workshop.playMilliseconds);
+  } else if (!workshop.playing && page.playing) {
+    clearInterval(page.playing);
+    page.playing = null;
+  }
+  if (!frame.refresh.workshop && page.workshopDrawn) return;
   const ratio = DrawingRatio();
-  const picture = page.program.drawWorkshop(page.workshopPage, WORKSHOP_WIDTH, WORKSHOP_HEIGHT, ratio);
-  ShowPicture(element("Werkstatt_Bild"), picture, ratio, WORKSHOP_WIDTH, WORKSHOP_HEIGHT);
+  const { width, height } = page.workshop.canvas;
+  const picture = page.program.drawWorkshop(workshop.page, width, height, ratio);
+  ShowPicture(element("Werkstatt_Bild"), picture, ratio, width, height);
+  page.workshopDrawn = true;
 }
 
 function OpenWorkshop() {
@@ -814,18 +850,20 @@ function OpenWorkshop() {
   const opening = box.hidden;
   if (opening) page.focusBeforeWorkshop = document.activeElement;
   box.hidden = false;
-  const scale = Math.min(1, (window.innerWidth - 40) / (WORKSHOP_WIDTH + 10),
-                         (window.innerHeight - 40) / (WORKSHOP_HEIGHT + 110));
+  const { width, height } = page.workshop.canvas;
+  const scale = Math.min(1, (window.innerWidth - 40) / (box.offsetWidth || width),
+                         (window.innerHeight - 40) / (box.offsetHeight || height));
   box.style.transform = `scale(${scale})`;
   ShowWorkshopTexts();
-  ShowWorkshopPage(page.workshopPage);
+  page.workshopDrawn = false;
+  ShowWorkshop(page.program.lookAtFrame());
   if (opening) document.getElementById("Werkstatt_Bild").focus();
 }
 
 // The focus goes back where it was when the workshop opened.
 function CloseWorkshop() {
   document.getElementById("Werkstatt").hidden = true;
-  StopPlaying();
+  Act(() => page.program.workshopClosed());
   FocusBack(page.focusBeforeWorkshop);
 }
 
