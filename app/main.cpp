@@ -1,4 +1,4 @@
-// Starts SPEKTRALYSE: one session, its window, run until the window closes.
+// Starts SPEKTRALYSE: the program and its window, run until the window closes.
 // An exercise or a file of measured points named on the command line (as
 // the desktop's "open with" names it) is opened at once. It speaks the
 // language of --lang, else the one last chosen in its menu, else the
@@ -18,7 +18,6 @@
 #include "main_window.h"
 #include "qt_message_dialogs.h"
 #include "screen_access.h"
-#include "session.h"
 #include "window_texts.h"
 
 namespace {
@@ -84,10 +83,9 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
-  spektralyse::Session session;
   spektralyse::QtMessageDialogs dialogs;
   spektralyse::QtScreenAccess screen;
-  spektralyse::MainWindow window(session, dialogs, screen);
+  spektralyse::MainWindow window(dialogs, screen);
   // Once, over the window, whose texts overlap without Arial's widths.
   if (const QString warning = spektralyse::FontWarning(spektralyse::ResolvedArialFamily());
       !warning.isEmpty()) {

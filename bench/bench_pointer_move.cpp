@@ -50,12 +50,12 @@ void Move(MainWindow& window, QPoint to) {
 }
 
 void BM_PointerMove(benchmark::State& state) {
-  Session session;
-  if (!session.OpenPoints(TwentyPoints()).ok()) std::abort();
-  session.ChoosePeriod(0);
   NoDialogs dialogs;
   const SuitableScreen screen;
-  MainWindow window(session, dialogs, screen);
+  MainWindow window(dialogs, screen);
+  Session& session = window.session();
+  if (!session.OpenPoints(TwentyPoints()).ok()) std::abort();
+  session.ChoosePeriod(0);
   QCoreApplication::processEvents();
   // Point 8 (-0.2 s, -0.1 V): its neighbours leave it room both ways.
   const std::vector<CanvasPoint> marks = SupportPointMarks(window.CurrentView());

@@ -23,7 +23,6 @@
 #include "no_dialogs.h"
 #include "process_timing.h"
 #include "screen_access.h"
-#include "session.h"
 #include "window_placement.h"
 
 namespace {
@@ -63,8 +62,7 @@ int RunProgram(int& argc, char** argv) {
   SuitableScreen screen;
   // Watching the whole application, from before the window exists.
   application.installEventFilter(&exit_after_paint);
-  spektralyse::Session session;
-  spektralyse::MainWindow window(session, dialogs, screen);
+  spektralyse::MainWindow window(dialogs, screen);
   return QApplication::exec();
 }
 

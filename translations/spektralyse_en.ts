@@ -121,7 +121,7 @@
         <translation>On a white background, switches between coloured and black-and-white drawing</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../src/texts/control_texts.cpp" line="+1"/>
         <source>Info unten</source>
         <translation>Info bottom</translation>
@@ -169,7 +169,7 @@
         <translation>Quit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Beendet das Programm nach einer Rückfrage</source>
         <translation>Quits the program after asking for confirmation</translation>
     </message>
@@ -179,7 +179,7 @@
         <translation>linear</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Betrag linear von 0 bis 1</source>
         <translation>Magnitude linear from 0 to 1</translation>
     </message>
@@ -189,7 +189,7 @@
         <translation>logarithmic</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Betrag logarithmisch von -60 dB bis 0 dB</source>
         <translation>Magnitude logarithmic from -60 dB to 0 dB</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>Support point %1: t = %2 s, u = %3 V</translation>
     </message>
     <message>
-        <location filename="../src/texts/editing_texts.cpp" line="+18"/>
+        <location filename="../src/texts/editing_texts.cpp" line="+8"/>
         <source>Zeichnung: Strg+Pfeil links und rechts wählen eine Stützstelle, die Pfeiltasten verschieben sie um 0.001 (mit Umschalt um 0.0001), Bild auf und ab die Spannung um 0.1, Entf entfernt sie.</source>
         <translation>Drawing: Ctrl+Left and Ctrl+Right select a support point, the arrow keys move it by 0.001 (with Shift by 0.0001), Page Up and Page Down change its voltage by 0.1, Delete removes it.</translation>
     </message>
@@ -820,7 +820,7 @@
         <translation>Save as…</translation>
     </message>
     <message>
-        <location filename="../src/texts/file_texts.cpp" line="+19"/>
+        <location filename="../src/texts/file_texts.cpp" line="+12"/>
         <source>Übung oder Messwerte öffnen</source>
         <translation>Open exercise or measurements</translation>
     </message>
@@ -950,7 +950,7 @@
         <translation>shift the times by %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>die Zeiten mit %1 malnehmen; die Frequenzachse damit mit dem umgekehrten Faktor %2</source>
         <translation>multiply the times by %1; the frequency axis is thus scaled by the inverse factor %2</translation>
     </message>
@@ -960,7 +960,7 @@
         <translation>subtract the baseline of %1 V</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>die Spannungen mit %1 malnehmen</source>
         <translation>multiply the voltages by %1</translation>
     </message>
@@ -1403,7 +1403,7 @@ Examples:
         <translation>   PROGRAM   SPEKTRALYSE    Teaching program for Signals and Systems   Version 07.01   as of 06.09.15</translation>
     </message>
     <message>
-        <location filename="../src/texts/window_texts.cpp" line="+22"/>
+        <location filename="../src/texts/window_texts.cpp" line="+15"/>
         <source>Für einen optimalen Betrieb des Programms  SPEKTRALYSE<byte value="xd"/>ist die folgende Eistellung für die Anzeige erforderlich:<byte value="xd"/><byte value="xd"/>  +  Minimalauflösung   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></source>
         <translation>For optimal operation of the program  SPEKTRALYSE<byte value="xd"/>the following display setting is required:<byte value="xd"/><byte value="xd"/>  +  Minimum resolution   1024 pixel * 768 pixel <byte value="xd"/><byte value="xd"/></translation>
     </message>
@@ -1463,7 +1463,7 @@ Examples:
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+37"/>
         <source>SPEKTRALYSE: Die Schrift Arial ist nicht installiert, auch nicht Liberation Sans<byte value="xd"/>mit denselben Zeichenbreiten. In einer anderen Schrift überlappen sich Texte<byte value="xd"/>im Fenster und in den Bildern.<byte value="xd"/><byte value="xd"/>Abhilfe: das Paket fonts-liberation installieren<byte value="xd"/>(sudo apt-get install fonts-liberation).</source>
         <translation>SPEKTRALYSE: The font Arial is not installed, nor Liberation Sans<byte value="xd"/>with the same character widths. In another font, texts overlap<byte value="xd"/>in the window and in the pictures.<byte value="xd"/><byte value="xd"/>To mend it, install the package fonts-liberation<byte value="xd"/>(sudo apt-get install fonts-liberation).</translation>
     </message>
@@ -1683,7 +1683,7 @@ Examples:
         <translation>| U ( f ) | squared with the bands B 90 and B 99, energy, duration and bandwidths</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Fourier-Werkstatt</source>
         <translation>Fourier Workshop</translation>
     </message>
@@ -1728,7 +1728,7 @@ Examples:
         <translation>%1 s</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Anhalten</source>
         <translation>Stop</translation>
     </message>
@@ -1738,7 +1738,7 @@ Examples:
         <translation>Play</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>T · |C_n| (fällt auf |U(f)|)</source>
         <translation>T · |C_n| (lies on |U(f)|)</translation>
     </message>
@@ -1998,6 +1998,61 @@ Examples:
         <location line="+9"/>
         <source>in der Messung: E = %1, D = %2, B_90 = %3, B_99 = %4</source>
         <translation>in the measurement: E = %1, D = %2, B_90 = %3, B_99 = %4</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/page_parameter_texts.cpp" line="+13"/>
+        <source>Ungültiger Wert &quot;%1&quot; für --set %2: erlaubt %3.</source>
+        <translation>Invalid value &quot;%1&quot; for --set %2: allowed %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Werkstatt-Seite %1 hat keine Parameter (--set %2).</source>
+        <translation>The workshop page %1 has no parameters (--set %2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Werkstatt-Seite %1 hat keinen Parameter %2; sie hat %3.</source>
+        <translation>The workshop page %1 has no parameter %2; it has %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sind die ganzen Zahlen %1 bis %2</source>
+        <translation>are the whole numbers %1 to %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sind none und die ganzen Zahlen %1 bis %2</source>
+        <translation>are none and the whole numbers %1 to %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sind Zahlen von %1 bis %2 (Sekunden)</source>
+        <translation>are numbers from %1 to %2 (seconds)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sind times-period (T |C_n|) und alone (|C_n|)</source>
+        <translation>are times-period (T |C_n|) and alone (|C_n|)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ordnung N der Teilsumme, 0 bis 200 (10)</source>
+        <translation>order N of the partial sum, 0 to 200 (10)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>die Harmonische, die allein gezeichnet wird, 0 bis 200, oder none (none)</source>
+        <translation>the harmonic drawn alone, 0 to 200, or none (none)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Periode T in Sekunden, 2 bis 200 (die gewählte Periode, sonst 10)</source>
+        <translation>period T in seconds, 2 to 200 (the chosen period, else 10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Linien als times-period (T |C_n|) oder alone (|C_n|) (times-period)</source>
+        <translation>the lines as times-period (T |C_n|) or alone (|C_n|) (times-period)</translation>
     </message>
 </context>
 </TS>

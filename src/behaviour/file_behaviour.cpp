@@ -7,22 +7,31 @@
 namespace spektralyse {
 
 bool FileBehaviour::OpenFile(const std::string& path, const Read& read) {
-  const std::string name = FileNameOf(path);
-  if (!form_.EndEdit() ||
-      !form_.SettleUnsavedPoints(ReplaceUnsavedPointsQuestion(name), SaveAsked())) {
-    return false;
-  }
+  return SettleBeforeOpening(path) && OpenRead(read());
+}
+
+bool FileBehaviour::OpenFile(const FileForOpening& file) {
+  return OpenFile(file.path, [&file] { return file; });
+}
+
+bool FileBehaviour::SettleBeforeOpening(const std::string& path) {
+  return form_.EndEdit() &&
+         form_.SettleUnsavedPoints(ReplaceUnsavedPointsQuestion(FileNameOf(path)), SaveAsked());
+}
+
+bool FileBehaviour::OpenRead(const FileForOpening& file) {
+  const std::string name = FileNameOf(file.path);
   // Of measured points, the column and the part to open; those that open
   // only changed: one question names every change before anything changes.
-  FileForOpening file = read();
-  if (file.Measured() && !AskMeasuredChoice(file, dialogs_)) return false;
-  if (file.NeedsChanges() &&
-      dialogs_.Show(DialogType::kConfirmation, MeasuredChangesQuestion(name, file.changes),
+  FileForOpening chosen = file;
+  if (chosen.Measured() && !AskMeasuredChoice(chosen, dialogs_)) return false;
+  if (chosen.NeedsChanges() &&
+      dialogs_.Show(DialogType::kConfirmation, MeasuredChangesQuestion(name, chosen.changes),
                     DialogButtons::kYesNo) != DialogAnswer::kYes) {
     return false;
   }
   const std::string refusal =
-      history_.Record(OpenStepText, [&] { return OpenIntoSession(session_, file); });
+      history_.Record(OpenStepText, [&] { return OpenIntoSession(session_, chosen); });
   if (!refusal.empty()) {
     dialogs_.Show(DialogType::kError, refusal, DialogButtons::kOk);
     return false;
@@ -30,10 +39,6 @@ bool FileBehaviour::OpenFile(const std::string& path, const Read& read) {
   history_.MarkSaved();
   if (!session_.State().task.empty()) ShowTask();
   return true;
-}
-
-bool FileBehaviour::OpenFile(const FileForOpening& file) {
-  return OpenFile(file.path, [&file] { return file; });
 }
 
 void FileBehaviour::ShowTask() {
@@ -45,10 +50,13 @@ void FileBehaviour::ShowTask() {
 void FileBehaviour::EditTask() {
   if (!form_.EndEdit()) return;
   const SessionState& state = session_.State();
-  const std::optional<ExerciseTexts> texts = dialogs_.EditTask({state.title, state.task});
-  if (!texts) return;
-  history_.Record(TaskStepText,
-                  [&] { return session_.SetExerciseTexts(texts->title, texts->task); });
+  if (const std::optional<ExerciseTexts> texts = dialogs_.EditTask({state.title, state.task})) {
+    TaskEdited(*texts);
+  }
+}
+
+void FileBehaviour::TaskEdited(const ExerciseTexts& texts) {
+  history_.Record(TaskStepText, [&] { return session_.SetExerciseTexts(texts.title, texts.task); });
 }
 
 bool FileBehaviour::Save() {

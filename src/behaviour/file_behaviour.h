@@ -56,14 +56,21 @@ class FileBehaviour {
   // asked about with every change named; the file is opened as one undo step, or its refusal
   // shown; an exercise with a task shows it. True where it was opened.
   bool OpenFile(const std::string& path, const Read& read);
-  // The same for a file read already (the browser reads before it asks).
+  // The same for a file read already.
   bool OpenFile(const FileForOpening& file);
+  // The two halves of OpenFile, for a face that reads between them (the
+  // browser reads a file while the program waits): the questions before
+  // reading, true where the file is to be read; then the file read.
+  bool SettleBeforeOpening(const std::string& path);
+  bool OpenRead(const FileForOpening& file);
 
   // "Aufgabe anzeigen": the title and task in their dialog.
   void ShowTask();
   // "Aufgabe bearbeiten …": the title and task edited in their dialog,
-  // stored as one undo step unless cancelled.
+  // stored as one undo step unless cancelled. A dialog that answers later
+  // (the browser's own) hands its answer to TaskEdited.
   void EditTask();
+  void TaskEdited(const ExerciseTexts& texts);
 
   // "Speichern": to the exercise's own file; measured points, or a session
   // without a file, go through SaveAs(), so that measured points are never

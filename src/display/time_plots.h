@@ -23,6 +23,7 @@ TimeFrame SingleShotFrame(const View& view);
 struct CanvasPoint {
   int x = 0;
   int y = 0;
+  bool operator==(const CanvasPoint&) const = default;
 };
 // The centres of the support points' circles on U(t), points 1 ... count
 // (index 0 unused).

@@ -33,10 +33,9 @@ QImage UnseenScreen::Grab() const {
 }
 
 QImage WindowImage(const SessionState& state, const std::string& focused_control) {
-  Session session(state);
   UnseenDialogs dialogs;
   const UnseenScreen screen;
-  MainWindow window(session, dialogs, screen);
+  MainWindow window(state, dialogs, screen);
   if (!focused_control.empty()) {
     if (auto* control = window.findChild<QWidget*>(QString::fromStdString(focused_control))) {
       control->setFocus(Qt::MouseFocusReason);

@@ -12,6 +12,7 @@
 #include "presets.h"
 #include "render_texts.h"
 #include "support_points.h"
+#include "workshop_periods.h"
 #include "workshop_texts.h"
 
 namespace spektralyse {
@@ -73,16 +74,6 @@ std::optional<int> PartialSumOrder(std::string_view text) {
   return order;
 }
 
-// T of --workshop-period (s), read as the window reads numbers, 2 ... 200.
-std::optional<long double> WorkshopPeriod(std::string_view text) {
-  const ExtendedEntry entry = ParseExtendedEntry(text);
-  if (entry.status != EntryStatus::kOk || !(entry.value >= kShortestLinePeriod) ||
-      !(entry.value <= kLongestLinePeriod)) {
-    return std::nullopt;
-  }
-  return entry.value;
-}
-
 std::optional<int> PresetIndex(std::string_view text) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -142,7 +133,7 @@ std::string ApplyWorkshop(std::string_view name, const std::string& value, Rende
     request.partial_sum_order = *order;
   } else {
     request.workshop_choices = true;
-    request.workshop_period = WorkshopPeriod(value);
+    request.workshop_period = LinePeriodOfText(value);
     if (!request.workshop_period) return BadValueMessage(name, value, AllowedWorkshopPeriods());
   }
   return {};

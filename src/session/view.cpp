@@ -69,9 +69,9 @@ SpectrumSampling ExtendedOf(SpectrumSampling sampling) {
 }
 
 // The table's texts for the signal and period it was last filled for: the
-// lines of the state's own view where given and those values in extended
+// lines of the state's own view where they are those values in extended
 // precision, otherwise C_0 ... C_15 on their own.
-TableTexts TableOf(const SessionState& state, const HarmonicSamples* view_lines,
+TableTexts TableOf(const SessionState& state, const HarmonicSamples& view_lines,
                    SpectrumSampling sampling) {
   TableTexts table;
   if (!state.table_source) return table;
@@ -79,7 +79,7 @@ TableTexts TableOf(const SessionState& state, const HarmonicSamples* view_lines,
   const long double period = PeriodOf(source.period);
   const bool current =
       state.period != kNoPeriod && source == TableSource{state.points, state.period};
-  const bool lines_serve = view_lines && current && ExtendedOf(sampling) == sampling;
+  const bool lines_serve = current && ExtendedOf(sampling) == sampling;
   SampledSpectrum<0, kTableHarmonics - 1> own;
   if (!lines_serve) {
     const long double spacing = 1.0L / period;
@@ -89,7 +89,7 @@ TableTexts TableOf(const SessionState& state, const HarmonicSamples* view_lines,
         [&](int n) { return n * spacing; }, spacing, own, largest);
   }
   for (int n = 0; n < kTableHarmonics; ++n) {
-    const ShownSample& u = lines_serve ? view_lines->shown[n] : own.shown[n];
+    const ShownSample& u = lines_serve ? view_lines.shown[n] : own.shown[n];
     table[n] = CoefficientRowTexts(u, period);
   }
   return table;
@@ -131,12 +131,8 @@ View ComputeView(const SessionState& state, SpectrumSampling sampling) {
     Normalise(view.harmonics, linear, largest);
   }
   view.line_max = largest;
-  view.table = TableOf(state, &view.harmonics, sampling);
+  view.table = TableOf(state, view.harmonics, sampling);
   return view;
-}
-
-TableTexts ComputeTable(const SessionState& state, SpectrumSampling sampling) {
-  return TableOf(state, nullptr, sampling);
 }
 
 }  // namespace spektralyse

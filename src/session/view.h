@@ -55,8 +55,7 @@ struct View {
   // once they are included (a line between two samples can top them all).
   HarmonicSamples harmonics;
   long double line_max = 0.0L;
-  // The table's data cells; empty until a drawing with a period filled them
-  // (the page's drawing leaves them to ComputeTable).
+  // The table's data cells; empty until a drawing with a period filled them.
   TableTexts table;
   // The real units of a measurement, which the plots name beside their axes.
   MeasuredScale measured;
@@ -80,10 +79,6 @@ inline constexpr SpectrumSampling kBuildSampling = SpectrumSampling::kEachFreque
 #endif
 
 View ComputeView(const SessionState& state, SpectrumSampling sampling = kBuildSampling);
-
-// The coefficient table alone, as ComputeView fills it, for a view that
-// shows the table without drawing.
-TableTexts ComputeTable(const SessionState& state, SpectrumSampling sampling = kBuildSampling);
 
 // The frequency of density sample i (Hz).
 long double DensitySampleFrequency(const DisplaySettings& settings, int i);

@@ -1,5 +1,6 @@
 #include "workshop_csv.h"
 
+#include <complex>
 #include <initializer_list>
 #include <string_view>
 
@@ -12,16 +13,6 @@ namespace {
 // 21 significant digits carry the 64-bit mantissa of an extended value.
 constexpr int kSignificantDigits = 21;
 
-void AppendRow(std::string& csv, std::initializer_list<long double> values) {
-  bool first = true;
-  for (const long double value : values) {
-    if (!first) csv += ',';
-    AppendScientific(csv, value, kSignificantDigits);
-    first = false;
-  }
-  csv += '\n';
-}
-
 void AppendReadout(std::string& csv, std::string_view name, long double value,
                    std::string_view unit) {
   csv += name;
@@ -33,6 +24,16 @@ void AppendReadout(std::string& csv, std::string_view name, long double value,
 }
 
 }  // namespace
+
+void AppendCsvRow(std::string& csv, std::initializer_list<long double> values) {
+  bool first = true;
+  for (const long double value : values) {
+    if (!first) csv += ',';
+    AppendScientific(csv, value, kSignificantDigits);
+    first = false;
+  }
+  csv += '\n';
+}
 
 std::string ReadoutsCsv(const WorkshopReadouts& readouts) {
   std::string csv = kReadoutsCsvHeader;
@@ -65,6 +66,32 @@ std::string ReadoutsCsv(const WorkshopReadouts& readouts) {
   return csv;
 }
 
+std::string ReadoutRowsCsv(std::span<const ReadoutRow> rows) {
+  std::string csv = kReadoutsCsvHeader;
+  csv += '\n';
+  for (const ReadoutRow& row : rows) AppendReadout(csv, row.name, row.value, row.unit);
+  return csv;
+}
+
+std::string CoefficientsCsv(const FourierSeries& series) {
+  std::string csv = "n,f_hz,re_v,im_v,abs_v\n";
+  for (int n = 0; n <= series.order; ++n) {
+    const std::complex<long double> c = series.coefficients[static_cast<std::size_t>(n)];
+    AppendCsvRow(csv, {static_cast<long double>(n), n / series.period, c.real(), c.imag(), std::abs(c)});
+  }
+  return csv;
+}
+
+std::string ColumnCsv(std::string_view header, const PlotBox& box, const Axis& axis,
+                      std::span<const double> samples) {
+  std::string csv(header);
+  csv += '\n';
+  for (std::size_t c = 0; c < samples.size(); ++c) {
+    AppendCsvRow(csv, {ColumnCentre(box, axis, static_cast<int>(c)), samples[c]});
+  }
+  return csv;
+}
+
 std::string PartialSumCsv(const PreparedSignal& signal, const FourierSeries& series) {
   const long double period = series.period;
   std::string csv = kPartialSumCsvHeader;
@@ -73,7 +100,7 @@ std::string PartialSumCsv(const PreparedSignal& signal, const FourierSeries& ser
   csv += '\n';
   for (int k = 0; k <= kPartialSumCsvSteps; ++k) {
     const long double t = -period / 2.0L + k * period / kPartialSumCsvSteps;
-    AppendRow(csv, {t, PeriodicPulseValue(signal, period, t), PartialSum(series, t)});
+    AppendCsvRow(csv, {t, PeriodicPulseValue(signal, period, t), PartialSum(series, t)});
   }
   return csv;
 }

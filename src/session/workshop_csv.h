@@ -22,10 +22,14 @@
 //   4001 rows at t = -T/2 + k T / 4000, k = 0 ... 4000: Up(t) (the midpoint
 //   of a jump where t falls on one) and s_N(t).
 
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "fourier_series.h"
 #include "support_points.h"
+#include "workshop_layout.h"
 #include "workshop_readouts.h"
 
 namespace spektralyse {
@@ -34,7 +38,26 @@ inline constexpr const char* kReadoutsCsvHeader = "name,value,unit";
 inline constexpr const char* kPartialSumCsvHeader = "t_s,up_v,partial_v";
 inline constexpr int kPartialSumCsvSteps = 4000;
 
+// One row of numbers, as every CSV of the workshop writes them.
+void AppendCsvRow(std::string& csv, std::initializer_list<long double> values);
+
 std::string ReadoutsCsv(const WorkshopReadouts& readouts);
+
+// One row of a readouts CSV.
+struct ReadoutRow {
+  std::string name;
+  long double value = 0.0L;
+  std::string unit;
+  bool operator==(const ReadoutRow&) const = default;
+};
+std::string ReadoutRowsCsv(std::span<const ReadoutRow> rows);
+
+// The coefficients C_0 ... C_N of a series: n,f_hz,re_v,im_v,abs_v.
+std::string CoefficientsCsv(const FourierSeries& series);
+// A curve sampled at the centres of a plot's columns: a header of two
+// names, then one row per column (its value on the axis, the sample).
+std::string ColumnCsv(std::string_view header, const PlotBox& box, const Axis& axis,
+                      std::span<const double> samples);
 
 // The rows of series (its period and order) over the pulse repeated with
 // that period.

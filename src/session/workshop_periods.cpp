@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "consistency_rules.h"
+#include "number_text.h"
 #include "periodic_pulse.h"
 #include "view_choices.h"
 
@@ -31,6 +32,15 @@ long double LinePeriod(const SessionState& state, const PreparedSignal& signal,
                        const WorkshopChoices& choices) {
   const long double period = choices.line_period.value_or(FollowedLinePeriod(state));
   return std::clamp(period, ShortestLinePeriod(signal), kLongestLinePeriod);
+}
+
+std::optional<long double> LinePeriodOfText(std::string_view text) {
+  const ExtendedEntry entry = ParseExtendedEntry(text);
+  if (entry.status != EntryStatus::kOk || !(entry.value >= kShortestLinePeriod) ||
+      !(entry.value <= kLongestLinePeriod)) {
+    return std::nullopt;
+  }
+  return entry.value;
 }
 
 }  // namespace spektralyse

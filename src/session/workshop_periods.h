@@ -3,6 +3,9 @@
 // The pulse the workshop shows and the periods of its first two pages, from
 // the session's state.
 
+#include <optional>
+#include <string_view>
+
 #include "session_state.h"
 #include "support_points.h"
 #include "workshop_view.h"
@@ -27,6 +30,9 @@ long double ShortestLinePeriod(const PreparedSignal& signal);
 // there is none, the main window's period (10 s while none is chosen).
 long double LinePeriod(const SessionState& state, const PreparedSignal& signal,
                        const WorkshopChoices& choices);
+// Page 2's T as a user writes it (the renderer's value), read as the
+// window reads numbers: 2 ... 200 s; none for any other text.
+std::optional<long double> LinePeriodOfText(std::string_view text);
 // The same without a choice of the workshop: the renderer's default.
 long double FollowedLinePeriod(const SessionState& state);
 

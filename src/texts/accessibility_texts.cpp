@@ -52,7 +52,8 @@ constexpr ControlText kControlTexts[] = {
       TextToTranslate("Wechselt zwischen weißem und schwarzem Hintergrund")}},
     {"B_sw",
      {TextToTranslate("Schwarz-Weiß umschalten"),
-      TextToTranslate("Wechselt auf weißem Hintergrund zwischen farbiger und schwarz-weißer Darstellung")}},
+      TextToTranslate(
+          "Wechselt auf weißem Hintergrund zwischen farbiger und schwarz-weißer Darstellung")}},
     {"B_info_unten",
      {TextToTranslate("Info unten"),
       TextToTranslate("Zeigt die Erläuterung der Formeln in der unteren Bildhälfte")}},
@@ -66,15 +67,12 @@ constexpr ControlText kControlTexts[] = {
      {TextToTranslate("Bitmap"),
       TextToTranslate("Speichert den Bildschirm als nummerierte Bitmap-Datei")}},
     {"Bende",
-     {TextToTranslate("Beenden"),
-      TextToTranslate("Beendet das Programm nach einer Rückfrage")}},
+     {TextToTranslate("Beenden"), TextToTranslate("Beendet das Programm nach einer Rückfrage")}},
 };
 
 constexpr Spoken kScaleItems[] = {
-    {TextToTranslate("linear"),
-     TextToTranslate("Betrag linear von 0 bis 1")},
-    {TextToTranslate("logarithmisch"),
-     TextToTranslate("Betrag logarithmisch von -60 dB bis 0 dB")},
+    {TextToTranslate("linear"), TextToTranslate("Betrag linear von 0 bis 1")},
+    {TextToTranslate("logarithmisch"), TextToTranslate("Betrag logarithmisch von -60 dB bis 0 dB")},
 };
 
 SpokenText Translated(const Spoken& spoken) {
@@ -90,9 +88,9 @@ std::vector<std::string> SpokenControlNames() {
 }
 
 SpokenText SpokenTextOf(std::string_view object_name) {
-  const auto found = std::find_if(
-      std::begin(kControlTexts), std::end(kControlTexts),
-      [&](const ControlText& text) { return object_name == text.object_name; });
+  const auto found =
+      std::find_if(std::begin(kControlTexts), std::end(kControlTexts),
+                   [&](const ControlText& text) { return object_name == text.object_name; });
   if (found == std::end(kControlTexts)) return {};
   return Translated(found->spoken);
 }

@@ -1,18 +1,8 @@
 #include "editing_texts.h"
 
-#include "menu_texts.h"
-
 #include "translation.h"
 
 namespace spektralyse {
-
-QString UndoActionText() { return QString::fromStdString(MenuText("undo")); }
-QString RedoActionText() { return QString::fromStdString(MenuText("redo")); }
-
-QString StepActionText(const QString& action, const QString& step) {
-  return QString::fromStdString(StepEntryText(action.toStdString(), step.toStdString()));
-}
-QString EditOnDrawingActionText() { return QString::fromStdString(MenuText("editOnDrawing")); }
 
 QString DrawingDescription() {
   return Tr(

@@ -1,8 +1,6 @@
 #include "file_texts.h"
 
 #include "exercise_file_texts.h"
-#include "menu_texts.h"
-
 #include "translation.h"
 
 namespace spektralyse {
@@ -11,11 +9,6 @@ QString TaskText(const QString& title, const QString& task) {
   return QString::fromStdString(TaskText(title.toStdString(), task.toStdString()));
 }
 
-QString ShowTaskActionText() { return QString::fromStdString(MenuText("showTask")); }
-QString EditTaskActionText() { return QString::fromStdString(MenuText("editTask")); }
-QString OpenActionText() { return QString::fromStdString(MenuText("open")); }
-QString SaveActionText() { return QString::fromStdString(MenuText("save")); }
-QString SaveAsActionText() { return QString::fromStdString(MenuText("saveAs")); }
 QString OpenDialogTitle() { return Tr("Übung oder Messwerte öffnen"); }
 QString SaveDialogTitle() { return QString::fromStdString(SaveExerciseTitle()); }
 

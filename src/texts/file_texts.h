@@ -1,7 +1,7 @@
 #pragma once
 
-// The German texts of opening and saving in the window: the menu's
-// entries, the file dialogs, and the task as a QString for the Qt views.
+// The German texts of opening and saving in the window: the file dialogs,
+// and the task as a QString for the Qt views.
 // The messages and the task's dialogs are the same for every view
 // (exercise_file_texts.h).
 
@@ -14,13 +14,6 @@ namespace spektralyse {
 // The task of an exercise with its title, as a message shows it.
 QString TaskText(const QString& title, const QString& task);
 
-// The menu's entries for the task.
-QString ShowTaskActionText();
-QString EditTaskActionText();
-
-QString OpenActionText();
-QString SaveActionText();
-QString SaveAsActionText();
 QString OpenDialogTitle();
 QString SaveDialogTitle();
 // The file dialogs' filters, ";;" between them.

@@ -43,4 +43,8 @@ string StepEntryText(const string& entry, const string& step) {
 
 string ControlKeyName() { return TrText("Strg"); }
 
+string LanguageOwnName(Language language) {
+  return language == Language::kEnglish ? "English" : "Deutsch";
+}
+
 }  // namespace spektralyse

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "language.h"
+
 namespace spektralyse {
 
 // Empty for a name of no entry.
@@ -17,5 +19,7 @@ std::string StepEntryText(const std::string& entry, const std::string& step);
 // The Control key as the language's keyboards print it, for the keys shown
 // beside the web page's entries: "Strg".
 std::string ControlKeyName();
+// Each language's own name, the same in both: "Deutsch", "English".
+std::string LanguageOwnName(Language language);
 
 }  // namespace spektralyse

@@ -2,17 +2,10 @@
 
 #include "control_texts.h"
 #include "form_texts.h"
-#include "menu_texts.h"
 #include "translation.h"
 
 namespace spektralyse {
-namespace {
-
-QString Label(const std::string& object_name) {
-  return QString::fromStdString(ControlText(object_name));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString WindowCaption() { return QString::fromStdString(ProgramCaption()); }
 
@@ -41,23 +34,6 @@ QString NoButtonText() { return Tr("&Nein"); }
 QString SaveButtonText() { return Tr("&Speichern"); }
 QString DiscardButtonText() { return Tr("&Verwerfen"); }
 QString CancelButtonText() { return QString::fromStdString(CancelButtonLabel()); }
-
-QString PanelHeading() { return Label("Label3"); }
-QString TimeColumnHeading() { return Label("Label18"); }
-QString VoltageColumnHeading() { return Label("Label19"); }
-QString TimeLabel(int k) { return Label("LabelT" + std::to_string(k)); }
-QString VoltageLabel(int k) { return Label("LabelU" + std::to_string(k)); }
-QString ResetButtonText() { return Label("Bstuetzreset"); }
-QString CountLabel() { return Label("Label44"); }
-QString PresetListLabel() { return Label("Label45"); }
-QString InfoUpperButtonText() { return Label("B_info_oben"); }
-QString InvertButtonText() { return Label("Bhintergrund"); }
-QString InfoLowerButtonText() { return Label("B_info_unten"); }
-QString ComputeButtonText() { return Label("Bstuetzende"); }
-QString BitmapButtonText() { return Label("Bdruck"); }
-QString QuitButtonText() { return Label("Bende"); }
-
-QString TableHeader(int column) { return QString::fromStdString(TableHeaderText(column)); }
 
 QString NoFreeBitmapNumberMessage() {
   return Tr(
@@ -100,11 +76,6 @@ QString MissingArialMessage() {
       "install fonts-liberation).");
 }
 
-QString LanguageMenuText() { return QString::fromStdString(MenuText("language")); }
-
 // Each language by its own name, whatever the language spoken.
-QString LanguageName(Language language) {
-  return language == Language::kEnglish ? QStringLiteral("English") : QStringLiteral("Deutsch");
-}
 
 }  // namespace spektralyse

@@ -26,25 +26,6 @@ QString SaveButtonText();
 QString DiscardButtonText();
 QString CancelButtonText();
 
-// The panel.
-QString PanelHeading();          // "Stützstellen für U ( t )"
-QString TimeColumnHeading();     // "t / s"
-QString VoltageColumnHeading();  // "U ( t ) / V"
-QString TimeLabel(int k);        // "t 1 = " (with its blank), "t 2 =" ... "t 20 ="
-QString VoltageLabel(int k);     // "u 1 =" ... "u 20 ="
-QString ResetButtonText();
-QString CountLabel();
-QString PresetListLabel();
-QString InfoUpperButtonText();
-QString InvertButtonText();
-QString InfoLowerButtonText();
-QString ComputeButtonText();
-QString BitmapButtonText();
-QString QuitButtonText();
-
-// The coefficient table's header row, columns 0 ... 4.
-QString TableHeader(int column);
-
 // The reports of the panel's buttons.
 QString NoFreeBitmapNumberMessage();
 QString BitmapSavedMessage(const QString& file_name);
@@ -60,10 +41,5 @@ QString NoDisplayMessage();
 // Said at the start when neither Arial nor Liberation Sans is installed
 // (naming the package to install).
 QString MissingArialMessage();
-
-// The menu's choice of language: "Sprache / Language" in both, and each
-// language's own name.
-QString LanguageMenuText();
-QString LanguageName(Language language);
 
 }  // namespace spektralyse

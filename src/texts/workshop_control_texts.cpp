@@ -20,34 +20,33 @@ constexpr Spoken kSpokenControls[] = {
      TextToTranslate("Teilsummen, von der Reihe zum Integral, Energie und Bandbreite")},
     {"Werkstatt_Teilsummen_Bild", TextToTranslate("Bild der Teilsummen"),
      TextToTranslate("Up ( t ) über eine Periode, die Teilsumme s N ( t ) und die Beträge "
-                       "der Koeffizienten; die Maus über den Beträgen zeigt eine Harmonische "
-                       "allein")},
+                     "der Koeffizienten; die Maus über den Beträgen zeigt eine Harmonische "
+                     "allein")},
     {"Werkstatt_N_Regler", TextToTranslate("Ordnung N der Teilsumme"),
      TextToTranslate("Höchste Harmonische der Teilsumme, 0 bis 200; die Pfeiltasten ändern "
-                       "sie um eins")},
+                     "sie um eins")},
     {"Werkstatt_N_Feld", TextToTranslate("Ordnung N als Zahl"),
      TextToTranslate("Höchste Harmonische der Teilsumme, 0 bis 200")},
     {"Werkstatt_Harmonische", TextToTranslate("Harmonische allein"),
      TextToTranslate("Zeichnet den Term der Harmonischen n allein über die Teilsumme; keine "
-                       "schaltet ihn aus")},
+                     "schaltet ihn aus")},
     {"Werkstatt_Linien_Bild", TextToTranslate("Bild der Linien und der Kurve"),
      TextToTranslate("Betrag der Spektraldichte | U ( f ) | und die Linien der Fourier-Reihe "
-                       "bei n / T")},
+                     "bei n / T")},
     {"Werkstatt_T_Regler", TextToTranslate("Periode T"),
      TextToTranslate("Periodendauer der Linien, von der Länge des Pulses (mindestens 2 s) bis "
-                       "200 s, in logarithmischen Schritten")},
+                     "200 s, in logarithmischen Schritten")},
     {"Werkstatt_Abspielen", TextToTranslate("T abspielen"),
      TextToTranslate("Lässt T bis 200 s wachsen, so dass die Linien zur Kurve zusammenrücken, "
-                       "oder hält an")},
+                     "oder hält an")},
     {"Werkstatt_T_mal_Cn", TextToTranslate("Linien T mal Betrag C n"),
      TextToTranslate("Die Linien T | C n |, die auf | U ( f ) | liegen")},
     {"Werkstatt_Cn", TextToTranslate("Linien Betrag C n"),
      TextToTranslate("Die Linien | C n |, die mit wachsendem T schrumpfen")},
     {"Werkstatt_Energie_Bild", TextToTranslate("Bild der Energie"),
      TextToTranslate("| U ( f ) | Quadrat mit den Bändern B 90 und B 99, Energie, Dauer und "
-                       "Bandbreiten")},
+                     "Bandbreiten")},
 };
-
 
 }  // namespace
 
@@ -82,9 +81,7 @@ string WorkshopPeriodValue(long double period) {
   return WithValues(TrText("%1 s"), {FormatFixed(static_cast<double>(period), 0, 2)});
 }
 
-string WorkshopPlayText(bool playing) {
-  return playing ? TrText("Anhalten") : TrText("Abspielen");
-}
+string WorkshopPlayText(bool playing) { return playing ? TrText("Anhalten") : TrText("Abspielen"); }
 
 string WorkshopLinesTimesPeriod() { return TrText("T · |C_n| (fällt auf |U(f)|)"); }
 

@@ -28,7 +28,6 @@ EM_JS(void, DrawingReturnsFocus, (), { Module.returnDrawingFocus(); });
 EM_JS(void, HintOnPage, (const char* text, int x, int y),
       { Module.showHint(UTF8ToString(text), x, y); });
 EM_JS(void, AnnounceOnPage, (const char* text), { Module.announce(UTF8ToString(text)); });
-EM_JS(void, MarkOnPage, (), { Module.showMark(); });
 EM_JS(void, DownloadOnPage, (const char* name, const char* text),
       { Module.download(UTF8ToString(name), UTF8ToString(text)); });
 
@@ -73,8 +72,9 @@ void PageDialogs::ShowTask(const ExerciseTexts& texts) {
   Show(DialogType::kInformation, TaskText(texts.title, texts.task), DialogButtons::kOk);
 }
 
-std::optional<ExerciseTexts> PageDialogs::EditTask(const ExerciseTexts&) {
-  return std::exchange(edited_task_, std::nullopt);
+std::optional<ExerciseTexts> PageDialogs::EditTask(const ExerciseTexts& texts) {
+  emscripten::val::module_property("editTask")(texts.title, texts.task);
+  return std::nullopt;
 }
 
 std::optional<int> PageDialogs::Choose(const std::string& question,
@@ -127,7 +127,8 @@ void PageDrawing::ShowHint(const std::string& hint, std::optional<CanvasPoint> a
 
 void PageDrawing::Announce(const std::string& text) { AnnounceOnPage(text.c_str()); }
 
-void PageDrawing::SelectionChanged() { MarkOnPage(); }
+// The frame after the command that chose the point shows the mark.
+void PageDrawing::SelectionChanged() {}
 
 std::string PageFiles::ChooseSaveName(const std::string& suggested) {
   const std::string shown = suggested.empty() ? kNewExerciseName : FileNameOf(suggested);

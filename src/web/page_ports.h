@@ -18,19 +18,15 @@ class PageDialogs final : public MessageDialogs {
   DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
                       DialogButtons buttons) override;
   void ShowTask(const ExerciseTexts& texts) override;
-  // The page edits the task in a dialog of its own, which cannot block:
-  // once it is closed with OK, the edited texts are handed over here and
-  // the behaviour's edit runs, taking them as the dialog's answer.
+  // The page edits the task in a dialog of its own, which cannot block: it
+  // is opened here and answers nothing yet; closed with OK, it hands the
+  // edited texts to the program (Program::TaskEdited).
   std::optional<ExerciseTexts> EditTask(const ExerciseTexts& texts) override;
   // The browser's prompt: the choices numbered, the number typed.
   std::optional<int> Choose(const std::string& question,
                             const std::vector<std::string>& choices) override;
   std::optional<std::string> AskText(const std::string& question,
                                      const std::string& suggested) override;
-  void AnswerEditTask(ExerciseTexts edited) { edited_task_ = std::move(edited); }
-
- private:
-  std::optional<ExerciseTexts> edited_task_;
 };
 
 class PageFocus final : public FormFocus {

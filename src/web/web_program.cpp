@@ -6,23 +6,13 @@
 #include "control_texts.h"
 #include "drawn_picture.h"
 #include "exercise_file_texts.h"
-#include "form_control.h"
-#include "form_shown.h"
-#include "form_texts.h"
 #include "language.h"
 #include "menu_texts.h"
-#include "opened_file.h"
-#include "presets.h"
 #include "spectrum_csv.h"
-#include "step_texts.h"
 #include "time_plots.h"
-#include "view_choices.h"
-#include "view_drawing.h"
 #include "workshop_control_texts.h"
 #include "workshop_csv.h"
 #include "workshop_drawing.h"
-#include "workshop_period_slider.h"
-#include "workshop_periods.h"
 #include "workshop_readouts.h"
 
 namespace spektralyse {
@@ -30,18 +20,15 @@ namespace {
 
 using emscripten::val;
 
-// The window's client area, which the drawing fills.
-constexpr int kViewWidth = 1018;
-constexpr int kViewHeight = 714;
+template <typename Item, typename Value>
+val Array(const std::vector<Item>& items, Value value) {
+  val array = val::array();
+  for (const Item& item : items) array.call<void>("push", value(item));
+  return array;
+}
 
-constexpr WorkshopPage kPages[] = {WorkshopPage::kPartialSums, WorkshopPage::kSeriesToIntegral,
-                                   WorkshopPage::kEnergy};
-
-template <typename Text>
-val Items(int count, Text text) {
-  val items = val::array();
-  for (int i = 0; i < count; ++i) items.call<void>("push", text(i));
-  return items;
+val Texts(const std::vector<std::string>& texts) {
+  return Array(texts, [](const std::string& text) { return val(text); });
 }
 
 val Spoken(const SpokenText& spoken) {
@@ -51,186 +38,80 @@ val Spoken(const SpokenText& spoken) {
   return text;
 }
 
-val Edit(const EditShown& edit) {
-  val shown = val::object();
-  shown.set("text", edit.text);
-  shown.set("enabled", edit.enabled);
-  return shown;
-}
-
-}  // namespace
-
-WebProgram::WebProgram() {
-  subscription_ = session_.Subscribe([this](unsigned changes) { changes_ |= changes; });
-}
-
-WebProgram::~WebProgram() { session_.Unsubscribe(subscription_); }
-
-val WebProgram::Texts() const {
-  val texts = val::object();
-  texts.set("language", std::string(LanguageCode(CurrentLanguage())));
-  val labels = val::object();
-  for (const char* name :
-       {"Label3", "Label18", "Label19", "Bstuetzreset", "Label44", "Label45", "B_info_oben",
-        "Bhintergrund", "B_info_unten", "Bstuetzende", "Bdruck", "Bende"}) {
-    labels.set(name, ControlText(name));
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kPanel:
+      return "panel";
+    case ControlKind::kLabel:
+      return "label";
+    case ControlKind::kEdit:
+      return "edit";
+    case ControlKind::kButton:
+      return "button";
+    case ControlKind::kList:
+      return "list";
+    case ControlKind::kRadioGroup:
+      return "radiogroup";
+    case ControlKind::kTable:
+      return "table";
   }
-  for (int k = 1; k <= kMaxSupportPoints; ++k) {
-    for (const std::string& name : {"LabelT" + std::to_string(k), "LabelU" + std::to_string(k)}) {
-      labels.set(name, ControlText(name));
-    }
-  }
-  texts.set("labels", labels);
-  texts.set("presets", Items(kPresetCount, PresetItem));
-  texts.set("periods", Items(kPeriodChoiceCount, PeriodItem));
-  texts.set("frequencies", Items(kFrequencyRangeCount, FrequencyItem));
-  texts.set("scales", Items(2, ScaleItem));
-  texts.set("tableHeaders", Items(5, TableHeaderText));
-  texts.set("rowLabels", Items(kTableHarmonics, TableRowText));
-  val spoken = val::object();
-  for (const std::string& name : SpokenControlNames()) spoken.set(name, Spoken(SpokenTextOf(name)));
-  for (int k = 1; k <= kMaxSupportPoints; ++k) {
-    spoken.set("Et" + std::to_string(k), Spoken(SpokenTimeEdit(k)));
-    spoken.set("Eu" + std::to_string(k), Spoken(SpokenVoltageEdit(k)));
-  }
-  spoken.set("RGlinear0", Spoken(SpokenScaleItem(0)));
-  spoken.set("RGlinear1", Spoken(SpokenScaleItem(1)));
-  texts.set("spoken", spoken);
-  texts.set("saveChoice", SaveChoiceText());
-  texts.set("discardChoice", DiscardChoiceText());
-  return texts;
+  return "";
 }
 
-val WebProgram::Shown() const {
-  const SessionState& state = session_.State();
-  const FormShown form = ShowForm(state);
-  val shown = val::object();
-  val time = val::array();
-  val voltage = val::array();
-  for (int k = 0; k <= kMaxSupportPoints; ++k) {
-    time.call<void>("push", Edit(form.time[k]));
-    voltage.call<void>("push", Edit(form.voltage[k]));
+const char* GroupName(ActionGroup group) {
+  switch (group) {
+    case ActionGroup::kFiles:
+      return "files";
+    case ActionGroup::kTask:
+      return "task";
+    case ActionGroup::kEditing:
+      return "editing";
+    case ActionGroup::kWorkshop:
+      return "workshop";
+    case ActionGroup::kLanguage:
+      return "language";
   }
-  shown.set("time", time);
-  shown.set("voltage", voltage);
-  shown.set("count", Edit(form.count));
-  shown.set("preset", form.preset);
-  shown.set("period", form.period);
-  shown.set("frequency", form.frequency_range);
-  shown.set("scale", form.scale);
-  shown.set("monochromeButton", form.monochrome_button);
-  shown.set("tableButton", form.table_button);
-  shown.set("table", form.table);
-  shown.set("caption", CaptionShown(form.caption, history_.Modified()));
-  shown.set("plotsShown", state.plots_shown);
-  shown.set("canUndo", history_.CanUndo());
-  shown.set("canRedo", history_.CanRedo());
-  shown.set("hasTask", !state.task.empty());
-  // The cells take a computation of their own: only while they are shown.
-  const TableTexts table = form.table ? ComputeTable(state) : TableTexts{};
-  val cells = val::array();
-  for (const auto& row : table) {
-    val texts = val::array();
-    for (const std::string& cell : row) texts.call<void>("push", cell);
-    cells.call<void>("push", texts);
-  }
-  shown.set("tableCells", cells);
-  return shown;
+  return "";
 }
 
-unsigned WebProgram::TakeChanges() { return std::exchange(changes_, 0u); }
-
-bool WebProgram::EditLeft(const std::string& name, const std::string& text) {
-  const std::optional<ControlId> edit = ControlNamed(name);
-  if (!edit) return true;
-  return form_.EditLeft(*edit, text);
-}
-
-void WebProgram::ListChosen(const std::string& name, int index) {
-  if (const std::optional<ControlId> list = ControlNamed(name))
-    form_.ListChosen(list->control, index);
-}
-
-std::string WebProgram::Click(const std::string& name) {
-  const std::optional<ControlId> button = ControlNamed(name);
-  if (!button) return {};
-  switch (button->control) {
-    case Control::kCompute:
-      form_.Compute();
-      break;
-    case Control::kReset:
-      form_.Reset();
-      break;
-    case Control::kInvert:
-      form_.Invert();
-      break;
-    case Control::kMonochrome:
-      form_.Monochrome();
-      break;
-    case Control::kTableButton:
-      form_.TableButton();
-      break;
-    case Control::kInfoUpper:
-      form_.InfoUpper();
-      break;
-    case Control::kInfoLower:
-      form_.InfoLower();
-      break;
-    case Control::kBitmap:
-      return form_.BitmapWanted() ? "bitmap" : "";
-    case Control::kQuit:
-      return form_.Quit(files_.SaveAsked()) ? "quit" : "";
-    default:
+std::string RequestName(FaceRequest request) {
+  switch (request) {
+    case FaceRequest::kSaveScreenImage:
+      return "screenImage";
+    case FaceRequest::kQuit:
+      return "quit";
+    case FaceRequest::kChooseFileToOpen:
+      return "chooseFile";
+    case FaceRequest::kShowWorkshop:
+      return "workshop";
+    case FaceRequest::kLanguageChanged:
+      return "language";
+    case FaceRequest::kNone:
       break;
   }
-  return {};
+  return "";
 }
 
-void WebProgram::Undo() {
-  drawing_.EndDrag();
-  form_.Undo();
-}
-
-void WebProgram::Redo() {
-  drawing_.EndDrag();
-  form_.Redo();
-}
-
-bool WebProgram::PointerPressed(double x, double y) {
-  drawing_view_.PointerAt(x, y);
-  return drawing_.PointerPressed(x, y);
-}
-
-void WebProgram::PointerMoved(double x, double y, bool held, bool shift, bool control) {
-  drawing_view_.PointerAt(x, y);
-  drawing_.PointerMoved(x, y, held, {shift, control});
-}
-
-bool WebProgram::PointerReleased() { return drawing_.PointerReleased(); }
-
-void WebProgram::DoubleClicked(double x, double y, bool shift) {
-  drawing_view_.PointerAt(x, y);
-  drawing_.DoubleClicked(x, y, {shift, false});
-}
-
-bool WebProgram::KeyPressed(const std::string& key, bool shift, bool control) {
-  static constexpr std::pair<std::string_view, DrawingKey> kKeys[] = {
-      {"left", DrawingKey::kLeft},     {"right", DrawingKey::kRight},
-      {"up", DrawingKey::kUp},         {"down", DrawingKey::kDown},
-      {"pageup", DrawingKey::kPageUp}, {"pagedown", DrawingKey::kPageDown},
-      {"delete", DrawingKey::kDelete}, {"escape", DrawingKey::kEscape}};
-  for (const auto& [name, drawing_key] : kKeys) {
-    if (name == key) return drawing_.KeyPressed(drawing_key, {shift, control});
+std::string ColorText(Color color) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text = "#";
+  for (const int part : {RedOf(color), GreenOf(color), BlueOf(color)}) {
+    text += kDigits[part / 16];
+    text += kDigits[part % 16];
   }
-  return false;
+  return text;
 }
 
-void WebProgram::EndDrag() { drawing_.EndDrag(); }
+val PlaceOrNull(std::optional<CanvasPoint> point) {
+  if (!point) return val::null();
+  val place = val::object();
+  place.set("x", point->x);
+  place.set("y", point->y);
+  return place;
+}
 
-void WebProgram::EditOnDrawing() { drawing_.EditOnDrawing(); }
-
-std::string WebProgram::Cursor() const {
-  switch (drawing_.Cursor()) {
+const char* CursorName(PointerCursor cursor) {
+  switch (cursor) {
     case PointerCursor::kOpenHand:
       return "open";
     case PointerCursor::kClosedHand:
@@ -241,20 +122,181 @@ std::string WebProgram::Cursor() const {
   return "none";
 }
 
-namespace {
-val PlaceOrNull(std::optional<CanvasPoint> point) {
-  if (!point) return val::null();
-  val place = val::object();
-  place.set("x", point->x);
-  place.set("y", point->y);
-  return place;
-}
 }  // namespace
 
-val WebProgram::SelectedMark() const { return PlaceOrNull(drawing_.SelectedMark()); }
+val WebProgram::Description() const {
+  val description = val::object();
+  val form = val::object();
+  form.set("width", kFormWidth);
+  form.set("height", kFormHeight);
+  form.set("font", kFormFontPixels);
+  description.set("form", form);
+  description.set("controls", Array(FormControls(), [](const ControlDescription& c) {
+                    val control = val::object();
+                    control.set("name", c.name);
+                    control.set("kind", std::string(KindName(c.kind)));
+                    control.set("parent", c.parent);
+                    control.set("left", c.rect.left);
+                    control.set("top", c.rect.top);
+                    control.set("width", c.rect.width);
+                    control.set("height", c.rect.height);
+                    control.set("font", c.font_pixels);
+                    control.set("tab", c.tab);
+                    return control;
+                  }));
+  const TableGrid grid = CoefficientTableGrid();
+  val table = val::object();
+  table.set("rows", grid.rows);
+  table.set("columns", grid.columns);
+  table.set("firstColumnWidth", grid.first_column_width);
+  table.set("columnWidth", grid.column_width);
+  table.set("rowHeight", grid.row_height);
+  description.set("table", table);
+  description.set("actions", Array(Actions(), [](const ActionDescription& a) {
+                    val action = val::object();
+                    action.set("name", std::string(a.name));
+                    action.set("keys", Array(a.keys, [](std::string_view key) {
+                                 return val(std::string(key));
+                               }));
+                    action.set("group", std::string(GroupName(a.group)));
+                    return action;
+                  }));
+  return description;
+}
+
+val WebProgram::Texts() const {
+  val texts = val::object();
+  texts.set("language", std::string(LanguageCode(CurrentLanguage())));
+  val captions = val::object();
+  val items = val::object();
+  for (const ControlDescription& control : FormControls()) {
+    if (const std::string caption = ControlCaption(control.name); !caption.empty()) {
+      captions.set(control.name, caption);
+    }
+    if (const std::vector<std::string> list = ControlItems(control.name); !list.empty()) {
+      items.set(control.name, spektralyse::Texts(list));
+    }
+  }
+  texts.set("captions", captions);
+  texts.set("items", items);
+  texts.set("tableHeaders", spektralyse::Texts(TableHeaderTexts()));
+  texts.set("rowLabels", spektralyse::Texts(TableRowLabels()));
+  val spoken = val::object();
+  for (const auto& [name, text] : FormSpokenTexts()) spoken.set(name, Spoken(text));
+  texts.set("spoken", spoken);
+  texts.set("languageMenu", LanguageMenuTitle());
+  texts.set("controlKey", ControlKeyName());
+  texts.set("saveChoice", SaveChoiceText());
+  texts.set("discardChoice", DiscardChoiceText());
+  return texts;
+}
+
+val WebProgram::FrameForPage(const Frame& frame) const {
+  val shown = val::object();
+  shown.set("controls", Array(frame.controls, [](const ControlState& c) {
+              val control = val::object();
+              control.set("name", c.name);
+              control.set("kind", std::string(KindName(c.kind)));
+              control.set("text", c.text);
+              control.set("enabled", c.enabled);
+              control.set("visible", c.visible);
+              control.set("selected", c.selected);
+              return control;
+            }));
+  val table = val::array();
+  for (const auto& row : frame.table) {
+    val cells = val::array();
+    for (const std::string& cell : row) cells.call<void>("push", cell);
+    table.call<void>("push", cells);
+  }
+  shown.set("table", table);
+  shown.set("scaleBackground", ColorText(frame.scale_background));
+  shown.set("scaleText", ColorText(frame.scale_text));
+  shown.set("title", frame.title);
+  shown.set("plotsShown", frame.plots_shown);
+  shown.set("actions", Array(frame.actions, [](const ActionState& a) {
+              val action = val::object();
+              action.set("name", std::string(ActionName(a.action)));
+              action.set("text", a.text);
+              action.set("enabled", a.enabled);
+              action.set("checked", a.checked);
+              return action;
+            }));
+  const WorkshopFrame& workshop = frame.workshop;
+  val workshop_shown = val::object();
+  workshop_shown.set("title", workshop.title);
+  workshop_shown.set("page", workshop.page);
+  workshop_shown.set("tabs", Array(workshop.tabs, [](const WorkshopPageTab& t) { return val(t.title); }));
+  workshop_shown.set("controls", Array(workshop.controls, [](const PageControlState& c) {
+                       val control = val::object();
+                       control.set("name", c.name);
+                       control.set("value", c.value);
+                       control.set("text", c.text);
+                       return control;
+                     }));
+  workshop_shown.set("readouts", Array(workshop.readouts, [](const PageReadout& r) {
+                       val readout = val::object();
+                       readout.set("name", r.name);
+                       readout.set("value", static_cast<double>(r.value));
+                       readout.set("unit", r.unit);
+                       return readout;
+                     }));
+  workshop_shown.set("playing", workshop.playing);
+  workshop_shown.set("playMilliseconds", workshop.play_milliseconds);
+  shown.set("workshop", workshop_shown);
+  shown.set("cursor", std::string(CursorName(frame.cursor)));
+  shown.set("mark", PlaceOrNull(frame.mark));
+  val refresh = val::object();
+  refresh.set("points", (frame.refresh & kShowPoints) != 0);
+  refresh.set("view", (frame.refresh & kRedrawView) != 0);
+  refresh.set("workshop", (frame.refresh & (kRedrawView | kRedrawWorkshop)) != 0);
+  refresh.set("language", (frame.refresh & kLanguageChanged) != 0);
+  shown.set("refresh", refresh);
+  return shown;
+}
+
+val WebProgram::TakeFrame() { return FrameForPage(program_.TakeFrame()); }
+
+val WebProgram::LookAtFrame() { return FrameForPage(program_.LookAtFrame()); }
+
+std::string WebProgram::Click(const std::string& name) {
+  return RequestName(program_.Click(name));
+}
+
+std::string WebProgram::Trigger(const std::string& action) {
+  const std::optional<Action> named = ActionNamed(action);
+  return named ? RequestName(program_.Trigger(*named)) : "";
+}
+
+bool WebProgram::PointerPressed(double x, double y) {
+  drawing_view_.PointerAt(x, y);
+  return program_.PointerPressed(x, y);
+}
+
+void WebProgram::PointerMoved(double x, double y, bool held, bool shift, bool control) {
+  drawing_view_.PointerAt(x, y);
+  program_.PointerMoved(x, y, held, {shift, control});
+}
+
+void WebProgram::DoubleClicked(double x, double y, bool shift) {
+  drawing_view_.PointerAt(x, y);
+  program_.DoubleClicked(x, y, {shift, false});
+}
+
+bool WebProgram::KeyPressed(const std::string& key, bool shift, bool control) {
+  static constexpr std::pair<std::string_view, DrawingKey> kKeys[] = {
+      {"left", DrawingKey::kLeft},     {"right", DrawingKey::kRight},
+      {"up", DrawingKey::kUp},         {"down", DrawingKey::kDown},
+      {"pageup", DrawingKey::kPageUp}, {"pagedown", DrawingKey::kPageDown},
+      {"delete", DrawingKey::kDelete}, {"escape", DrawingKey::kEscape}};
+  for (const auto& [name, drawing_key] : kKeys) {
+    if (name == key) return program_.KeyPressed(drawing_key, {shift, control});
+  }
+  return false;
+}
 
 val WebProgram::PointMark(int k) const {
-  const std::vector<CanvasPoint> marks = SupportPointMarks(view_);
+  const std::vector<CanvasPoint> marks = SupportPointMarks(program_.CurrentView());
   if (k < 1 || k >= static_cast<int>(marks.size())) return val::null();
   return PlaceOrNull(marks[static_cast<std::size_t>(k)]);
 }
@@ -262,8 +304,7 @@ val WebProgram::PointMark(int k) const {
 double WebProgram::LargestFile() const { return static_cast<double>(kLargestFile); }
 
 void WebProgram::OpenText(const std::string& name, const std::string& text) {
-  drawing_.EndDrag();
-  files_.OpenFile(FileFromText(name, text));
+  if (program_.OpenChosen(name)) program_.OpenRead(FileFromText(name, text));
 }
 
 void WebProgram::OpenBegin(const std::string& name) {
@@ -276,33 +317,22 @@ void WebProgram::OpenSlice(const std::string& bytes) {
 
 void WebProgram::OpenEnd() {
   if (!reading_) return;
-  drawing_.EndDrag();
   const FileForOpening file = reading_->Finish();
   reading_.reset();
-  files_.OpenFile(file);
+  program_.OpenRead(file);
 }
 
 void WebProgram::OpenFailed(const std::string& name) {
   reading_.reset();
-  files_.OpenFile(UnreadableFile(name, ReadProblem::kFailed));
+  program_.OpenRead(UnreadableFile(name, ReadProblem::kFailed));
 }
 
 void WebProgram::OpenTooLarge(const std::string& name, double size) {
-  files_.OpenFile(UnreadableFile(name, ReadProblem::kTooLarge, static_cast<std::int64_t>(size)));
-}
-
-void WebProgram::Save() {
-  drawing_.EndDrag();
-  files_.Save();
-}
-
-void WebProgram::SaveAs() {
-  drawing_.EndDrag();
-  files_.SaveAs();
+  program_.OpenRead(UnreadableFile(name, ReadProblem::kTooLarge, static_cast<std::int64_t>(size)));
 }
 
 val WebProgram::TaskTexts() const {
-  const SessionState& state = session_.State();
+  const SessionState& state = program_.State();
   val texts = val::object();
   texts.set("heading", EditTaskDialogTitle());
   texts.set("titleLabel", TaskTitleLabel());
@@ -314,56 +344,71 @@ val WebProgram::TaskTexts() const {
   return texts;
 }
 
-void WebProgram::EditTask(const std::string& title, const std::string& task) {
-  drawing_.EndDrag();
-  dialogs_.AnswerEditTask({title, task});
-  files_.EditTask();
-}
-
-void WebProgram::ShowTask() {
-  if (!session_.State().task.empty()) files_.ShowTask();
-}
-
-val WebProgram::MenuTexts() const {
-  val texts = val::object();
-  for (const char* entry :
-       {"open", "save", "saveAs", "showTask", "editTask", "editOnDrawing", "language"}) {
-    texts.set(entry, MenuText(entry));
-  }
-  texts.set("undo", StepEntryText(MenuText("undo"), history_.UndoName()));
-  texts.set("redo", StepEntryText(MenuText("redo"), history_.RedoName()));
-  texts.set("workshop", WorkshopTitle());
-  texts.set("languageCode", std::string(LanguageCode(CurrentLanguage())));
-  texts.set("control", ControlKeyName());
-  return texts;
-}
-
-void WebProgram::LanguageChanged() { drawing_.LanguageChanged(); }
-
 val WebProgram::DrawView(int ratio) {
-  // The page's table comes from ComputeTable when it is shown: the drawing
-  // computes none.
-  SessionState drawn = session_.State();
-  drawn.table_source.reset();
-  view_ = ComputeView(drawn);
-  view_surface_ = std::make_unique<RasterSurface>(kViewWidth, kViewHeight, ratio, PageTextWidth);
-  spektralyse::DrawView(*view_surface_, view_);
-  drawing_.Drawn(view_);
+  view_surface_ = std::make_unique<RasterSurface>(kFormWidth, kFormHeight, ratio, PageTextWidth);
+  program_.DrawView(*view_surface_);
   return PictureForPage(*view_surface_);
 }
 
+const char* PageControlKindName(PageControlKind kind) {
+  switch (kind) {
+    case PageControlKind::kSlider:
+      return "slider";
+    case PageControlKind::kSpinBox:
+      return "spinbox";
+    case PageControlKind::kRadio:
+      return "radio";
+    case PageControlKind::kButton:
+      return "button";
+    case PageControlKind::kValue:
+      return "value";
+  }
+  return "";
+}
+
+val WebProgram::WorkshopDescription() const {
+  val description = val::object();
+  val canvas = val::object();
+  canvas.set("width", kWorkshopPicturePage.width);
+  canvas.set("height", kWorkshopPicturePage.height);
+  description.set("canvas", canvas);
+  val pages = val::array();
+  const WorkshopController& workshop = program_.Workshop();
+  for (int index = 0; index < workshop.PageCount(); ++index) {
+    const WorkshopPagePlugin& page = workshop.Page(index);
+    val described = val::object();
+    described.set("name", std::string(page.Name()));
+    described.set("picture", page.PictureName());
+    described.set("controls", Array(page.Controls(), [](const PageControl& c) {
+                    val control = val::object();
+                    control.set("name", c.name);
+                    control.set("kind", std::string(PageControlKindName(c.kind)));
+                    control.set("row", c.row);
+                    control.set("minimum", c.minimum);
+                    control.set("maximum", c.maximum);
+                    control.set("pageStep", c.page_step);
+                    control.set("labelled", c.label != nullptr);
+                    return control;
+                  }));
+    pages.call<void>("push", described);
+  }
+  description.set("pages", pages);
+  return description;
+}
+
 val WebProgram::WorkshopTexts() const {
+  val labels = val::object();
+  val specials = val::object();
+  const WorkshopController& workshop = program_.Workshop();
+  for (int index = 0; index < workshop.PageCount(); ++index) {
+    for (const PageControl& control : workshop.Page(index).Controls()) {
+      if (control.label != nullptr) labels.set(control.name, control.label());
+      if (control.special != nullptr) specials.set(control.name, control.special());
+    }
+  }
   val texts = val::object();
-  texts.set("title", WorkshopTitle());
-  texts.set("tabs", Items(3, [](int page) { return WorkshopTab(kPages[page]); }));
-  texts.set("order", WorkshopOrderLabel());
-  texts.set("harmonic", WorkshopHarmonicLabel());
-  texts.set("noHarmonic", WorkshopNoHarmonic());
-  texts.set("period", WorkshopPeriodLabel());
-  texts.set("play", WorkshopPlayText(false));
-  texts.set("stop", WorkshopPlayText(true));
-  texts.set("timesPeriod", WorkshopLinesTimesPeriod());
-  texts.set("alone", WorkshopLinesAlone());
+  texts.set("labels", labels);
+  texts.set("specials", specials);
   val spoken = val::object();
   for (const std::string& name : WorkshopSpokenNames()) {
     const WorkshopSpoken text = WorkshopSpokenOf(name);
@@ -373,65 +418,20 @@ val WebProgram::WorkshopTexts() const {
   return texts;
 }
 
-void WebProgram::SetWorkshopOrder(int order) {
-  workshop_choices_.order = std::clamp(order, 0, kMaxSeriesOrder);
-}
-
-void WebProgram::SetWorkshopHarmonic(int harmonic) {
-  workshop_choices_.harmonic = std::clamp(harmonic, kNoHarmonic, kMaxSeriesOrder);
-}
-
-void WebProgram::SetWorkshopSlider(int position) {
-  workshop_choices_.line_period = SliderPeriod(PrepareSignal(session_.State().points),
-                                               std::clamp(position, 0, kPeriodSliderSteps));
-}
-
-void WebProgram::SetWorkshopLineMode(bool times_period) {
-  workshop_choices_.lines_times_period = times_period;
-}
-
-void WebProgram::StartWorkshopPlaying() {
-  const PreparedSignal signal = PrepareSignal(session_.State().points);
-  workshop_choices_.line_period =
-      PlayStartPeriod(signal, LinePeriod(session_.State(), signal, workshop_choices_));
-}
-
-bool WebProgram::PlayWorkshopFrame() {
-  const PreparedSignal signal = PrepareSignal(session_.State().points);
-  const long double period =
-      NextPlayedPeriod(signal, LinePeriod(session_.State(), signal, workshop_choices_));
-  workshop_choices_.line_period = period;
-  return period < kLongestLinePeriod;
-}
-
-val WebProgram::WorkshopShown() const {
-  const PreparedSignal signal = PrepareSignal(session_.State().points);
-  const long double period = LinePeriod(session_.State(), signal, workshop_choices_);
-  val shown = val::object();
-  shown.set("order", workshop_choices_.order);
-  shown.set("harmonic", workshop_choices_.harmonic);
-  shown.set("position", SliderPosition(signal, period));
-  shown.set("periodText", WorkshopPeriodValue(period));
-  shown.set("timesPeriod", workshop_choices_.lines_times_period);
-  return shown;
-}
-
 val WebProgram::DrawWorkshop(int page, int width, int height, int ratio) {
   // The surface scales the logical pixels to the device ratio itself.
   const WorkshopCanvas canvas{width, height, 1.0};
-  const WorkshopPage shown = kPages[page >= 0 && page < 3 ? page : 0];
   workshop_surface_ = std::make_unique<RasterSurface>(width, height, ratio, PageTextWidth);
-  DrawWorkshopView(*workshop_surface_,
-                   workshop_.Compute(session_.State(), workshop_choices_, shown, canvas));
+  program_.ComputeWorkshopPage(page, *workshop_surface_, canvas)->Draw(*workshop_surface_);
   return PictureForPage(*workshop_surface_);
 }
 
 std::string WebProgram::SpectrumCsvText() const {
-  return SpectrumCsv(ComputeView(session_.State()));
+  return SpectrumCsv(ComputeView(program_.State()));
 }
 
 std::string WebProgram::ReadoutsCsvText(int order) const {
-  return ReadoutsCsv(ComputeWorkshopReadouts(session_.State(), order));
+  return ReadoutsCsv(ComputeWorkshopReadouts(program_.State(), order));
 }
 
 }  // namespace spektralyse

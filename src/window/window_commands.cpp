@@ -29,9 +29,9 @@ QString SaveFailedMessage(SaveResult result, const QString& file_name) {
 
 }  // namespace
 
-void MainWindow::SaveScreenImage() {
-  if (!form_.BitmapWanted()) return;
+void MainWindow::SaveScreenImage() { Do(program_.Click("Bdruck")); }
 
+void MainWindow::WriteScreenImage() {
   const std::optional<int> number = FirstFreeBitmapNumber(bitmap_folder_);
   if (!number) {
     dialogs_.Show(DialogType::kWarning, NoFreeBitmapNumberMessage().toStdString(),
@@ -58,17 +58,11 @@ void MainWindow::SaveScreenImage() {
                 DialogButtons::kOk);
 }
 
-void MainWindow::QuitClicked() {
-  if (!form_.Quit(files_.SaveAsked())) return;
-  quit_settled_ = true;
-  close();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closed by the window manager or the system: unsaved points are asked
   // about as "Beenden" asks.
   const bool settled = std::exchange(quit_settled_, false);
-  if (settled || form_.CloseAllowed(files_.SaveAsked())) {
+  if (settled || program_.CloseAllowed()) {
     event->accept();
   } else {
     event->ignore();

@@ -4,8 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "workshop_drawing.h"
-#include "workshop_header.h"
 
 namespace spektralyse {
 namespace {
@@ -48,8 +46,8 @@ void WorkshopCanvasWidget::Redraw() {
   const double scale = Scale();
   const WorkshopCanvas canvas{static_cast<int>(width() / scale), static_cast<int>(height() / scale),
                               devicePixelRatioF() * scale};
-  view_ = ComputeFittedView(*surface_, canvas, compute_);
-  DrawWorkshopView(*surface_, view_);
+  view_ = compute_(*surface_, canvas);
+  view_->Draw(*surface_);
   update();
 }
 

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "qimage_surface.h"
-#include "workshop_view.h"
+#include "workshop_page.h"
 
 namespace spektralyse {
 
@@ -28,16 +28,17 @@ class WorkshopCanvasWidget final : public QWidget {
   Q_OBJECT
 
  public:
-  // compute gives the page's view for a canvas; it is asked at every redraw.
-  using Compute = std::function<WorkshopView(const WorkshopCanvas&)>;
+  // compute gives the page's view for a canvas, measured on the surface it
+  // is drawn on; it is asked at every redraw.
+  using Compute = std::function<std::unique_ptr<PageView>(DrawingSurface&, const WorkshopCanvas&)>;
   explicit WorkshopCanvasWidget(Compute compute, QWidget* parent = nullptr);
 
   // Computes the view for the present size and draws it, if the page is
   // shown; a hidden page draws when it is shown.
   void Redraw();
 
-  // The view of the last drawing and its image.
-  const WorkshopView& View() const { return view_; }
+  // The view of the last drawing (none before the first) and its image.
+  const PageView* View() const { return view_.get(); }
   const QImage& Image() const { return image_; }
   // The drawing's scale at the window's present size.
   double Scale() const;
@@ -64,7 +65,7 @@ class WorkshopCanvasWidget final : public QWidget {
   QPoint ViewPoint(QPointF at) const;
 
   Compute compute_;
-  WorkshopView view_;
+  std::unique_ptr<PageView> view_;
   QImage image_;
   std::unique_ptr<QImageSurface> surface_;
 };

@@ -1,18 +1,19 @@
-// Building the workshop, naming its controls for screen readers, and
-// following the session: every change the session reports redraws the
-// page shown.
+// Building the workshop from its pages' descriptions, naming its controls
+// for screen readers, and showing the program's frame of it.
 
 #include "workshop_window.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QHideEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -23,8 +24,6 @@
 #include "scaled_style.h"
 #include "whole_text_spin_box.h"
 #include "workshop_canvas.h"
-#include "workshop_drawing.h"
-#include "workshop_period_slider.h"
 #include "workshop_texts.h"
 
 namespace spektralyse {
@@ -33,26 +32,19 @@ namespace {
 constexpr int kWindowWidth = 1040;
 constexpr int kWindowHeight = 720;
 // At scale 1: a slider narrower than this could hardly be moved step by
-// step; the room for page 2's T, "200.00 s".
+// step; the room for a value such as T's "200.00 s"; the gap before a
+// control that has a label of its own.
 constexpr int kSmallestSliderWidth = 160;
-constexpr int kPeriodValueWidth = 70;
+constexpr int kValueWidth = 70;
+constexpr int kGroupGap = 24;
 
-int IndexOf(WorkshopPage page) { return static_cast<int>(page); }
-
-// A label for a control, which takes the focus on its mnemonic.
-QLabel* LabelFor(TextBindings& texts, QString (*text)(), QWidget* control) {
-  auto* label = new QLabel;
-  texts.Bind([label, text] { label->setText(text()); });
-  label->setBuddy(control);
-  return label;
-}
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session) {
+WorkshopWindow::WorkshopWindow(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window), program_(program) {
   setObjectName(QStringLiteral("Werkstatt"));
-  texts_.Bind([this] { setWindowTitle(WorkshopWindowTitle()); });
   // No minimum of its own: the layout's, each page's canvas at its smallest
   // with the controls under it at their size, is the smallest at which
   // everything fits.
@@ -60,18 +52,17 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
 
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("Werkstatt_Seiten"));
-  pages_->addTab(BuildPartialSumPage(), QString());
-  pages_->addTab(BuildLinePage(), QString());
-  pages_->addTab(BuildEnergyPage(), QString());
-  texts_.Bind([this] {
-    for (const WorkshopPage page : kWorkshopPages) {
-      pages_->setTabText(IndexOf(page), WorkshopPageName(page));
-    }
-  });
+  for (int index = 0; index < program_.Workshop().PageCount(); ++index) {
+    pages_->addTab(BuildPage(index), QString());
+  }
+  connect(pages_, &QTabWidget::currentChanged, this,
+          [this](int index) { program_.ShowWorkshopPage(index); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(pages_);
-  texts_.Bind([this] { NameControls(); });
+
+  play_timer_ = new QTimer(this);
+  connect(play_timer_, &QTimer::timeout, this, [this] { program_.WorkshopPlayFrame(); });
 
   // F11 shows the workshop full screen for a presentation and back again.
   // Escape leaves full screen, and otherwise closes the workshop as it
@@ -87,127 +78,162 @@ WorkshopWindow::WorkshopWindow(Session& session, QWidget* parent)
     }
   });
 
-  subscription_ = session_.Subscribe([this](unsigned) { session_redraw_.Schedule(); });
-  ShowLinePeriod();
+  ShowTexts();
+  ShowFrame(program_.LookAtFrame());
   ScaleControls(1.0);
 }
 
-WorkshopWindow::~WorkshopWindow() { session_.Unsubscribe(subscription_); }
-
-const WorkshopCanvasWidget& WorkshopWindow::Canvas(WorkshopPage page) const {
-  return *canvases_[IndexOf(page)];
-}
-
-QWidget* WorkshopWindow::BuildPartialSumPage() {
-  auto* page = new QWidget;
+QWidget* WorkshopWindow::BuildPage(int index) {
+  const WorkshopPagePlugin& page = program_.Workshop().Page(index);
+  auto* widget = new QWidget;
   auto* canvas = new WorkshopCanvasWidget(
-      [this](const WorkshopCanvas& size) { return ComputePage(WorkshopPage::kPartialSums, size); });
-  canvas->setObjectName(QStringLiteral("Werkstatt_Teilsummen_Bild"));
-  canvases_[IndexOf(WorkshopPage::kPartialSums)] = canvas;
-  connect(canvas, &WorkshopCanvasWidget::Hovered, this, &WorkshopWindow::HoverStrip);
-  connect(canvas, &WorkshopCanvasWidget::Clicked, this, &WorkshopWindow::ClickStrip);
-  connect(canvas, &WorkshopCanvasWidget::Left, this, &WorkshopWindow::LeaveStrip);
+      [this, index](DrawingSurface& surface, const WorkshopCanvas& size) {
+        return program_.ComputeWorkshopPage(index, surface, size);
+      });
+  canvas->setObjectName(Text(page.PictureName()));
+  canvases_.push_back(canvas);
+  connect(canvas, &WorkshopCanvasWidget::Hovered, this,
+          [this](int x, int y) { program_.WorkshopPointer(CanvasPoint{x, y}, false); });
+  connect(canvas, &WorkshopCanvasWidget::Clicked, this,
+          [this](int x, int y) { program_.WorkshopPointer(CanvasPoint{x, y}, true); });
+  connect(canvas, &WorkshopCanvasWidget::Left, this,
+          [this] { program_.WorkshopPointer(std::nullopt, false); });
 
-  order_slider_ = new QSlider(Qt::Horizontal);
-  order_slider_->setObjectName(QStringLiteral("Werkstatt_N_Regler"));
-  order_slider_->setRange(0, kMaxSeriesOrder);
-  order_slider_->setPageStep(10);
-  order_slider_->setValue(choices_.order);
-  order_box_ = new WholeTextSpinBox;
-  order_box_->setObjectName(QStringLiteral("Werkstatt_N_Feld"));
-  order_box_->setRange(0, kMaxSeriesOrder);
-  order_box_->setValue(choices_.order);
-  harmonic_box_ = new WholeTextSpinBox;
-  harmonic_box_->setObjectName(QStringLiteral("Werkstatt_Harmonische"));
-  harmonic_box_->setRange(kNoHarmonic, kMaxSeriesOrder);
-  texts_.Bind([this] { harmonic_box_->setSpecialValueText(NoHarmonicText()); });
-  harmonic_box_->setValue(kNoHarmonic);
-  connect(order_slider_, &QSlider::valueChanged, this, &WorkshopWindow::SetOrder);
-  connect(order_box_, &QSpinBox::valueChanged, this, &WorkshopWindow::SetOrder);
-  connect(harmonic_box_, &QSpinBox::valueChanged, this, &WorkshopWindow::ChooseHarmonic);
-
-  auto* controls = new QHBoxLayout;
-  controls->addWidget(LabelFor(texts_, OrderLabel, order_slider_));
-  controls->addWidget(order_slider_, 1);
-  controls->addWidget(order_box_);
-  controls->addSpacing(24);
-  controls->addWidget(LabelFor(texts_, HarmonicLabel, harmonic_box_));
-  controls->addWidget(harmonic_box_);
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(widget);
   layout->addWidget(canvas, 1);
-  layout->addLayout(controls);
-  return page;
+  std::map<int, QHBoxLayout*> rows;
+  std::map<int, bool> stretched;
+  for (const PageControl& control : page.Controls()) {
+    QHBoxLayout*& row = rows[control.row];
+    if (row == nullptr) {
+      row = new QHBoxLayout;
+      layout->addLayout(row);
+    } else if (control.label != nullptr) {
+      row->addSpacing(kGroupGap);
+    }
+    QWidget* built = BuildControl(control);
+    if (control.label != nullptr && control.kind != PageControlKind::kRadio) {
+      auto* label = new QLabel;
+      label->setBuddy(built);
+      labels_.emplace(control.name, label);
+      row->addWidget(label);
+    }
+    const bool slider = control.kind == PageControlKind::kSlider;
+    row->addWidget(built, slider ? 1 : 0);
+    stretched[control.row] = stretched[control.row] || slider;
+  }
+  for (const auto& [row, layout_row] : rows) {
+    if (!stretched[row]) layout_row->addStretch(1);
+  }
+  return widget;
 }
 
-QWidget* WorkshopWindow::BuildLinePage() {
-  auto* page = new QWidget;
-  auto* canvas = new WorkshopCanvasWidget([this](const WorkshopCanvas& size) {
-    return ComputePage(WorkshopPage::kSeriesToIntegral, size);
-  });
-  canvas->setObjectName(QStringLiteral("Werkstatt_Linien_Bild"));
-  canvases_[IndexOf(WorkshopPage::kSeriesToIntegral)] = canvas;
-
-  period_slider_ = new QSlider(Qt::Horizontal);
-  period_slider_->setObjectName(QStringLiteral("Werkstatt_T_Regler"));
-  period_slider_->setRange(0, kPeriodSliderSteps);
-  period_slider_->setPageStep(kPeriodSliderSteps / 20);
-  period_value_ = new QLabel;
-  period_value_->setObjectName(QStringLiteral("Werkstatt_T_Wert"));
-  play_button_ = new QPushButton;
-  play_button_->setObjectName(QStringLiteral("Werkstatt_Abspielen"));
-  auto* times_period = new QRadioButton;
-  texts_.Bind([times_period] { times_period->setText(LinesTimesPeriodText()); });
-  times_period->setObjectName(QStringLiteral("Werkstatt_T_mal_Cn"));
-  times_period->setChecked(choices_.lines_times_period);
-  auto* alone = new QRadioButton;
-  texts_.Bind([alone] { alone->setText(LinesAloneText()); });
-  alone->setObjectName(QStringLiteral("Werkstatt_Cn"));
-  alone->setChecked(!choices_.lines_times_period);
-  line_mode_ = new QButtonGroup(page);
-  line_mode_->addButton(times_period);
-  line_mode_->addButton(alone);
-  play_timer_ = new QTimer(this);
-  play_timer_->setInterval(kPlayFrameMilliseconds);
-  texts_.Bind([this] { play_button_->setText(PlayButtonText(Playing())); });
-  connect(period_slider_, &QSlider::valueChanged, this, &WorkshopWindow::LinePeriodMoved);
-  connect(play_button_, &QPushButton::clicked, this, &WorkshopWindow::TogglePlaying);
-  connect(play_timer_, &QTimer::timeout, this, &WorkshopWindow::PlayStep);
-  connect(times_period, &QRadioButton::toggled, this, &WorkshopWindow::ChooseLineMode);
-
-  // T and the lines' mode in two rows, so that a narrow window leaves the
-  // slider its room.
-  auto* controls = new QHBoxLayout;
-  controls->addWidget(LabelFor(texts_, LinePeriodLabel, period_slider_));
-  controls->addWidget(period_slider_, 1);
-  controls->addWidget(period_value_);
-  controls->addWidget(play_button_);
-  auto* modes = new QHBoxLayout;
-  modes->addWidget(times_period);
-  modes->addSpacing(24);
-  modes->addWidget(alone);
-  modes->addStretch(1);
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(canvas, 1);
-  layout->addLayout(controls);
-  layout->addLayout(modes);
-  return page;
+QWidget* WorkshopWindow::BuildControl(const PageControl& control) {
+  const std::string name = control.name;
+  const auto set = [this, name](int value) {
+    if (!showing_) program_.WorkshopControlSet(name, value);
+  };
+  QWidget* widget = nullptr;
+  switch (control.kind) {
+    case PageControlKind::kSlider: {
+      auto* slider = new QSlider(Qt::Horizontal);
+      slider->setRange(control.minimum, control.maximum);
+      slider->setPageStep(control.page_step);
+      connect(slider, &QSlider::valueChanged, this, set);
+      widget = slider;
+      break;
+    }
+    case PageControlKind::kSpinBox: {
+      auto* box = new WholeTextSpinBox;
+      box->setRange(control.minimum, control.maximum);
+      connect(box, &QSpinBox::valueChanged, this, set);
+      widget = box;
+      break;
+    }
+    case PageControlKind::kRadio: {
+      auto* radio = new QRadioButton;
+      connect(radio, &QRadioButton::toggled, this, [set](bool on) { set(on ? 1 : 0); });
+      widget = radio;
+      break;
+    }
+    case PageControlKind::kButton: {
+      auto* button = new QPushButton;
+      connect(button, &QPushButton::clicked, this, [set] { set(1); });
+      widget = button;
+      break;
+    }
+    case PageControlKind::kValue:
+      widget = new QLabel;
+      break;
+  }
+  widget->setObjectName(Text(name));
+  controls_.emplace(name, widget);
+  described_.emplace(name, control);
+  return widget;
 }
 
-QWidget* WorkshopWindow::BuildEnergyPage() {
-  auto* page = new QWidget;
-  auto* canvas = new WorkshopCanvasWidget(
-      [this](const WorkshopCanvas& size) { return ComputePage(WorkshopPage::kEnergy, size); });
-  canvas->setObjectName(QStringLiteral("Werkstatt_Energie_Bild"));
-  canvases_[IndexOf(WorkshopPage::kEnergy)] = canvas;
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(canvas, 1);
-  return page;
+void WorkshopWindow::ShowTexts() {
+  const Frame frame = program_.LookAtFrame();
+  setWindowTitle(Text(frame.workshop.title));
+  for (int index = 0; index < pages_->count(); ++index) {
+    pages_->setTabText(index, Text(frame.workshop.tabs[index].title));
+  }
+  for (const auto& [name, control] : described_) {
+    if (control.label == nullptr) continue;
+    if (auto* radio = qobject_cast<QRadioButton*>(controls_.at(name))) {
+      radio->setText(Text(control.label()));
+    } else {
+      labels_.at(name)->setText(Text(control.label()));
+    }
+    if (control.special != nullptr) {
+      static_cast<QSpinBox*>(controls_.at(name))->setSpecialValueText(Text(control.special()));
+    }
+  }
+  for (const QString& name : WorkshopSpokenControlNames()) {
+    QWidget* widget = findChild<QWidget*>(name);
+    if (widget == nullptr) continue;
+    const WorkshopSpokenText spoken = WorkshopSpokenTextOf(name);
+    widget->setAccessibleName(spoken.name);
+    widget->setAccessibleDescription(spoken.description);
+  }
 }
+
+void WorkshopWindow::ShowFrame(const Frame& frame) {
+  const WorkshopFrame& workshop = frame.workshop;
+  {
+    const QScopedValueRollback showing(showing_, true);
+    for (const PageControlState& state : workshop.controls) {
+      QWidget* widget = controls_.at(state.name);
+      const QSignalBlocker quiet(widget);
+      if (auto* slider = qobject_cast<QSlider*>(widget)) {
+        slider->setValue(state.value);
+      } else if (auto* box = qobject_cast<QSpinBox*>(widget)) {
+        box->setValue(state.value);
+      } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        radio->setChecked(state.value == 1);
+      } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setText(Text(state.text));
+      } else if (auto* value = qobject_cast<QLabel*>(widget)) {
+        value->setText(Text(state.text));
+      }
+    }
+    if (pages_->currentIndex() != workshop.page) pages_->setCurrentIndex(workshop.page);
+  }
+  if (workshop.playing && !play_timer_->isActive()) {
+    play_timer_->start(workshop.play_milliseconds);
+  } else if (!workshop.playing) {
+    play_timer_->stop();
+  }
+  if (frame.refresh & (kRedrawView | kRedrawWorkshop)) redraw_.Schedule();
+}
+
+void WorkshopWindow::RedrawShownPage() { canvases_.at(pages_->currentIndex())->Redraw(); }
 
 void WorkshopWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
-    texts_.Apply();
-    ShowSession();
+    ShowTexts();
+    ShowFrame(program_.LookAtFrame());
+    RedrawShownPage();
   }
   QWidget::changeEvent(event);
 }
@@ -231,32 +257,13 @@ void WorkshopWindow::ScaleControls(double scale) {
   delete controls_style_;
   controls_style_ = style;
   const auto scaled = [scale](int size) { return static_cast<int>(std::lround(size * scale)); };
-  order_slider_->setMinimumWidth(scaled(kSmallestSliderWidth));
-  period_slider_->setMinimumWidth(scaled(kSmallestSliderWidth));
-  period_value_->setMinimumWidth(scaled(kPeriodValueWidth));
-}
-
-void WorkshopWindow::NameControls() {
-  for (const QString& name : WorkshopSpokenControlNames()) {
-    QWidget* control = findChild<QWidget*>(name);
-    if (control == nullptr) continue;
-    const WorkshopSpokenText spoken = WorkshopSpokenTextOf(name);
-    control->setAccessibleName(spoken.name);
-    control->setAccessibleDescription(spoken.description);
+  for (const auto& [name, control] : described_) {
+    if (control.kind == PageControlKind::kSlider) {
+      controls_.at(name)->setMinimumWidth(scaled(kSmallestSliderWidth));
+    } else if (control.kind == PageControlKind::kValue) {
+      controls_.at(name)->setMinimumWidth(scaled(kValueWidth));
+    }
   }
-}
-
-void WorkshopWindow::ShowSession() {
-  ShowLinePeriod();
-  RedrawPage(static_cast<WorkshopPage>(pages_->currentIndex()));
-}
-
-void WorkshopWindow::RedrawPage(WorkshopPage page) { canvases_[IndexOf(page)]->Redraw(); }
-
-WorkshopView WorkshopWindow::ComputePage(WorkshopPage page, const WorkshopCanvas& canvas) {
-  WorkshopChoices shown = choices_;
-  if (hovered_harmonic_) shown.harmonic = *hovered_harmonic_;
-  return computer_.Compute(session_.State(), shown, page, canvas);
 }
 
 void WorkshopWindow::ToggleFullScreen() {
@@ -276,13 +283,13 @@ void WorkshopWindow::ToggleFullScreen() {
 
 void WorkshopWindow::hideEvent(QHideEvent* event) {
   // A closed workshop does not go on playing.
-  if (Playing()) TogglePlaying();
+  program_.WorkshopClosed();
   QWidget::hideEvent(event);
 }
 
-WorkshopWindow& ShowWorkshop(Session& session, QWidget& owner) {
+WorkshopWindow& ShowWorkshop(Program& program, QWidget& owner) {
   auto* workshop = owner.findChild<WorkshopWindow*>(QString(), Qt::FindDirectChildrenOnly);
-  if (workshop == nullptr) workshop = new WorkshopWindow(session, &owner);
+  if (workshop == nullptr) workshop = new WorkshopWindow(program, &owner);
   workshop->show();
   workshop->raise();
   workshop->activateWindow();

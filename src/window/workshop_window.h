@@ -1,35 +1,26 @@
 #pragma once
 
-// The Fourier workshop ("Fourier-Werkstatt"): a second window that views
-// the session the main window shows, on three pages (partial sums, from
-// the series to the integral, energy and bandwidth).
+// The Fourier workshop ("Fourier-Werkstatt"): a second window, the desktop's
+// face of the program's workshop (workshop_controller.h). Its tabs are the
+// registered pages; each shows its picture and, below it, its controls in
+// rows, built from the page's description.
 //
-//   session change -> the shown page computes its view and draws it
-//   workshop control -> the workshop's own choices (N, the harmonic alone,
-//                       page 2's T and its mode) -> the page draws again
+//   control moved -> Program::WorkshopControlSet -> frame -> ShowFrame:
+//   the controls as the frame says, the shown page drawn again
 //
 // The workshop only reads the session: its choices are its own, so using
-// it or closing it leaves the main window as it was. Its work is in
-// workshop_window.cpp (building, following the session) and
-// workshop_controls.cpp (the controls of pages 1 and 2 and the animation
-// of T).
+// it or closing it leaves the main window as it was.
 
 #include <QRect>
 #include <QWidget>
-#include <array>
-#include <optional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "coalesced_call.h"
-#include "session.h"
-#include "text_bindings.h"
-#include "workshop_computer.h"
-#include "workshop_view.h"
+#include "program.h"
 
-class QButtonGroup;
 class QLabel;
-class QPushButton;
-class QSlider;
-class QSpinBox;
 class QStyle;
 class QTabWidget;
 class QTimer;
@@ -43,18 +34,18 @@ class WorkshopWindow final : public QWidget {
 
  public:
   // A window of its own (also with a parent, which then only owns it). The
-  // session must outlive it.
-  explicit WorkshopWindow(Session& session, QWidget* parent = nullptr);
-  ~WorkshopWindow() override;
+  // program must outlive it.
+  explicit WorkshopWindow(Program& program, QWidget* parent = nullptr);
 
-  // The workshop's own choices, as its controls set them.
-  const WorkshopChoices& Choices() const { return choices_; }
-  // The page's canvas: its last view and image.
-  const WorkshopCanvasWidget& Canvas(WorkshopPage page) const;
-  // Whether T is being played.
-  bool Playing() const;
+  // The canvas of page `index` (the registry's order): its last view and image.
+  const WorkshopCanvasWidget& Canvas(int index) const { return *canvases_.at(index); }
+  // Whether a page plays.
+  bool Playing() const { return program_.Workshop().Playing(); }
   // Full screen (F11) or back to the window it was.
   void ToggleFullScreen();
+  // The program's frame: the controls set as it says (without reporting
+  // back), the shown page drawn again where it asks.
+  void ShowFrame(const Frame& frame);
 
  protected:
   void hideEvent(QHideEvent* event) override;
@@ -62,40 +53,17 @@ class WorkshopWindow final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // workshop_window.cpp
-  QWidget* BuildPartialSumPage();
-  QWidget* BuildLinePage();
-  QWidget* BuildEnergyPage();
-  void NameControls();
+  QWidget* BuildPage(int index);
+  QWidget* BuildControl(const PageControl& control);
+  void ShowTexts();
   // The controls' fonts and sizes at the pages' scale.
   void ScaleControls(double scale);
-  void ShowSession();
-  void RedrawPage(WorkshopPage page);
-  WorkshopView ComputePage(WorkshopPage page, const WorkshopCanvas& canvas);
+  void RedrawShownPage();
 
-  // workshop_controls.cpp
-  void SetOrder(int order);
-  void ChooseHarmonic(int harmonic);
-  void HoverStrip(int x, int y);
-  void ClickStrip(int x, int y);
-  void LeaveStrip();
-  void LinePeriodMoved(int position);
-  void ShowLinePeriod();
-  void ChooseLineMode(bool times_period);
-  void TogglePlaying();
-  void PlayStep();
-
-  Session& session_;
-  int subscription_ = 0;
-  // A change of the session is drawn once per round of the event loop, so
-  // that a drag in the main window costs one drawing of the page however
-  // many moves it makes meanwhile.
-  CoalescedCall session_redraw_{this, [this] { ShowSession(); }};
-  WorkshopComputer computer_;
-  WorkshopChoices choices_;
-  // The harmonic under the mouse on the strip; it is shown alone instead
-  // of the chosen one while the mouse is there.
-  std::optional<int> hovered_harmonic_;
+  Program& program_;
+  // The shown page is drawn once per round of the event loop, so that a
+  // drag in the main window costs one drawing however many moves it makes.
+  CoalescedCall redraw_{this, [this] { RedrawShownPage(); }};
   // Where the window was before it went full screen.
   QRect normal_geometry_;
   // The scale the controls are shown at, and their style at it (a child of
@@ -103,23 +71,20 @@ class WorkshopWindow final : public QWidget {
   double controls_scale_ = 0.0;
   QStyle* controls_style_ = nullptr;
 
-  // Every text of the controls, for a change of language.
-  TextBindings texts_;
   QTabWidget* pages_ = nullptr;
-  std::array<WorkshopCanvasWidget*, 3> canvases_{};
-  QSlider* order_slider_ = nullptr;
-  QSpinBox* order_box_ = nullptr;
-  QSpinBox* harmonic_box_ = nullptr;
-  QSlider* period_slider_ = nullptr;
-  QLabel* period_value_ = nullptr;
-  QPushButton* play_button_ = nullptr;
-  QButtonGroup* line_mode_ = nullptr;
+  std::vector<WorkshopCanvasWidget*> canvases_;
+  // Every control by object name, its description, and the label before it.
+  std::map<std::string, QWidget*> controls_;
+  std::map<std::string, PageControl> described_;
+  std::map<std::string, QLabel*> labels_;
   QTimer* play_timer_ = nullptr;
+  // Set while the window shows a frame: the controls' changes are no user's.
+  bool showing_ = false;
 };
 
-// Shows the session's workshop: made on first use as a window owned by
+// Shows the program's workshop: made on first use as a window owned by
 // `owner` (the main window), shown again as it was left after it was
 // closed, and raised and activated either way.
-WorkshopWindow& ShowWorkshop(Session& session, QWidget& owner);
+WorkshopWindow& ShowWorkshop(Program& program, QWidget& owner);
 
 }  // namespace spektralyse

@@ -22,11 +22,10 @@ TEST(FullDiskTest, SaveAsReportsTheFailureAndKeepsTheOldFile) {
   const QByteArray before = old.readAll();
   old.close();
 
-  Session session;
   ScriptedDialogs dialogs;
   ScriptedFileDialogs files;
   FakeScreen screen(QSize(1280, 1024), 96);
-  MainWindow form(session, dialogs, screen, QStringLiteral("."), &files);
+  MainWindow form(dialogs, screen, QStringLiteral("."), &files);
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   const QString caption = form.windowTitle();
@@ -41,7 +40,7 @@ TEST(FullDiskTest, SaveAsReportsTheFailureAndKeepsTheOldFile) {
       std::string::npos)
       << dialogs.shown[0].text;
   EXPECT_EQ(form.windowTitle(), caption);
-  EXPECT_TRUE(session.State().file.path.empty());
+  EXPECT_TRUE(form.session().State().file.path.empty());
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), before);
 }

@@ -55,10 +55,9 @@ TEST_F(RenderCliTest, StartUpImageIsTheWindowsOwnPixelForPixel) {
   const QImage file(Path("start.png"));
   ASSERT_FALSE(file.isNull());
 
-  Session session;
   UnseenDialogs dialogs;
   const UnseenScreen screen;
-  MainWindow form(session, dialogs, screen);
+  MainWindow form(dialogs, screen);
   QCoreApplication::processEvents();
   const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(file.size(), window.size());

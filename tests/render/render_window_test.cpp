@@ -26,12 +26,10 @@ class RenderWindowTest : public ::testing::Test {
   // refusal of the points, if any.
   std::string Drive(const RenderRequest& request) {
     form_.reset();
-    session_ = std::make_unique<Session>();
-    const std::string refusal = ApplyRequest(*session_, request, false);
-    form_ = std::make_unique<MainWindow>(*session_, dialogs_, screen_);
-    return refusal;
+    form_ = std::make_unique<MainWindow>(dialogs_, screen_);
+    return ApplyRequest(form_->session(), request, false);
   }
-  const SessionState& State() const { return session_->State(); }
+  const SessionState& State() const { return form_->session().State(); }
   static RenderRequest Preset(int index, std::optional<int> period_index = std::nullopt) {
     RenderRequest request;
     request.preset_index = index;
@@ -41,7 +39,6 @@ class RenderWindowTest : public ::testing::Test {
 
   UnseenScreen screen_;
   UnseenDialogs dialogs_;
-  std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> form_;
 };
 

@@ -175,7 +175,6 @@ TEST(ViewTest, GridSamplingAgreesWithEachFrequencyAlone) {
             << "preset " << preset << " harmonic " << n;
       }
       EXPECT_EQ(grid.table, each.table);
-      EXPECT_EQ(ComputeTable(state, sampling), each.table);
     }
   }
 }

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "list_texts.h"
+#include "control_texts.h"
+#include "form_texts.h"
 #include "message_texts.h"
 #include "window_texts.h"
 
@@ -95,12 +96,12 @@ TEST(LanguageTest, LangOverTheRememberedChoiceOverTheDesktop) {
 TEST(LanguageTest, EnglishComesFromTheCatalogueAndGermanBack) {
   UseLanguage(Language::kEnglish);
   EXPECT_EQ(CurrentLanguage(), Language::kEnglish);
-  EXPECT_EQ(QuitButtonText(), "Quit");
+  EXPECT_EQ(ControlText("Bende"), "Quit");
   EXPECT_EQ(ConsistencyMessage({ConsistencyRule::kTimeOrder, 3}).count('\r'), 3);
-  EXPECT_NE(PresetName(0), QString::fromUtf8("1 : Ger. Rechteck: dt = 1.999 s "));
+  EXPECT_NE(PresetItem(0), "1 : Ger. Rechteck: dt = 1.999 s ");
   UseLanguage(Language::kGerman);
-  EXPECT_EQ(QuitButtonText(), "Beenden");
-  EXPECT_EQ(PresetName(0), QString::fromUtf8("1 : Ger. Rechteck: dt = 1.999 s "));
+  EXPECT_EQ(ControlText("Bende"), "Beenden");
+  EXPECT_EQ(PresetItem(0), "1 : Ger. Rechteck: dt = 1.999 s ");
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "canvas_texts.h"
-#include "list_texts.h"
+#include "control_texts.h"
+#include "form_texts.h"
 #include "message_texts.h"
 #include "points_builder.h"
 #include "presets.h"
@@ -65,32 +66,32 @@ TEST(ListTextsTest, ItemsAsTheListsShowThem) {
                            "13 : Rechteck: dt = 1 s",           "14 : Dreieck: dt = 1 s",
                            "15 : Ger. Doppel-Rechteck",         "16 : Allgemeines Signal"};
   static_assert(std::size(presets) == kPresetCount);
-  for (int i = 0; i < kPresetCount; ++i) EXPECT_EQ(PresetName(i).toStdString(), presets[i]) << i;
+  for (int i = 0; i < kPresetCount; ++i) EXPECT_EQ(PresetItem(i), presets[i]) << i;
   const char* periods[] = {"   2 s  ", "   2.5 s", "   3 s", "   3.5 s", "   4 s",
                            "   5 s",   "   6 s",   "   8 s", " 10 s  "};
   static_assert(std::size(periods) == kPeriodChoiceCount);
   for (int i = 0; i < kPeriodChoiceCount; ++i) {
-    EXPECT_EQ(PeriodItemText(i).toStdString(), periods[i]) << i;
+    EXPECT_EQ(PeriodItem(i), periods[i]) << i;
   }
   const char* ranges[] = {"  f max = 0.25 Hz", "  f max = 0.5 Hz", "  f max = 1 Hz",
                           "  f max = 2 Hz", "  f max = 5 Hz"};
   static_assert(std::size(ranges) == kFrequencyRangeCount);
   for (int i = 0; i < kFrequencyRangeCount; ++i) {
-    EXPECT_EQ(FrequencyItemText(i).toStdString(), ranges[i]) << i;
+    EXPECT_EQ(FrequencyItem(i), ranges[i]) << i;
   }
-  EXPECT_EQ(ScaleItemText(0).toStdString(), "linear ( 0 ... 1 )");
-  EXPECT_EQ(ScaleItemText(1).toStdString(), "log. ( -60 dB ... 0 dB )");
+  EXPECT_EQ(ScaleItem(0), "linear ( 0 ... 1 )");
+  EXPECT_EQ(ScaleItem(1), "log. ( -60 dB ... 0 dB )");
 }
 
 TEST(WindowTextsTest, TableHeadersAndPointLabels) {
-  EXPECT_EQ(TableHeader(0).toStdString(), "       N");
-  EXPECT_EQ(TableHeader(1).toStdString(), "                Realteil   { C_N }");
-  EXPECT_EQ(TableHeader(2).toStdString(), "            Imaginärteil   { C_N }");
-  EXPECT_EQ(TableHeader(3).toStdString(), "                  Betrag   { C_N }");
-  EXPECT_EQ(TableHeader(4).toStdString(), "                Winkel   { C_N } / °");
-  EXPECT_EQ(TimeLabel(1).toStdString(), "t 1 = ");
-  EXPECT_EQ(TimeLabel(20).toStdString(), "t 20 =");
-  EXPECT_EQ(VoltageLabel(3).toStdString(), "u 3 =");
+  EXPECT_EQ(TableHeaderText(0), "       N");
+  EXPECT_EQ(TableHeaderText(1), "                Realteil   { C_N }");
+  EXPECT_EQ(TableHeaderText(2), "            Imaginärteil   { C_N }");
+  EXPECT_EQ(TableHeaderText(3), "                  Betrag   { C_N }");
+  EXPECT_EQ(TableHeaderText(4), "                Winkel   { C_N } / °");
+  EXPECT_EQ(ControlText("LabelT1"), "t 1 = ");
+  EXPECT_EQ(ControlText("LabelT20"), "t 20 =");
+  EXPECT_EQ(ControlText("LabelU3"), "u 3 =");
 }
 
 TEST(CanvasTextsTest, TheBandsCaptions) {

@@ -45,7 +45,7 @@ for (let k = 1; k <= 60; ++k) {
 }
 drawing.dispatchEvent(new PointerEvent('pointerup', at(mark.x, mark.y)));
 return {redraw: median(redraws), move: median(moves), first: spektralyse.firstDrawing,
-        moved: program.shown().voltage[5].text};
+        moved: program.lookAtFrame().controls.find((c) => c.name === "Eu5").text};
 """
 
 

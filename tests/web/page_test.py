@@ -220,7 +220,7 @@ class FormTest(unittest.TestCase):
         edit.send_keys(Keys.TAB)
         self.assertEqual(self.value("Et2"), "-0.5000")
         self.assertEqual(self.page.run("return document.getElementById('CBwahl').selectedIndex"), -1)
-        self.assertEqual(self.page.run("return spektralyse.program.shown().plotsShown"), False)
+        self.assertEqual(self.page.run("return spektralyse.program.lookAtFrame().plotsShown"), False)
         self.control("Bstuetzende").click()
         self.curves_like_renderer(["--points", "-0.9995:0,-0.5:1,0.9995:1,0.9995:0"], "typed-entry")
 
@@ -233,7 +233,7 @@ class FormTest(unittest.TestCase):
         self.assertIn("2", message)
         self.page.wait_for("document.activeElement.id === 'Eu3'")
         self.assertEqual(self.value("Eu3"), "2")
-        self.assertEqual(self.page.run("return spektralyse.program.shown().voltage[3].text"),
+        self.assertEqual(self.page.run("return spektralyse.program.lookAtFrame().controls.find((c) => c.name === 'Eu3').text"),
                          "+1.0000")
 
     def test_preset_period_and_scale_draw_as_the_renderer(self):
@@ -269,7 +269,7 @@ class FormTest(unittest.TestCase):
                                        "return list.options[list.selectedIndex].text;", harmonic),
                          "keine")
         harmonic.send_keys(Keys.DOWN, Keys.DOWN)
-        self.assertEqual(self.page.run("return spektralyse.program.workshopShown().harmonic"), 1)
+        self.assertEqual(self.page.run("return spektralyse.program.lookAtFrame().workshop.controls.find((c) => c.name === 'Werkstatt_Harmonische').value"), 1)
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertTrue(self.control("Werkstatt").get_attribute("hidden"))
         self.assertEqual(self.page.run("return document.activeElement.id"), "Et3")
@@ -331,10 +331,10 @@ class FormTest(unittest.TestCase):
         self.control("Aufgabe_Aufgabe").send_keys("Skizzieren Sie", Keys.ENTER, "|U(f)|.")
         # Ctrl+Z in the dialog is the text box's own, not the program's.
         self.control("Aufgabe_Aufgabe").send_keys(Keys.CONTROL, "z")
-        self.assertEqual(self.page.run("return spektralyse.program.shown().canUndo"), False)
+        self.assertEqual(self.page.run("return spektralyse.program.lookAtFrame().actions.find((a) => a.name === 'undo').enabled"), False)
         self.control("Aufgabe_OK").click()
         # The dialog's close event comes a moment after the click.
-        self.page.wait_for("spektralyse.program.shown().hasTask")
+        self.page.wait_for("spektralyse.program.lookAtFrame().actions.find((a) => a.name === 'showTask').enabled")
         # The focus is back on the drawing the menu was opened on.
         self.assertEqual(self.page.run("return document.activeElement.id"), "drawing")
         ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("s").perform()
@@ -348,7 +348,7 @@ class FormTest(unittest.TestCase):
         self.assertIn("Rechteck", saved["text"])
         # The edit is one step back.
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
-        self.assertEqual(self.page.run("return spektralyse.program.shown().hasTask"), False)
+        self.assertEqual(self.page.run("return spektralyse.program.lookAtFrame().actions.find((a) => a.name === 'showTask').enabled"), False)
 
     def test_unsaved_points_are_asked_about_before_a_file_opens(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -116,8 +116,7 @@ TEST(RealMessageBox, InfoTextKeepsEveryLineUnbroken) {
 TEST(RealMessageBox, RefusedEntryGetsOneBoxAndTheFocusBack) {
   QtMessageDialogs dialogs;
   FakeScreen screen(QSize(1280, 1024), 96);
-  Session session;
-  MainWindow form(session, dialogs, screen);
+  MainWindow form(dialogs, screen);
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   auto* time = form.findChild<QLineEdit*>(QStringLiteral("Et2"));

@@ -31,9 +31,8 @@ class FilesWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     form_.reset();
-    session_ = std::make_unique<Session>();
-    form_ =
-        std::make_unique<MainWindow>(*session_, dialogs_, screen_, QStringLiteral("."), &files_);
+    form_ = std::make_unique<MainWindow>(dialogs_, screen_, QStringLiteral("."), &files_);
+    session_ = &form_->session();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   }
@@ -488,11 +487,10 @@ TEST_F(FilesWindowTest, AMeasurementOf10MicrosecondsKeepsItsRealUnits) {
   const QString exercise = folder_.filePath(QStringLiteral("puls.spk"));
   files_.names = {exercise};
   Shortcut(Qt::Key_S);
-  Session reopened;
-  ASSERT_EQ(OpenIntoSession(reopened, ReadFileForOpening(exercise)), "");
-  EXPECT_EQ(reopened.State().measured, scale);
   // The window as a student sees it, kept for a person to look at.
-  MainWindow again(reopened, dialogs_, screen_);
+  MainWindow again(dialogs_, screen_);
+  ASSERT_EQ(OpenIntoSession(again.session(), ReadFileForOpening(exercise)), "");
+  EXPECT_EQ(again.session().State().measured, scale);
   QCoreApplication::processEvents();
   const QImage picture = again.grab().toImage();
   ASSERT_TRUE(QDir().mkpath(QStringLiteral(SPEKTRALYSE_ARTIFACTS)));

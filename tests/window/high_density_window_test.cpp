@@ -25,10 +25,8 @@ TEST(HighDensityWindowTest, DrawsAtTheScreensDevicePixelRatio) {
   ScriptedDialogs dialogs;
   const FakeScreen ordinary_screen(QSize(1280, 1024), 96);
   const DenseScreen dense_screen;
-  Session ordinary_session;
-  Session dense_session;
-  const MainWindow ordinary(ordinary_session, dialogs, ordinary_screen);
-  const MainWindow dense(dense_session, dialogs, dense_screen);
+  const MainWindow ordinary(dialogs, ordinary_screen);
+  const MainWindow dense(dialogs, dense_screen);
 
   EXPECT_EQ(ordinary.Canvas().size(), QSize(kClientWidth, kClientHeight));
   EXPECT_EQ(dense.Canvas().size(), QSize(2 * kClientWidth, 2 * kClientHeight));
@@ -54,8 +52,7 @@ TEST(HighDensityWindowTest, ShowsItsCanvasPixelForPixel) {
   const DenseScreen dense_screen;
   for (const ScreenAccess* screen : {static_cast<const ScreenAccess*>(&ordinary_screen),
                                      static_cast<const ScreenAccess*>(&dense_screen)}) {
-    Session session;
-    MainWindow form(session, dialogs, *screen);
+    MainWindow form(dialogs, *screen);
     const QImage& canvas = form.Canvas();
     const qreal ratio = canvas.devicePixelRatio();
     SCOPED_TRACE(ratio);

@@ -41,7 +41,7 @@ class LanguageWindowTest : public WindowTest {
 TEST_F(LanguageWindowTest, TheMenuSwitchesAtOnceAndRemembersTheChoice) {
   Choose(Language::kGerman);
   const QImage german = form_->Canvas().copy();
-  WorkshopWindow& workshop = ShowWorkshop(*session_, *form_);
+  WorkshopWindow& workshop = ShowWorkshop(form_->program(), *form_);
   const QString german_workshop = workshop.windowTitle();
 
   // A step taken in German is named in English after the switch.

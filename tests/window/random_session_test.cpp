@@ -61,6 +61,7 @@
 #include <vector>
 
 #include "consistency_rules.h"
+#include "control_texts.h"
 #include "entry_edit.h"
 #include "exercise_fields.h"
 #include "exercise_files.h"
@@ -68,6 +69,7 @@
 #include "form_shown.h"
 #include "language.h"
 #include "main_window.h"
+#include "menu_texts.h"
 #include "number_text.h"
 #include "own_settings.h"
 #include "random_files.h"
@@ -81,6 +83,7 @@
 #include "window_texts.h"
 #include "workshop_canvas.h"
 #include "workshop_drawing.h"
+#include "workshop_view_of.h"
 #include "workshop_window.h"
 
 namespace spektralyse {
@@ -178,10 +181,10 @@ class RandomSessionTest : public ::testing::Test {
         sure_hide_ = maybe_hide_ = ++event_;
       }
     };
-    form_ = std::make_unique<MainWindow>(session_, dialogs_, screen_, bitmaps_.path(), &files_);
+    form_ = std::make_unique<MainWindow>(dialogs_, screen_, bitmaps_.path(), &files_);
     // A save marks the session saved and names its file, and nothing else;
     // the file is opened again right then, before anything else changes.
-    session_.Subscribe([this](unsigned changes) {
+    form_->session().Subscribe([this](unsigned changes) {
       if (changes == kFileChanged) CheckSaved();
     });
     form_->activateWindow();
@@ -324,7 +327,7 @@ class RandomSessionTest : public ::testing::Test {
     const auto* edit = qobject_cast<const EntryEdit*>(QApplication::focusWidget());
     if (edit == nullptr || edit->window() != form_.get()) return false;
     const std::optional<ControlId> id = ControlNamed(edit->objectName().toStdString());
-    return id && edit->text().toStdString() != ShowForm(session_.State()).Edit(*id).text;
+    return id && edit->text().toStdString() != ShowForm(form_->session().State()).Edit(*id).text;
   }
 
   std::string Name(const QWidget* widget) const {
@@ -595,7 +598,7 @@ class RandomSessionTest : public ::testing::Test {
       return "F4";
     }
     for (QAction* action : form_->actions()) {
-      if (action->text() == EditTaskActionText()) action->trigger();
+      if (action->text().toStdString() == MenuText("editTask")) action->trigger();
     }
     return "edit the task";
   }
@@ -607,15 +610,16 @@ class RandomSessionTest : public ::testing::Test {
     // A value typed and not yet checked is checked first; refused, the
     // language stays.
     const bool typed = ValueTyped();
-    const SessionState before = session_.State();
+    const SessionState before = form_->session().State();
     for (const Language language : {Language::kEnglish, Language::kGerman}) {
       form_->LanguageAction(language)->trigger();
       QCoreApplication::processEvents();
       if (typed && CurrentLanguage() != language) return "the language kept: a typed value refused";
       EXPECT_EQ(CurrentLanguage(), language);
-      EXPECT_EQ(buttons_.back()->text(), QuitButtonText());
+      EXPECT_EQ(buttons_.back()->text().toStdString(), ControlText("Bende"));
     }
-    EXPECT_TRUE(typed || session_.State() == before) << "a change of language changed the session";
+    EXPECT_TRUE(typed || form_->session().State() == before)
+        << "a change of language changed the session";
     return "English and back";
   }
 
@@ -633,7 +637,7 @@ class RandomSessionTest : public ::testing::Test {
   // Where the window counts nothing as unsaved, the exercise's file holds
   // what it shows: after every undo and redo too.
   void CheckUnmodifiedIsTheFile() {
-    const SessionState& state = session_.State();
+    const SessionState& state = form_->session().State();
     if (form_->History().Modified() || !state.file.exercise) return;
     ++unmodified_checked_;
     Session reopened;
@@ -646,7 +650,7 @@ class RandomSessionTest : public ::testing::Test {
   // Every state saved opens again to the same exercise.
   void CheckSaved() {
     ++saves_reopened_;
-    const SessionState& state = session_.State();
+    const SessionState& state = form_->session().State();
     Session reopened;
     EXPECT_EQ(
         OpenIntoSession(reopened, ReadFileForOpening(QString::fromStdString(state.file.path))), "");
@@ -739,13 +743,13 @@ class RandomSessionTest : public ::testing::Test {
   void CheckWorkshop(const WorkshopWindow& workshop) {
     QCoreApplication::processEvents();
     const auto* pages = workshop.findChild<QTabWidget*>();
-    const WorkshopCanvasWidget& canvas =
-        workshop.Canvas(kWorkshopPages[std::max(0, pages->currentIndex())]);
+    const WorkshopCanvasWidget& canvas = workshop.Canvas(std::max(0, pages->currentIndex()));
     if (!canvas.isVisible()) return;
     ++workshop_drawings_checked_;
     RecordingSurface surface;
-    DrawWorkshopView(surface, canvas.View());
-    const WorkshopCanvas& size = canvas.View().canvas;
+    const WorkshopView& view = WorkshopViewOf(canvas);
+    DrawWorkshopView(surface, view);
+    const WorkshopCanvas& size = view.canvas;
     for (const DrawCall& call : surface.Calls()) {
       for (int x : {call.x1, call.x2}) {
         ASSERT_TRUE(x >= -1 && x <= size.width + 1) << "workshop x " << x << " of " << call.text;
@@ -795,13 +799,13 @@ class RandomSessionTest : public ::testing::Test {
   // end's.
   void UndoAndRedoEverything() {
     BackToTheWindow();
-    const Pulse end = PulseOf(session_.State());
+    const Pulse end = PulseOf(form_->session().State());
     EditHistory& history = form_->History();
     const std::size_t end_index = history.Done();
     while (history.CanUndo()) history.Undo();
-    EXPECT_EQ(PulseOf(session_.State()), start_pulse_) << "undoing everything";
+    EXPECT_EQ(PulseOf(form_->session().State()), start_pulse_) << "undoing everything";
     while (history.Done() < end_index) history.Redo();
-    EXPECT_EQ(PulseOf(session_.State()), end) << "redoing everything";
+    EXPECT_EQ(PulseOf(form_->session().State()), end) << "redoing everything";
   }
 
   static std::string Where(QPoint at) {
@@ -1016,7 +1020,6 @@ class RandomSessionTest : public ::testing::Test {
   FakeScreen screen_{QSize(1280, 1024), 96};
   OwnSettings settings_;
   QTemporaryDir bitmaps_;
-  Session session_;
   std::unique_ptr<MainWindow> form_;
 
   std::vector<EntryEdit*> edits_;  // Et1, Eu1, ... Et20, Eu20, Enstuetz
@@ -1041,7 +1044,7 @@ class RandomSessionTest : public ::testing::Test {
   long reopened_ = 0;
   std::deque<std::string> recent_;
   RandomFiles files_{random_};
-  const Pulse start_pulse_ = PulseOf(session_.State());
+  const Pulse start_pulse_ = PulseOf(Session().State());
   long saves_reopened_ = 0;
   long typed_values_ended_ = 0;
   long unmodified_checked_ = 0;

@@ -148,8 +148,7 @@ TEST_F(WindowTest, TableShowsItsHeaderTexts) {
 TEST(WindowStartUp, HintForAnUnsuitableScreenComesFirst) {
   ScriptedDialogs dialogs;
   FakeScreen screen(QSize(800, 600), 120);
-  Session session;
-  MainWindow form(session, dialogs, screen);
+  MainWindow form(dialogs, screen);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].type, DialogType::kInformation);
   EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::kOk);

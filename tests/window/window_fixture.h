@@ -25,9 +25,9 @@ class WindowTest : public ::testing::Test {
   // On the fake screen unless told otherwise.
   void Start(QString bitmap_folder = QStringLiteral("."), const ScreenAccess* screen = nullptr) {
     form_.reset();
-    session_ = std::make_unique<Session>();
-    form_ = std::make_unique<MainWindow>(*session_, dialogs_, screen != nullptr ? *screen : screen_,
+    form_ = std::make_unique<MainWindow>(dialogs_, screen != nullptr ? *screen : screen_,
                                          std::move(bitmap_folder));
+    session_ = &form_->session();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   }
@@ -77,7 +77,7 @@ class WindowTest : public ::testing::Test {
 
   ScriptedDialogs dialogs_;
   FakeScreen screen_{QSize(1280, 1024), 96};
-  std::unique_ptr<Session> session_;
+  Session* session_ = nullptr;  // the window's own
   std::unique_ptr<MainWindow> form_;
 };
 

@@ -32,6 +32,7 @@
 #include "workshop_canvas.h"
 #include "workshop_drawing.h"
 #include "workshop_texts.h"
+#include "workshop_view_of.h"
 
 namespace spektralyse {
 namespace {
@@ -65,12 +66,15 @@ class WorkshopWindowTest : public WindowTest {
   // round, so the view is read after the pending events have run.
   const WorkshopView& ViewOf(WorkshopPage page) const {
     QCoreApplication::processEvents();
-    return workshop_->Canvas(page).View();
+    return WorkshopViewOf(CanvasOf(page));
   }
   // A point of the strip above the bar of harmonic n.
   QPoint OnTheStrip(int n) const {
     const PlotBox& strip = ViewOf(WorkshopPage::kPartialSums).partial_sums.strip;
     return {HarmonicColumn(strip, n), strip.top + strip.height / 2};
+  }
+  const WorkshopCanvasWidget& CanvasOf(WorkshopPage page) const {
+    return workshop_->Canvas(static_cast<int>(page));
   }
   QWidget* PartialSumCanvas() const { return Control<QWidget>("Werkstatt_Teilsummen_Bild"); }
 
@@ -100,7 +104,7 @@ TEST_F(WorkshopWindowTest, OpensOnceAsAResizableWindowOfThreePages) {
   workshop_->resize(1300, 900);
   QCoreApplication::processEvents();
   const WorkshopView& view = ViewOf(WorkshopPage::kPartialSums);
-  const WorkshopCanvasWidget& canvas = workshop_->Canvas(WorkshopPage::kPartialSums);
+  const WorkshopCanvasWidget& canvas = CanvasOf(WorkshopPage::kPartialSums);
   EXPECT_EQ(canvas.Scale(), 1.25);
   EXPECT_EQ(view.canvas.width, static_cast<int>(PartialSumCanvas()->width() / 1.25));
   EXPECT_EQ(view.partial_sums.sum.size(), static_cast<std::size_t>(view.partial_sums.plot.width));
@@ -111,7 +115,7 @@ TEST_F(WorkshopWindowTest, OpensOnceAsAResizableWindowOfThreePages) {
 // window's own font, a full-HD one twice as large, and the mouse still
 // finds the strip's bars where they are drawn.
 TEST_F(WorkshopWindowTest, DrawingScalesWithTheWindow) {
-  const WorkshopCanvasWidget& canvas = workshop_->Canvas(WorkshopPage::kPartialSums);
+  const WorkshopCanvasWidget& canvas = CanvasOf(WorkshopPage::kPartialSums);
   EXPECT_EQ(canvas.Scale(), 1.0);
   EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).canvas.width, PartialSumCanvas()->width());
 
@@ -171,7 +175,7 @@ TEST_F(WorkshopWindowTest, ControlsGrowWithThePages) {
     SCOPED_TRACE(scale);
     workshop_->resize(size);
     QCoreApplication::processEvents();
-    ASSERT_EQ(workshop_->Canvas(WorkshopPage::kPartialSums).Scale(), scale);
+    ASSERT_EQ(CanvasOf(WorkshopPage::kPartialSums).Scale(), scale);
     const std::vector<int> grown = heights();
     for (std::size_t i = 0; i < controls.size(); ++i) {
       SCOPED_TRACE(controls[i]->metaObject()->className());
@@ -230,7 +234,7 @@ TEST_F(WorkshopWindowTest, EverythingFitsAtTheSmallestSize) {
     SCOPED_TRACE(static_cast<int>(page));
     ShowPage(page);
     const WorkshopView& view = ViewOf(page);
-    const WorkshopCanvasWidget& canvas = workshop_->Canvas(page);
+    const WorkshopCanvasWidget& canvas = CanvasOf(page);
     const double scale = canvas.Scale();
     EXPECT_GE(kWindowFontPixels * scale, QApplication::font().pixelSize());
     const QRect drawing(canvas.mapTo(workshop_, QPoint(0, 0)), canvas.size());
@@ -270,11 +274,11 @@ TEST_F(WorkshopWindowTest, DrawsAtTheScreensDensity) {
   if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
     EXPECT_EQ(ratio, 2.0);
   }
-  const WorkshopCanvasWidget& canvas = workshop_->Canvas(WorkshopPage::kPartialSums);
+  const WorkshopCanvasWidget& canvas = CanvasOf(WorkshopPage::kPartialSums);
   EXPECT_EQ(canvas.Image().size(), canvas.size() * ratio);
   EXPECT_EQ(canvas.Image().devicePixelRatio(), ratio);
-  EXPECT_EQ(canvas.View().canvas.pixel_ratio, ratio);
-  EXPECT_EQ(canvas.View().canvas.width, canvas.width());
+  EXPECT_EQ(WorkshopViewOf(canvas).canvas.pixel_ratio, ratio);
+  EXPECT_EQ(WorkshopViewOf(canvas).canvas.width, canvas.width());
 }
 
 // Slider and spin box show the same N; the arrow keys step it by one.
@@ -284,7 +288,6 @@ TEST_F(WorkshopWindowTest, OrderControlsAreLinkedAndSteppedByTheArrowKeys) {
   EXPECT_EQ(slider->value(), kDefaultPartialSumOrder);
   slider->setValue(40);
   EXPECT_EQ(box->value(), 40);
-  EXPECT_EQ(workshop_->Choices().order, 40);
   EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.order, 40);
 
   slider->setFocus();
@@ -337,7 +340,6 @@ TEST_F(WorkshopWindowTest, LinePeriodFollowsTheMainWindowUntilTheSliderMoves) {
   session_->ChoosePeriod(kPeriod4s);
   EXPECT_EQ(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period, 4.0L);
   EXPECT_EQ(value->text(), QStringLiteral("4.00 s"));
-  EXPECT_FALSE(workshop_->Choices().line_period);
 
   slider->setValue(slider->maximum());
   EXPECT_NEAR(static_cast<double>(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period), 200.0,
@@ -388,10 +390,10 @@ TEST_F(WorkshopWindowTest, PlayingGrowsTheLinePeriodToTheEnd) {
 // A preset, a period, a colour state and typed points redraw the page at
 // once; points that break a rule show the hint until they pass again.
 TEST_F(WorkshopWindowTest, FollowsTheSessionLive) {
-  const QImage before = workshop_->Canvas(WorkshopPage::kPartialSums).Image();
+  const QImage before = CanvasOf(WorkshopPage::kPartialSums).Image();
   session_->LoadPreset(kRectangle);
   EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.power, 0.5L);  // E = 1, T = 2 s
-  EXPECT_FALSE(workshop_->Canvas(WorkshopPage::kPartialSums).Image() == before);
+  EXPECT_FALSE(CanvasOf(WorkshopPage::kPartialSums).Image() == before);
   session_->ChoosePeriod(kPeriod4s);
   EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.period, 4.0L);
   Click("Bhintergrund");
@@ -416,11 +418,11 @@ TEST_F(WorkshopWindowTest, FollowsTheSessionLive) {
 // Changes that come faster than the event loop (a drag in the main window)
 // are drawn once, in their latest state.
 TEST_F(WorkshopWindowTest, DrawsABurstOfChangesOnceInItsLatestState) {
-  const QImage before = workshop_->Canvas(WorkshopPage::kPartialSums).Image();
+  const QImage before = CanvasOf(WorkshopPage::kPartialSums).Image();
   session_->LoadPreset(kTriangle);
   session_->LoadPreset(kRectangle);
   session_->ChoosePeriod(kPeriod4s);
-  EXPECT_TRUE(workshop_->Canvas(WorkshopPage::kPartialSums).Image() == before);
+  EXPECT_TRUE(CanvasOf(WorkshopPage::kPartialSums).Image() == before);
   EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.period, 4.0L);
   EXPECT_EQ(ViewOf(WorkshopPage::kPartialSums).partial_sums.power, 0.25L);  // E = 1, T = 4 s
 }

@@ -16,6 +16,7 @@
 #include "arial_font.h"
 #include "window_fixture.h"
 #include "workshop_canvas.h"
+#include "workshop_view.h"
 #include "workshop_window.h"
 
 namespace spektralyse {
@@ -44,7 +45,7 @@ class WorkshopScreenshots : public WindowTest {
     saved = QImage(path);
     EXPECT_EQ(saved.size(), workshop.size() * workshop.devicePixelRatio());
 
-    const WorkshopCanvasWidget& canvas = workshop.Canvas(page);
+    const WorkshopCanvasWidget& canvas = workshop.Canvas(static_cast<int>(page));
     const QPoint corner(30, 30);
     const QPoint on_window = canvas.mapTo(&workshop, corner) * workshop.devicePixelRatio();
     // The image has the screen's device pixels; its own ratio holds the
@@ -57,7 +58,7 @@ TEST_F(WorkshopScreenshots, EachPage) {
   ASSERT_TRUE(QDir().mkpath(QStringLiteral(SPEKTRALYSE_ARTIFACTS)));
   session_->LoadPreset(kTwoRamps);
   session_->ChoosePeriod(kPeriod5s);
-  WorkshopWindow& workshop = ShowWorkshop(*session_, *form_);
+  WorkshopWindow& workshop = ShowWorkshop(form_->program(), *form_);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&workshop));
   workshop.findChild<QSlider*>(QStringLiteral("Werkstatt_N_Regler"))->setValue(30);
   workshop.findChild<QSpinBox*>(QStringLiteral("Werkstatt_Harmonische"))->setValue(3);
@@ -77,7 +78,7 @@ TEST_F(WorkshopScreenshots, FullScreenAtFullHd) {
   ASSERT_TRUE(QDir().mkpath(QStringLiteral(SPEKTRALYSE_ARTIFACTS)));
   session_->LoadPreset(kTwoRamps);
   session_->ChoosePeriod(kPeriod5s);
-  WorkshopWindow& workshop = ShowWorkshop(*session_, *form_);
+  WorkshopWindow& workshop = ShowWorkshop(form_->program(), *form_);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&workshop));
   ASSERT_TRUE(QTest::qWaitForWindowActive(&workshop));
   const QSize screen = workshop.screen()->size();
@@ -91,7 +92,7 @@ TEST_F(WorkshopScreenshots, FullScreenAtFullHd) {
       Save(workshop, WorkshopPage::kPartialSums, "workshop-full-screen-1920x1080.png");
   ASSERT_FALSE(shot.isNull());
 
-  const WorkshopCanvasWidget& canvas = workshop.Canvas(WorkshopPage::kPartialSums);
+  const WorkshopCanvasWidget& canvas = workshop.Canvas(static_cast<int>(WorkshopPage::kPartialSums));
   const double scale = canvas.Scale();
   const QRgb background = canvas.Image().pixel(2, 2);
   const QPoint origin = canvas.mapTo(&workshop, QPoint(0, 0));
@@ -127,7 +128,7 @@ TEST_F(WorkshopScreenshots, SmallestSize) {
   ASSERT_TRUE(QDir().mkpath(QStringLiteral(SPEKTRALYSE_ARTIFACTS)));
   session_->LoadPreset(kTwoRamps);
   session_->ChoosePeriod(kPeriod5s);
-  WorkshopWindow& workshop = ShowWorkshop(*session_, *form_);
+  WorkshopWindow& workshop = ShowWorkshop(form_->program(), *form_);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&workshop));
   workshop.findChild<QSpinBox*>(QStringLiteral("Werkstatt_Harmonische"))->setValue(13);
   workshop.resize(workshop.minimumSize());

@@ -136,8 +136,7 @@ TEST(ExportFolder, FolderThatCannotHoldFilesGivesAnError) {
 
   ScriptedDialogs dialogs;
   QtScreenAccess screen;
-  Session session;
-  MainWindow form(session, dialogs, screen, not_a_folder);
+  MainWindow form(dialogs, screen, not_a_folder);
   dialogs.answers = {DialogAnswer::kYes};
   form.SaveScreenImage();
   ASSERT_EQ(dialogs.shown.size(), 2u);

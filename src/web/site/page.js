@@ -4,14 +4,9 @@
 // form behaviour does, as it does for the desktop window.
 "use strict";
 
-const CLIENT_WIDTH = 1018;
-const CLIENT_HEIGHT = 714;
-// The canvas font: the window's 11-pixel Arial (Liberation Sans has its metrics).
-const FONT_PIXELS = 11;
+// The canvas font: the window's Arial (Liberation Sans has its metrics), at
+// the form's size, which the program's description gives.
 const FONT_FAMILY = 'Arial, "Liberation Sans", sans-serif';
-// What a change of the session asks of the page (the session's change bits).
-const POINTS_CHANGED = 1, CHOICES_CHANGED = 2, SCHEME_CHANGED = 4, TABLE_CHANGED = 8,
-  PLOTS_CHANGED = 16, FILE_CHANGED = 32, TEXTS_CHANGED = 64;
 
 // Reachable from outside as window.spektralyse, for the page's tests.
 const page = window.spektralyse = {
@@ -21,8 +16,9 @@ const page = window.spektralyse = {
   measure: null,
   firstDrawing: null,  // ms from the page's start to its first complete drawing
   lastRedrawMs: 0,
+  description: null,   // the form's controls and the actions, as the program describes them
+  frame: null,         // the frame shown last
   controls: {},        // object name -> element
-  dragging: false,
   downloads: [],       // {name, text} of the files offered for download, for the tests
 };
 
@@ -35,7 +31,7 @@ function DrawingRatio() {
 }
 
 function CanvasFont(ratio) {
-  return `${FONT_PIXELS * ratio}px ${FONT_FAMILY}`;
+  return `${page.description.form.font * ratio}px ${FONT_FAMILY}`;
 }
 
 // The drawing measures the same few dozen texts on every redraw: each is
@@ -107,40 +103,36 @@ function Redraw() {
   const started = performance.now();
   page.ratio = DrawingRatio();
   const picture = page.program.drawView(page.ratio);
-  ShowPicture(page.controls.drawing, picture, page.ratio, CLIENT_WIDTH, CLIENT_HEIGHT);
+  const form = page.description.form;
+  ShowPicture(page.controls.drawing, picture, page.ratio, form.width, form.height);
   page.lastRedrawMs = performance.now() - started;
 }
 
 // The window scaled as a whole to the browser's window.
 function FitToWindow() {
-  const scale = Math.min(window.innerWidth / CLIENT_WIDTH, window.innerHeight / CLIENT_HEIGHT);
+  const form = page.description.form;
+  const scale = Math.min(window.innerWidth / form.width, window.innerHeight / form.height);
   page.scale = scale;
   document.getElementById("stage").style.transform = `scale(${scale})`;
 }
 
 // ---- The controls --------------------------------------------------------
 
-function Element(tag, parent, name, left, top, width, height) {
-  const element = document.createElement(tag);
-  if (name) element.id = name;
+// A control at its place, of its font, as the program describes it.
+function Place(element, control) {
+  element.id = control.name;
   element.className = "control";
-  element.style.left = `${left}px`;
-  element.style.top = `${top}px`;
-  if (width !== undefined) element.style.width = `${width}px`;
-  if (height !== undefined) element.style.height = `${height}px`;
-  parent.appendChild(element);
-  if (name) page.controls[name] = element;
+  element.style.left = `${control.left}px`;
+  element.style.top = `${control.top}px`;
+  if (control.width > 0) element.style.width = `${control.width}px`;
+  if (control.height > 0) element.style.height = `${control.height}px`;
+  element.style.fontSize = `${control.font}px`;
+  page.controls[control.name] = element;
   return element;
 }
 
-function Label(parent, name, left, top, heading) {
-  const label = Element("span", parent, name, left, top);
-  label.className = heading ? "label heading" : "label";
-  return label;
-}
-
-function Edit(parent, name, left, top, width) {
-  const edit = Element("input", parent, name, left, top, width, 23);
+function Edit(control) {
+  const edit = document.createElement("input");
   edit.type = "text";
   edit.spellcheck = false;
   edit.autocomplete = "off";
@@ -157,95 +149,99 @@ function Edit(parent, name, left, top, width) {
   return edit;
 }
 
-function Button(parent, name, left, top, width, height, action) {
-  const button = Element("button", parent, name, left, top, width, height);
+function Button(control) {
+  const button = document.createElement("button");
   button.type = "button";
-  button.addEventListener("click", action);
+  button.addEventListener("click", () => Act(() => Answer(page.program.click(control.name))));
   return button;
 }
 
-function List(parent, name, left, top, width, height) {
-  const list = Element("select", parent, name, left, top, width, height);
+function List(control) {
+  const list = document.createElement("select");
   // As on the desktop, only the user's choice counts, not a change of the
   // shown item by the program.
-  list.addEventListener("change", () => Act(() => page.program.listChosen(name, list.selectedIndex)));
+  list.addEventListener("change",
+                        () => Act(() => page.program.listChosen(control.name, list.selectedIndex)));
   return list;
 }
 
-function BuildControls() {
-  const form = document.getElementById("Form1");
-  page.controls.drawing = document.getElementById("drawing");
-
-  const panel = Element("div", form, "PStuetz", 0, 0, 195, 714);
-  panel.className = "";
-  Label(panel, "Label3", 16, 6, true);
-  Label(panel, "Label18", 50, 20, true);
-  Label(panel, "Label19", 125, 20, true);
-  for (let k = 1; k <= 20; ++k) {
-    const top = 14 + 24 * k;
-    const labelTop = top + ((k <= 4 || k === 15) ? 4 : 2);
-    Label(panel, `LabelT${k}`, k <= 9 ? 11 : 6, labelTop);
-    Label(panel, `LabelU${k}`, k <= 9 ? 100 : 95, labelTop);
-    Edit(panel, `Et${k}`, 36, top, 55);
-    Edit(panel, `Eu${k}`, 130, top, 55);
-  }
-  Button(panel, "Bstuetzreset", 3, 522, 185, 25, () => Act(() => page.program.click("Bstuetzreset")));
-  Label(panel, "Label44", 8, 555);
-  Edit(panel, "Enstuetz", 135, 552, 50);
-  Label(panel, "Label45", 8, 580, true);
-  List(panel, "CBwahl", 4, 598, 185, 23);
-  const click = (name) => () => Act(() => Answer(page.program.click(name)));
-  Button(panel, "B_info_oben", 4, 628, 85, 22, click("B_info_oben"));
-  Button(panel, "Bhintergrund", 100, 628, 77, 22, click("Bhintergrund"));
-  Button(panel, "B_sw", 180, 628, 5, 22, click("B_sw"));
-  Button(panel, "B_info_unten", 4, 656, 85, 22, click("B_info_unten"));
-  Button(panel, "Bstuetzende", 100, 656, 77, 22, click("Bstuetzende"));
-  Button(panel, "B_koeff", 180, 656, 5, 22, click("B_koeff"));
-  Button(panel, "Bdruck", 4, 685, 85, 22, click("Bdruck"));
-  Button(panel, "Bende", 100, 685, 85, 22, click("Bende"));
-
-  const scale = Element("div", form, "RGlinear", 735, 54, 245, 30);
-  scale.setAttribute("role", "radiogroup");
-  for (let item = 0; item < 2; ++item) {
+function RadioGroup(control, items) {
+  const group = document.createElement("div");
+  group.setAttribute("role", "radiogroup");
+  items.forEach((_, item) => {
     const label = document.createElement("label");
     const radio = document.createElement("input");
     radio.type = "radio";
-    radio.name = "RGlinear";
-    radio.id = `RGlinear${item}`;
-    radio.addEventListener("change", () => Act(() => page.program.listChosen("RGlinear", item)));
+    radio.name = control.name;
+    radio.id = `${control.name}${item}`;
+    radio.addEventListener("change", () => Act(() => page.program.listChosen(control.name, item)));
     label.appendChild(radio);
     label.appendChild(document.createTextNode(""));
-    scale.appendChild(label);
-    page.controls[`RGlinear${item}`] = radio;
-  }
-  List(form, "CB_T", 575, 362, 60, 22);
-  List(form, "CB_fmax", 900, 362, 110, 22);
+    group.appendChild(label);
+    page.controls[radio.id] = radio;
+  });
+  return group;
+}
 
-  const table = Element("table", form, "SG_koeff", 194, 0, 823, 359);
+function Table(grid) {
+  const table = document.createElement("table");
   table.hidden = true;
-  const widths = [54, 190, 190, 190, 190];
   const colgroup = document.createElement("colgroup");
-  for (const width of widths) {
-    const column = document.createElement("col");
-    column.style.width = `${width}px`;
-    colgroup.appendChild(column);
+  for (let column = 0; column < grid.columns; ++column) {
+    const col = document.createElement("col");
+    col.style.width = `${column === 0 ? grid.firstColumnWidth : grid.columnWidth}px`;
+    colgroup.appendChild(col);
   }
   table.appendChild(colgroup);
-  for (let row = 0; row < 17; ++row) {
+  for (let row = 0; row < grid.rows; ++row) {
     const tr = table.insertRow();
-    for (let column = 0; column < 5; ++column) {
+    tr.style.height = `${grid.rowHeight}px`;
+    for (let column = 0; column < grid.columns; ++column) {
       tr.appendChild(document.createElement(row === 0 || column === 0 ? "th" : "td"));
     }
+  }
+  return table;
+}
+
+function BuildControls() {
+  const description = page.description;
+  const form = document.getElementById("Form1");
+  form.style.width = `${description.form.width}px`;
+  form.style.height = `${description.form.height}px`;
+  form.style.fontSize = `${description.form.font}px`;
+  page.controls.drawing = document.getElementById("drawing");
+  const texts = page.program.texts();
+  for (const control of description.controls) {
+    let element;
+    switch (control.kind) {
+      case "panel": element = document.createElement("div"); break;
+      case "label": element = document.createElement("span"); break;
+      case "edit": element = Edit(control); break;
+      case "button": element = Button(control); break;
+      case "list": element = List(control); break;
+      case "radiogroup": element = RadioGroup(control, texts.items[control.name]); break;
+      case "table": element = Table(description.table); break;
+    }
+    Place(element, control);
+    if (control.kind === "label") element.className = "label";
+    (control.parent ? page.controls[control.parent] : form).appendChild(element);
   }
   SetTabOrder();
 }
 
-// The window's order of the Tab key.
+// The Tab order the program gives, the drawing last.
 function SetTabOrder() {
-  const order = ["RGlinear0", "RGlinear1", "CB_T", "CB_fmax", "CBwahl"];
-  for (let k = 1; k <= 20; ++k) order.push(`Et${k}`, `Eu${k}`);
-  order.push("Bstuetzende", "Bstuetzreset", "Bhintergrund", "Bende", "Bdruck", "Enstuetz",
-             "B_info_unten", "B_sw", "B_info_oben", "B_koeff", "drawing");
+  const order = [];
+  for (const control of page.description.controls.filter((c) => c.tab > 0)
+                                                 .sort((a, b) => a.tab - b.tab)) {
+    if (control.kind === "radiogroup") {
+      page.program.texts().items[control.name].forEach((_, item) =>
+        order.push(`${control.name}${item}`));
+    } else {
+      order.push(control.name);
+    }
+  }
+  order.push("drawing");
   order.forEach((name, index) => { page.controls[name].tabIndex = index + 1; });
   page.tabOrder = order;
 }
@@ -265,26 +261,27 @@ function FocusNext(control) {
 // Every text of the controls, in the language spoken.
 function ShowTexts() {
   const texts = page.program.texts();
-  for (const [name, text] of Object.entries(texts.labels)) {
+  for (const [name, text] of Object.entries(texts.captions)) {
     if (page.controls[name]) page.controls[name].textContent = text;
   }
-  const fill = (list, items) => {
-    const chosen = list.selectedIndex;
-    list.replaceChildren(...items.map((item) => new Option(item)));
-    list.selectedIndex = chosen;
-  };
-  fill(page.controls.CBwahl, texts.presets);
-  fill(page.controls.CB_T, texts.periods);
-  fill(page.controls.CB_fmax, texts.frequencies);
-  texts.scales.forEach((text, item) => {
-    page.controls[`RGlinear${item}`].nextSibling.textContent = ` ${text}`;
-  });
+  for (const [name, items] of Object.entries(texts.items)) {
+    const control = page.controls[name];
+    if (control.tagName === "SELECT") {
+      const chosen = control.selectedIndex;
+      control.replaceChildren(...items.map((item) => new Option(item)));
+      control.selectedIndex = chosen;
+    } else {
+      items.forEach((text, item) => {
+        page.controls[`${name}${item}`].nextSibling.textContent = ` ${text}`;
+      });
+    }
+  }
   const rows = page.controls.SG_koeff.rows;
   texts.tableHeaders.forEach((text, column) => { rows[0].cells[column].textContent = text; });
   texts.rowLabels.forEach((text, row) => { rows[row + 1].cells[0].textContent = text; });
   ShowSpoken(texts.spoken, (name) => page.controls[name]);
   document.documentElement.lang = texts.language;
-  page.choiceTexts = { save: texts.saveChoice, discard: texts.discardChoice };
+  page.texts = texts;
 }
 
 // What a screen reader says of each control: {name: {name, description}},
@@ -303,40 +300,53 @@ function FocusBack(element) {
   if (element && element.isConnected) element.focus();
 }
 
-// The session as the form shows it. An edit disabled or refilled on the
-// way loses no entry: leaving it then is no user's doing.
-function ShowSession() {
+// The frame the program composed: the controls as it says, the edits set
+// anew where the points changed. An edit disabled or refilled on the way
+// loses no entry: leaving it then is no user's doing.
+function ShowFrame(frame) {
   page.showing = true;
   try {
-    ShowShown(page.program.shown());
+    for (const control of frame.controls) ShowControl(control, frame.refresh.points);
+    ShowTable(frame);
+    const scale = page.controls.RGlinear;
+    Assign(scale.style, "background", frame.scaleBackground);
+    Assign(scale.style, "color", frame.scaleText);
+    Assign(document, "title", frame.title);
+    page.controls.drawing.style.cursor =
+      frame.cursor === "closed" ? "grabbing" : frame.cursor === "open" ? "grab" : "default";
   } finally {
     page.showing = false;
   }
+  page.frame = frame;
+  ShowMark();
 }
 
-function ShowShown(shown) {
-  for (let k = 1; k <= 20; ++k) {
-    for (const [name, edit] of [[`Et${k}`, shown.time[k]], [`Eu${k}`, shown.voltage[k]]]) {
-      const control = page.controls[name];
-      Assign(control, "value", edit.text);
-      Assign(control, "disabled", !edit.enabled);
+function ShowControl(state, points) {
+  const control = page.controls[state.name];
+  switch (state.kind) {
+    case "edit":
+      if (!points) return;
+      Assign(control, "value", state.text);
+      Assign(control, "disabled", !state.enabled);
       delete control.dataset.typed;
-    }
+      break;
+    case "list":
+      Assign(control, "selectedIndex", state.selected);
+      break;
+    case "radiogroup":
+      page.controls[`${state.name}${state.selected}`].checked = true;
+      break;
+    default:
+      Assign(control, "hidden", !state.visible);
   }
-  Assign(page.controls.Enstuetz, "value", shown.count.text);
-  delete page.controls.Enstuetz.dataset.typed;
-  Assign(page.controls.CBwahl, "selectedIndex", shown.preset);
-  Assign(page.controls.CB_T, "selectedIndex", shown.period);
-  Assign(page.controls.CB_fmax, "selectedIndex", shown.frequency);
-  page.controls[`RGlinear${shown.scale}`].checked = true;
-  Assign(page.controls.B_sw, "hidden", !shown.monochromeButton);
-  Assign(page.controls.B_koeff, "hidden", !shown.tableButton);
-  const table = page.controls.SG_koeff;
-  Assign(table, "hidden", !shown.table);
-  shown.tableCells.forEach((cells, row) => {
-    cells.forEach((text, column) => Assign(table.rows[row + 1].cells[column + 1], "textContent", text));
+}
+
+function ShowTable(frame) {
+  if (!frame.refresh.view) return;
+  const rows = page.controls.SG_koeff.rows;
+  frame.table.forEach((cells, row) => {
+    cells.forEach((text, column) => Assign(rows[row + 1].cells[column + 1], "textContent", text));
   });
-  Assign(document, "title", shown.caption);
 }
 
 // Assigns only what differs: every change to the document costs a new
@@ -345,19 +355,18 @@ function Assign(target, key, value) {
   if (target[key] !== value) target[key] = value;
 }
 
-// After every event handed to the program: what changed is shown again.
+// After every event handed to the program: its frame shown, and drawn
+// again what it says.
 function Act(action) {
   const result = action();
-  const changes = page.program.takeChanges();
-  if (changes & (POINTS_CHANGED | CHOICES_CHANGED | SCHEME_CHANGED | TABLE_CHANGED |
-                 FILE_CHANGED | TEXTS_CHANGED)) {
-    ShowSession();
+  const frame = page.program.frame();
+  if (frame.refresh.language) {
+    ShowTexts();
+    ShowWorkshopTexts();
   }
-  if (changes & (PLOTS_CHANGED | SCHEME_CHANGED | POINTS_CHANGED | CHOICES_CHANGED)) {
-    Redraw();
-    ShowWorkshop();
-  }
-  if (page.controls.drawing) ShowMark();
+  ShowFrame(frame);
+  if (frame.refresh.view) Redraw();
+  ShowWorkshop(frame);
   return result;
 }
 
@@ -369,15 +378,28 @@ function EditLeft(edit) {
   Act(() => page.program.editLeft(edit.id, edit.value));
 }
 
-// What the program asks the page to do after a button: offer the drawing
-// as a picture, or leave.
+// What the program asks of the page after a button or an action.
 function Answer(request) {
-  if (request === "bitmap") {
-    page.controls.drawing.toBlob((blob) => Download("spektralyse.png", blob));
-  } else if (request === "quit") {
-    // After a download the exercise may be on its way: leave a moment later.
-    page.leaving = true;
-    setTimeout(() => location.replace("about:blank"), 500);
+  switch (request) {
+    case "screenImage":
+      page.controls.drawing.toBlob((blob) => Download("spektralyse.png", blob));
+      break;
+    case "quit":
+      // After a download the exercise may be on its way: leave a moment later.
+      page.leaving = true;
+      setTimeout(() => location.replace("about:blank"), 500);
+      break;
+    case "chooseFile":
+      document.getElementById("file-chooser").click();
+      break;
+    case "workshop":
+      OpenWorkshop();
+      break;
+    case "language":
+      try {
+        localStorage.setItem("spektralyse-language", page.program.texts().language);
+      } catch (error) { /* private mode */ }
+      break;
   }
 }
 
@@ -392,20 +414,15 @@ const DOUBLE_TAP_PIXELS = 8;
 // The pointer's place in the drawing's own pixels.
 function DrawingPoint(event) {
   const box = page.controls.drawing.getBoundingClientRect();
-  return { x: (event.clientX - box.left) * CLIENT_WIDTH / box.width,
-           y: (event.clientY - box.top) * CLIENT_HEIGHT / box.height };
-}
-
-function ShowPointer() {
-  const cursor = page.program.cursor();
-  page.controls.drawing.style.cursor =
-    cursor === "closed" ? "grabbing" : cursor === "open" ? "grab" : "default";
+  const form = page.description.form;
+  return { x: (event.clientX - box.left) * form.width / box.width,
+           y: (event.clientY - box.top) * form.height / box.height };
 }
 
 // The chosen point's mark, while the drawing has the focus.
 function ShowMark() {
   const mark = document.getElementById("mark");
-  const at = page.program.selectedMark();
+  const at = page.frame.mark;
   const shown = at !== null && document.activeElement === page.controls.drawing;
   mark.hidden = !shown;
   if (shown) {
@@ -442,18 +459,13 @@ function BuildDrawingEvents() {
       event.preventDefault();
       drawing.setPointerCapture(event.pointerId);
     }
-    ShowPointer();
   });
   drawing.addEventListener("pointermove", (event) => {
     const at = DrawingPoint(event);
     Act(() => page.program.pointerMoved(at.x, at.y, (event.buttons & 1) !== 0, event.shiftKey,
                                         event.ctrlKey));
-    ShowPointer();
   });
-  const release = () => {
-    Act(() => page.program.pointerReleased());
-    ShowPointer();
-  };
+  const release = () => Act(() => page.program.pointerReleased());
   drawing.addEventListener("pointerup", release);
   drawing.addEventListener("pointercancel", release);
   drawing.addEventListener("dblclick", (event) => {
@@ -469,13 +481,10 @@ function BuildDrawingEvents() {
     }
   });
   drawing.addEventListener("focus", ShowMark);
-  drawing.addEventListener("blur", () => {
-    Act(() => page.program.endDrag());
-    ShowMark();
-  });
+  drawing.addEventListener("blur", () => Act(() => page.program.drawingLeft()));
   drawing.addEventListener("contextmenu", (event) => {
     event.preventDefault();
-    Act(() => page.program.endDrag());
+    Act(() => page.program.drawingLeft());
     OpenMenu(event.clientX, event.clientY);
   });
 }
@@ -511,7 +520,7 @@ function Announce(text) {
 
 // ---- The drawing area's menu and the keys of the window ------------------
 
-function MenuEntry(menu, text, action, enabled = true, keys = "") {
+function MenuEntry(menu, text, action, enabled, keys) {
   const entry = document.createElement("button");
   entry.type = "button";
   entry.textContent = keys ? `${text}\u2003${keys}` : text;
@@ -523,28 +532,27 @@ function MenuEntry(menu, text, action, enabled = true, keys = "") {
   menu.appendChild(entry);
 }
 
+// The keys as the menu shows them: "Strg+O".
+function KeysShown(keys) {
+  return keys.length === 0 ? "" : keys[0].replace("Ctrl", page.texts.controlKey);
+}
+
+// The program's actions in their groups, a line between two; the language
+// spoken is the one that cannot be chosen.
 function OpenMenu(x, y) {
   const menu = document.getElementById("menu");
-  const texts = page.program.menuTexts();
-  const shown = page.program.shown();
+  const states = new Map(page.program.lookAtFrame().actions.map((a) => [a.name, a]));
   if (menu.hidden) page.focusBeforeMenu = document.activeElement;
   menu.replaceChildren();
-  MenuEntry(menu, texts.open, OpenChooser, true, `${texts.control}+O`);
-  MenuEntry(menu, texts.save, Save, true, `${texts.control}+S`);
-  MenuEntry(menu, texts.saveAs, SaveAs, true, `${texts.control}+Shift+S`);
-  menu.appendChild(document.createElement("hr"));
-  MenuEntry(menu, texts.showTask, () => Act(() => page.program.showTask()), shown.hasTask, "F4");
-  MenuEntry(menu, texts.editTask, EditTask, true);
-  menu.appendChild(document.createElement("hr"));
-  MenuEntry(menu, texts.undo, () => Act(() => page.program.undo()), shown.canUndo, `${texts.control}+Z`);
-  MenuEntry(menu, texts.redo, () => Act(() => page.program.redo()), shown.canRedo, `${texts.control}+Y`);
-  MenuEntry(menu, texts.editOnDrawing, () => Act(() => page.program.editOnDrawing()), true, "F3");
-  menu.appendChild(document.createElement("hr"));
-  MenuEntry(menu, texts.workshop, OpenWorkshop, true, "F2");
-  menu.appendChild(document.createElement("hr"));
-  for (const [code, name] of [["de", "Deutsch"], ["en", "English"]]) {
-    MenuEntry(menu, `${texts.language}: ${name}`, () => SpeakLanguage(code),
-              texts.languageCode !== code);
+  let group = null;
+  for (const action of page.description.actions) {
+    if (group !== null && action.group !== group) menu.appendChild(document.createElement("hr"));
+    group = action.group;
+    const state = states.get(action.name);
+    const text = action.group === "language" ? `${page.texts.languageMenu}: ${state.text}`
+                                             : state.text;
+    MenuEntry(menu, text, () => Trigger(action.name), state.enabled && !state.checked,
+              KeysShown(action.keys));
   }
   menu.hidden = false;
   menu.style.left = `${Math.min(x, window.innerWidth - menu.offsetWidth - 4)}px`;
@@ -562,16 +570,19 @@ function CloseMenu() {
   if (inside) FocusBack(page.focusBeforeMenu);
 }
 
-function SpeakLanguage(code) {
-  if (!EndEdit()) return;
-  page.module.speakLanguage(code);
-  try { localStorage.setItem("spektralyse-language", code); } catch (error) { /* private mode */ }
-  ShowTexts();
-  ShowWorkshopTexts();
-  ShowSession();
-  Redraw();
-  ShowWorkshop();
-  page.program.languageChanged();
+function Trigger(name) {
+  Act(() => Answer(page.program.trigger(name)));
+}
+
+// Whether a key event is one of an action's keys ("Ctrl+Shift+S", "F2").
+function KeyMatches(event, keys) {
+  return keys.some((key) => {
+    const parts = key.split("+");
+    const name = parts.pop();
+    const control = parts.includes("Ctrl");
+    return (event.ctrlKey || event.metaKey) === control && event.shiftKey === parts.includes("Shift") &&
+           event.key.toLowerCase() === name.toLowerCase();
+  });
 }
 
 function BuildWindowKeys() {
@@ -586,39 +597,29 @@ function BuildWindowKeys() {
   document.addEventListener("keydown", (event) => {
     // A dialog of the page's own keeps its keys: Ctrl+Z there undoes typing.
     if (event.target.closest && event.target.closest("dialog")) return;
-    const control = event.ctrlKey || event.metaKey;
-    const key = event.key.toLowerCase();
-    let action = null;
-    if (event.key === "Escape" && !menu.hidden) action = CloseMenu;
-    else if (control && (key === "z" || key === "y") && document.activeElement.dataset.typed) return;
-    else if (control && key === "z" && !event.shiftKey) action = () => page.program.undo();
-    else if (control && (key === "y" || (key === "z" && event.shiftKey))) action = () => page.program.redo();
-    else if (control && key === "o") action = OpenChooser;
-    else if (control && key === "s") action = event.shiftKey ? SaveAs : Save;
-    else if (event.key === "F2") action = OpenWorkshop;
-    else if (event.key === "F3") action = () => page.program.editOnDrawing();
-    else if (event.key === "F4") action = () => page.program.showTask();
-    else if (event.key === "ContextMenu" && document.activeElement === page.controls.drawing) {
-      const box = page.controls.drawing.getBoundingClientRect();
-      action = () => OpenMenu(box.left + box.width / 2, box.top + box.height / 3);
+    if (event.key === "Escape" && !menu.hidden) {
+      event.preventDefault();
+      CloseMenu();
+      return;
     }
+    if (event.key === "ContextMenu" && document.activeElement === page.controls.drawing) {
+      event.preventDefault();
+      const box = page.controls.drawing.getBoundingClientRect();
+      OpenMenu(box.left + box.width / 2, box.top + box.height / 3);
+      return;
+    }
+    const action = page.description.actions.find((a) => KeyMatches(event, a.keys));
     if (!action) return;
+    // An edit typed into keeps Ctrl+Z and Ctrl+Y for its own typing.
+    const typing = document.activeElement.dataset && document.activeElement.dataset.typed;
+    if (typing && (action.name === "undo" || action.name === "redo")) return;
     event.preventDefault();
-    Act(action);
+    Trigger(action.name);
   });
 }
 
 // ---- Exercises and measured points ---------------------------------------
 
-// The actions of the page's own first check a value typed and not yet left.
-function EndEdit() {
-  return Act(() => page.program.endEdit());
-}
-
-function OpenChooser() {
-  if (!EndEdit()) return;
-  document.getElementById("file-chooser").click();
-}
 
 // A file chosen or dropped: read, then opened by the program, which asks
 // about unsaved points and says why a file cannot be opened.
@@ -626,6 +627,8 @@ function OpenFile(file) {
   // One file at a time: a second one chosen while the first is read waits
   // for nothing and is let go.
   if (!file || page.reading) return;
+  // Unsaved points are asked about before anything is read.
+  if (!Act(() => page.program.openChosen(file.name))) return;
   if (file.size > page.program.largestFile()) {
     Act(() => page.program.openTooLarge(file.name, file.size));
     return;
@@ -656,15 +659,6 @@ function OpenText(name, text) {
   Act(() => page.program.openText(name, text));
 }
 
-// The exercise as a download under its file's name (a new one asks for a
-// name); the program says why where its points cannot be saved.
-function Save() {
-  Act(() => page.program.save());
-}
-
-function SaveAs() {
-  Act(() => page.program.saveAs());
-}
 
 function BuildFileEvents() {
   const chooser = document.createElement("input");
@@ -686,10 +680,57 @@ function BuildFileEvents() {
 
 // ---- The Fourier workshop: the session's second view ---------------------
 
-const WORKSHOP_WIDTH = 1000;
-const WORKSHOP_HEIGHT = 560;
+// One control of a workshop page, as the program describes it.
+function WorkshopControl(control, texts) {
+  const set = (value) => Act(() => page.program.workshopControlSet(control.name, value));
+  let element;
+  switch (control.kind) {
+    case "slider":
+      element = document.createElement("input");
+      element.type = "range";
+      element.min = control.minimum;
+      element.max = control.maximum;
+      element.step = 1;
+      element.addEventListener("input", () => set(Number(element.value)));
+      break;
+    case "spinbox":
+      if (texts.specials[control.name] !== undefined) {
+        // Its lowest value has a name of its own ("keine"): a list of them all.
+        element = document.createElement("select");
+        for (let value = control.minimum; value <= control.maximum; ++value) {
+          element.appendChild(new Option(String(value), String(value)));
+        }
+      } else {
+        element = document.createElement("input");
+        element.type = "number";
+        element.min = control.minimum;
+        element.max = control.maximum;
+      }
+      element.addEventListener("input", () => {
+        if (element.value !== "") set(Number(element.value));
+      });
+      break;
+    case "radio":
+      element = document.createElement("input");
+      element.type = "radio";
+      element.addEventListener("change", () => set(1));
+      break;
+    case "button":
+      element = document.createElement("button");
+      element.type = "button";
+      element.addEventListener("click", () => set(1));
+      break;
+    default:
+      element = document.createElement("span");
+  }
+  element.id = control.name;
+  return element;
+}
 
 function BuildWorkshop() {
+  const description = page.program.workshopDescription();
+  const texts = page.program.workshopTexts();
+  page.workshop = description;
   const box = document.createElement("div");
   box.id = "Werkstatt";
   box.hidden = true;
@@ -697,40 +738,43 @@ function BuildWorkshop() {
   box.innerHTML = `
     <div id="Werkstatt_Titel"><span id="Werkstatt_Name"></span><button type="button" id="Werkstatt_Schliessen">×</button></div>
     <div id="Werkstatt_Seiten" role="tablist"></div>
-    <canvas id="Werkstatt_Bild" tabindex="0"></canvas>
-    <div class="werkstatt-zeile" id="Werkstatt_Zeile0">
-      <label for="Werkstatt_N_Regler" id="Werkstatt_N_Text"></label>
-      <input type="range" id="Werkstatt_N_Regler" min="0" max="200">
-      <input type="number" id="Werkstatt_N_Feld" min="0" max="200" style="width: 60px">
-      <label for="Werkstatt_Harmonische" id="Werkstatt_H_Text"></label>
-      <select id="Werkstatt_Harmonische"></select>
-    </div>
-    <div class="werkstatt-zeile" id="Werkstatt_Zeile1" hidden>
-      <label for="Werkstatt_T_Regler" id="Werkstatt_T_Text"></label>
-      <input type="range" id="Werkstatt_T_Regler" min="0" max="1000">
-      <span id="Werkstatt_T_Wert"></span>
-      <button type="button" id="Werkstatt_Abspielen"></button>
-      <label><input type="radio" name="Werkstatt_Linien" id="Werkstatt_T_mal_Cn"><span id="Werkstatt_T_mal_Cn_Text"></span></label>
-      <label><input type="radio" name="Werkstatt_Linien" id="Werkstatt_Cn"><span id="Werkstatt_Cn_Text"></span></label>
-    </div>`;
+    <canvas id="Werkstatt_Bild" tabindex="0"></canvas>`;
   document.body.appendChild(box);
   const element = (id) => document.getElementById(id);
-  for (let index = 0; index < 3; ++index) {
+  description.pages.forEach((described, index) => {
     const tab = document.createElement("button");
     tab.type = "button";
     tab.id = `Werkstatt_Seite${index}`;
     tab.setAttribute("role", "tab");
-    tab.addEventListener("click", () => ShowWorkshopPage(index));
+    tab.addEventListener("click", () => Act(() => page.program.showWorkshopPage(index)));
     element("Werkstatt_Seiten").appendChild(tab);
-  }
-  // "keine" (no harmonic drawn alone), then 0 ... 200, as the window's spin box counts.
-  for (let harmonic = -1; harmonic <= 200; ++harmonic) {
-    const option = document.createElement("option");
-    option.value = String(harmonic);
-    option.textContent = String(harmonic);
-    element("Werkstatt_Harmonische").appendChild(option);
-  }
-  const workshop = (action) => () => { action(); ShowWorkshop(); };
+    const rows = [];
+    for (const control of described.controls) {
+      if (!rows[control.row]) {
+        rows[control.row] = document.createElement("div");
+        rows[control.row].className = "werkstatt-zeile";
+        rows[control.row].dataset.page = index;
+        box.appendChild(rows[control.row]);
+      }
+      const built = WorkshopControl(control, texts);
+      if (control.kind === "radio") {
+        built.name = `Werkstatt_${index}_${control.row}`;
+        const label = document.createElement("label");
+        label.appendChild(built);
+        label.appendChild(document.createElement("span"));
+        label.lastChild.id = `${control.name}_Text`;
+        rows[control.row].appendChild(label);
+      } else {
+        if (control.labelled) {
+          const label = document.createElement("label");
+          label.htmlFor = control.name;
+          label.id = `${control.name}_Text`;
+          rows[control.row].appendChild(label);
+        }
+        rows[control.row].appendChild(built);
+      }
+    }
+  });
   element("Werkstatt_Schliessen").addEventListener("click", CloseWorkshop);
   // Escape closes the workshop as it closes a dialog.
   box.addEventListener("keydown", (event) => {
@@ -739,100 +783,87 @@ function BuildWorkshop() {
     event.stopPropagation();
     CloseWorkshop();
   });
-  element("Werkstatt_N_Regler").addEventListener("input", workshop(() =>
-    page.program.setWorkshopOrder(Number(element("Werkstatt_N_Regler").value))));
-  element("Werkstatt_N_Feld").addEventListener("input", workshop(() =>
-    page.program.setWorkshopOrder(Number(element("Werkstatt_N_Feld").value))));
-  element("Werkstatt_Harmonische").addEventListener("input", workshop(() =>
-    page.program.setWorkshopHarmonic(Number(element("Werkstatt_Harmonische").value))));
-  element("Werkstatt_T_Regler").addEventListener("input", workshop(() =>
-    page.program.setWorkshopSlider(Number(element("Werkstatt_T_Regler").value))));
-  element("Werkstatt_T_mal_Cn").addEventListener("change", workshop(() =>
-    page.program.setWorkshopLineMode(true)));
-  element("Werkstatt_Cn").addEventListener("change", workshop(() =>
-    page.program.setWorkshopLineMode(false)));
-  element("Werkstatt_Abspielen").addEventListener("click", () => {
-    if (page.playing) {
-      StopPlaying();
-    } else {
-      page.program.startWorkshopPlaying();
-      page.playing = setInterval(() => {
-        if (!page.program.playWorkshopFrame()) StopPlaying();
-        ShowWorkshop();
-      }, 16);
-      ShowWorkshopTexts();
-    }
-  });
-  page.workshopPage = 0;
-}
-
-function StopPlaying() {
-  if (!page.playing) return;
-  clearInterval(page.playing);
-  page.playing = null;
-  ShowWorkshopTexts();
+  // The harmonic under the pointer, and the one clicked, on the strip.
+  const picture = element("Werkstatt_Bild");
+  const at = (event) => {
+    const box = picture.getBoundingClientRect();
+    return [Math.round((event.clientX - box.left) * description.canvas.width / box.width),
+            Math.round((event.clientY - box.top) * description.canvas.height / box.height)];
+  };
+  picture.addEventListener("pointermove",
+                           (event) => Act(() => page.program.workshopPointer(...at(event), false)));
+  picture.addEventListener("pointerdown",
+                           (event) => Act(() => page.program.workshopPointer(...at(event), true)));
+  picture.addEventListener("pointerleave", () => Act(() => page.program.workshopPointerLeft()));
 }
 
 function ShowWorkshopTexts() {
   const texts = page.program.workshopTexts();
-  const element = (id) => document.getElementById(id);
-  element("Werkstatt_Name").textContent = texts.title;
-  texts.tabs.forEach((text, index) => { element(`Werkstatt_Seite${index}`).textContent = text; });
-  element("Werkstatt_N_Text").textContent = texts.order;
-  element("Werkstatt_H_Text").textContent = texts.harmonic;
-  element("Werkstatt_Harmonische").options[0].textContent = texts.noHarmonic;
-  element("Werkstatt_T_Text").textContent = texts.period;
-  element("Werkstatt_Abspielen").textContent = page.playing ? texts.stop : texts.play;
-  element("Werkstatt_T_mal_Cn_Text").textContent = ` ${texts.timesPeriod}`;
-  element("Werkstatt_Cn_Text").textContent = ` ${texts.alone}`;
-  ShowSpoken(texts.spoken, element);
-}
-
-function ShowWorkshopPage(index) {
-  page.workshopPage = index;
-  for (let tab = 0; tab < 3; ++tab) {
-    document.getElementById(`Werkstatt_Seite${tab}`).setAttribute("aria-selected", String(tab === index));
+  for (const [name, text] of Object.entries(texts.labels)) {
+    document.getElementById(`${name}_Text`).textContent = text;
   }
-  document.getElementById("Werkstatt_Zeile0").hidden = index !== 0;
-  document.getElementById("Werkstatt_Zeile1").hidden = index !== 1;
-  ShowWorkshop();
+  for (const [name, text] of Object.entries(texts.specials)) {
+    document.getElementById(name).options[0].textContent = text;
+  }
+  ShowSpoken(texts.spoken, (name) => document.getElementById(name));
 }
 
-// The workshop's controls and its page as the session and its choices are.
-function ShowWorkshop() {
+// The workshop's controls and its page as the frame says; playing goes on
+// at the program's pace while the frame says it plays.
+function ShowWorkshop(frame) {
   const box = document.getElementById("Werkstatt");
   if (box.hidden) return;
-  const shown = page.program.workshopShown();
+  const workshop = frame.workshop;
   const element = (id) => document.getElementById(id);
-  element("Werkstatt_N_Regler").value = shown.order;
-  element("Werkstatt_N_Feld").value = shown.order;
-  element("Werkstatt_Harmonische").value = String(shown.harmonic);
-  element("Werkstatt_T_Regler").value = shown.position;
-  element("Werkstatt_T_Wert").textContent = shown.periodText;
-  element(shown.timesPeriod ? "Werkstatt_T_mal_Cn" : "Werkstatt_Cn").checked = true;
+  element("Werkstatt_Name").textContent = workshop.title;
+  workshop.tabs.forEach((title, index) => {
+    const tab = element(`Werkstatt_Seite${index}`);
+    tab.textContent = title;
+    tab.setAttribute("aria-selected", String(index === workshop.page));
+  });
+  for (const row of box.querySelectorAll(".werkstatt-zeile")) {
+    row.hidden = Number(row.dataset.page) !== workshop.page;
+  }
+  for (const control of workshop.controls) {
+    const shown = element(control.name);
+    if (shown.type === "radio") shown.checked = control.value === 1;
+    else if (shown.tagName === "BUTTON" || shown.tagName === "SPAN") shown.textContent = control.text;
+    else if (document.activeElement !== shown || shown.tagName !== "INPUT") shown.value = String(control.value);
+  }
+  if (workshop.playing && !page.playing) {
+    page.playing = setInterval(() => Act(() => page.program.workshopPlayFrame()),
+                               workshop.playMilliseconds);
+  } else if (!workshop.playing && page.playing) {
+    clearInterval(page.playing);
+    page.playing = null;
+  }
+  if (!frame.refresh.workshop && page.workshopDrawn) return;
   const ratio = DrawingRatio();
-  const picture = page.program.drawWorkshop(page.workshopPage, WORKSHOP_WIDTH, WORKSHOP_HEIGHT, ratio);
-  ShowPicture(element("Werkstatt_Bild"), picture, ratio, WORKSHOP_WIDTH, WORKSHOP_HEIGHT);
+  const { width, height } = page.workshop.canvas;
+  const picture = page.program.drawWorkshop(workshop.page, width, height, ratio);
+  ShowPicture(element("Werkstatt_Bild"), picture, ratio, width, height);
+  page.workshopDrawn = true;
 }
 
 function OpenWorkshop() {
-  if (!EndEdit()) return;
   const box = document.getElementById("Werkstatt");
   const opening = box.hidden;
   if (opening) page.focusBeforeWorkshop = document.activeElement;
   box.hidden = false;
-  const scale = Math.min(1, (window.innerWidth - 40) / (WORKSHOP_WIDTH + 10),
-                         (window.innerHeight - 40) / (WORKSHOP_HEIGHT + 110));
+  const { width, height } = page.workshop.canvas;
+  const scale = Math.min(1, (window.innerWidth - 40) / (box.offsetWidth || width),
+                         (window.innerHeight - 40) / (box.offsetHeight || height));
   box.style.transform = `scale(${scale})`;
   ShowWorkshopTexts();
-  ShowWorkshopPage(page.workshopPage);
+  page.workshopDrawn = false;
+  ShowWorkshop(page.program.lookAtFrame());
   if (opening) document.getElementById("Werkstatt_Bild").focus();
 }
 
 // The focus goes back where it was when the workshop opened.
 function CloseWorkshop() {
   document.getElementById("Werkstatt").hidden = true;
-  StopPlaying();
+  Act(() => page.program.workshopClosed());
   FocusBack(page.focusBeforeWorkshop);
 }
 
@@ -849,8 +880,8 @@ function ShowDialog(caption, text, buttons) {
   if (buttons === "yesno") return window.confirm(shown) ? "yes" : "no";
   // Save, discard or cancel: saving is offered first, then letting go.
   const choice = (text) => text.replace(/\r/g, "\n");
-  if (window.confirm(`${shown}\n\n${choice(page.choiceTexts.save)}`)) return "save";
-  return window.confirm(choice(page.choiceTexts.discard)) ? "discard" : "cancel";
+  if (window.confirm(`${shown}\n\n${choice(page.texts.saveChoice)}`)) return "save";
+  return window.confirm(choice(page.texts.discardChoice)) ? "discard" : "cancel";
 }
 
 // The name an exercise is saved as, asked as the browser's own modal
@@ -859,9 +890,9 @@ function AskFileName(title, suggested) {
   return window.prompt(title, suggested) ?? "";
 }
 
-// "Aufgabe bearbeiten …": the title in a line, the task in a text box.
-// Closed with OK, both go to the program as one step; Escape or Cancel
-// leave everything as it was.
+// "Aufgabe bearbeiten …", opened by the program: the title in a line, the
+// task in a text box. Closed with OK, both go to the program as one step;
+// Escape or Cancel leave everything as it was.
 function EditTask() {
   const texts = page.program.taskTexts();
   const dialog = TaskDialog();
@@ -880,7 +911,7 @@ function EditTask() {
     if (dialog.returnValue === "ok") {
       // The title is one line, whatever was pasted into it.
       const title = element("Aufgabe_Titel").value.replace(/[\r\n]/g, " ").trim();
-      Act(() => page.program.editTask(title, element("Aufgabe_Aufgabe").value));
+      Act(() => page.program.taskEdited(title, element("Aufgabe_Aufgabe").value));
     }
     FocusBack(focus);
   };
@@ -956,7 +987,7 @@ Spektralyse({
   returnDrawingFocus: ReturnDrawingFocus,
   showHint: ShowHint,
   announce: Announce,
-  showMark: () => ShowMark(),
+  editTask: EditTask,
   download: (name, text) => Download(name, text),
 }).then((module) => {
   page.module = module;
@@ -967,15 +998,15 @@ Spektralyse({
   const asked = new URLSearchParams(location.search).get("lang");
   module.speakLanguage(asked || remembered || module.languageOfBrowser(navigator.language || "de"));
   page.program = new module.Program();
+  page.description = page.program.description();
   BuildControls();
   BuildDrawingEvents();
   BuildWindowKeys();
   BuildFileEvents();
   BuildWorkshop();
   ShowTexts();
-  ShowSession();
   FitToWindow();
-  Redraw();
+  Act(() => null);
   page.firstDrawing = performance.now();
   window.addEventListener("resize", FitToWindow);
   // Closing or reloading the tab with changes not saved: the browser asks.
@@ -986,8 +1017,8 @@ Spektralyse({
   });
   document.body.dataset.ready = "true";
   page.redraw = Redraw;
-  page.openWorkshop = OpenWorkshop;
-  page.openChooser = OpenChooser;
+  page.openWorkshop = () => Trigger("workshop");
+  page.openChooser = () => Trigger("open");
   page.openText = OpenText;
-  page.save = Save;
+  page.save = () => Trigger("save");
 });

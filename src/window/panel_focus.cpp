@@ -1,32 +1,17 @@
-// The input panel: showing the support points, enabling the edits in use,
-// and the keyboard and mouse moves of the focus.
+// The input panel's edits: a typed value checked when its edit is left,
+// the keyboard and mouse moves of the focus, and the focus where the
+// program puts it.
 
 #include "entry_edit.h"
 #include "main_window.h"
 
 namespace spektralyse {
-namespace {
 
-void ShowText(EntryEdit* edit, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  // Rewriting an unchanged text would only move the caret.
-  if (edit->text() != shown) edit->setText(shown);
-}
-
-}  // namespace
-
-void MainWindow::ShowPoints(const FormShown& shown) {
-  ShowText(Enstuetz_, shown.count.text);
-  // All twenty, whatever the count: the times beyond it are kept, and a
-  // larger count later shows them again.
-  for (int k = 1; k <= kMaxSupportPoints; ++k) {
-    for (const ControlId id : {ControlId{Control::kTime, k}, ControlId{Control::kVoltage, k}}) {
-      const EditShown& edit = shown.Edit(id);
-      EntryEdit* widget = id.control == Control::kTime ? Et_[k] : Eu_[k];
-      ShowText(widget, edit.text);
-      widget->setEnabled(edit.enabled);
-    }
-  }
+void MainWindow::EditLeft(EntryEdit* edit) {
+  // Showing a frame is no user's leaving of an edit: an edit disabled under
+  // the focus (fewer points opened, a count undone) runs no check.
+  if (showing_frame_) return;
+  program_.EditLeft(edit->objectName().toStdString(), edit->text().toStdString());
 }
 
 void MainWindow::EditClicked(EntryEdit* edit) {
@@ -52,7 +37,7 @@ std::optional<EditWithFocus> MainWindow::FocusedEdit() const {
 }
 
 void MainWindow::FocusAndSelect(ControlId control) {
-  auto* widget = findChild<QWidget*>(QString::fromStdString(ObjectName(control)));
+  QWidget* widget = ControlWidget(ObjectName(control));
   if (widget == nullptr) return;
   widget->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<EntryEdit*>(widget)) edit->selectAll();

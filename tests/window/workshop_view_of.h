@@ -1,0 +1,23 @@
+#pragma once
+
+// The view a workshop canvas drew last, for the three pages that show a
+// WorkshopView.
+
+#include <gtest/gtest.h>
+
+#include "workshop_canvas.h"
+#include "pages/workshop_view_page.h"
+
+namespace spektralyse {
+
+inline const WorkshopView& WorkshopViewOf(const WorkshopCanvasWidget& canvas) {
+  const auto* page = dynamic_cast<const WorkshopViewPage*>(canvas.View());
+  if (page == nullptr) {
+    ADD_FAILURE() << "the canvas has drawn no workshop view";
+    static const WorkshopView none{};
+    return none;
+  }
+  return page->View();
+}
+
+}  // namespace spektralyse
