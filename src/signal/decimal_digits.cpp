@@ -30,7 +30,8 @@ constexpr std::uint64_t kTenToTheTen = 10'000'000'000ull;
 
 // The low `count` decimal digits of value, most significant first; the
 // division by 10^10 splits it so that the digits come from 64-bit words.
-void WriteDigits(Wide value, int count, char* digits) {
+// Like BitLength, used only where long double has 64 significant bits.
+[[maybe_unused]] void WriteDigits(Wide value, int count, char* digits) {
   const auto low = static_cast<std::uint64_t>(value % kTenToTheTen);
   auto high = static_cast<std::uint64_t>(value / kTenToTheTen);
   auto rest = low;
@@ -41,7 +42,7 @@ void WriteDigits(Wide value, int count, char* digits) {
   }
 }
 
-int BitLength(Wide value) {
+[[maybe_unused]] int BitLength(Wide value) {
   int bits = 0;
   while (value != 0) {
     value >>= 1;

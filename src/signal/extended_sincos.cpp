@@ -59,8 +59,8 @@ long double CosOfReduced(long double r2) {
   return 1.0L - (0.5L * r2 - r2 * r2 * Alternating(kCosTerms, r2));
 }
 
-// The fast path for |x| <= kFastLimit, x87 only.
-void X87SinCos(long double x, long double& sine, long double& cosine) {
+// The fast path for |x| <= kFastLimit, x87 only (unused elsewhere).
+[[maybe_unused]] void X87SinCos(long double x, long double& sine, long double& cosine) {
   // The nearest quadrant count, without a conversion to an integer type (on
   // x87 that switches the control word twice, which costs more than the
   // series): adding 1.5 * 2^63 leaves no fraction bits, so the sum is
