@@ -24,9 +24,36 @@
 
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
+#include "program.h"
+#include "script_ports.h"
+
 namespace spektralyse {
+
+// The program with the script's ports, driven a command at a time.
+class ProgramScript {
+ public:
+  // FILE of "open" is read from folder; what the program shows goes to out.
+  ProgramScript(std::string folder, std::ostream& out);
+
+  // False for a command it does not know.
+  bool Run(const std::string& line);
+
+  Program& program() { return program_; }
+  ScriptPorts& ports() { return ports_; }
+
+ private:
+  bool RunPointerOrWorkshop(const std::string& command, std::istringstream& words);
+  bool RunWorkshop(const std::string& command, std::istringstream& words);
+  void Request(FaceRequest request);
+
+  std::string folder_;
+  std::ostream& out_;
+  ScriptPorts ports_;
+  Program program_{{ports_, ports_, ports_, ports_}};
+};
 
 // Runs the script; false (with the line's number on err) at a command it
 // does not know.

@@ -1,5 +1,7 @@
 #include "script_ports.h"
 
+#include <cstdlib>
+
 #include "exercise_file_texts.h"
 #include "script_json.h"
 
@@ -31,7 +33,7 @@ const char* DefaultAnswer(DialogButtons buttons) {
 }  // namespace
 
 std::string ScriptPorts::NextAnswer(const std::string& otherwise) {
-  if (answers_.empty()) return otherwise;
+  if (answers_.empty()) return source_ ? source_(otherwise) : otherwise;
   std::string answer = answers_.front();
   answers_.pop_front();
   return answer;
@@ -60,16 +62,19 @@ std::optional<ExerciseTexts> ScriptPorts::EditTask(const ExerciseTexts& texts) {
 }
 
 std::optional<int> ScriptPorts::Choose(const std::string& question,
-                                       const std::vector<std::string>&) {
+                                       const std::vector<std::string>& choices) {
   const std::string answer = NextAnswer("1");
   out_ << "{\"choose\":" << JsonText(question) << ",\"answer\":" << JsonText(answer) << "}\n";
-  return std::stoi(answer) - 1;
+  const int chosen = std::atoi(answer.c_str());
+  if (chosen < 1 || chosen > static_cast<int>(choices.size())) return std::nullopt;
+  return chosen - 1;
 }
 
 std::optional<std::string> ScriptPorts::AskText(const std::string& question,
                                                 const std::string& suggested) {
   const std::string answer = NextAnswer(suggested);
   out_ << "{\"ask\":" << JsonText(question) << ",\"answer\":" << JsonText(answer) << "}\n";
+  if (answer == "cancel") return std::nullopt;
   return answer;
 }
 

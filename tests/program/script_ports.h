@@ -7,6 +7,7 @@
 // not written: saving writes the name and the text's length.
 
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -26,6 +27,10 @@ class ScriptPorts final : public MessageDialogs,
 
   // The answers to the next dialogs, by name ("yes", "no", "discard", ...).
   void Answer(std::string answer) { answers_.push_back(std::move(answer)); }
+  // Where no answer is queued: the source's answer, given the default one
+  // ("yes", "discard", "ok", "1" for a choice, the suggested text).
+  using AnswerSource = std::function<std::string(const std::string& otherwise)>;
+  void SetAnswerSource(AnswerSource source) { source_ = std::move(source); }
 
   DialogAnswer Show(DialogType type, const std::string& text, DialogButtons buttons) override;
   DialogAnswer ShowAt(int x, int y, DialogType type, const std::string& text,
@@ -54,6 +59,7 @@ class ScriptPorts final : public MessageDialogs,
 
   std::ostream& out_;
   std::deque<std::string> answers_;
+  AnswerSource source_;
 };
 
 }  // namespace spektralyse
