@@ -82,6 +82,29 @@ std::optional<DrawingKey> DrawingKeyNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view DialogButtonsName(DialogButtons buttons) {
+  switch (buttons) {
+    case DialogButtons::kYesNo:
+      return "yesno";
+    case DialogButtons::kSaveDiscardCancel:
+      return "savediscardcancel";
+    case DialogButtons::kOk:
+      break;
+  }
+  return "ok";
+}
+
+DialogAnswer DialogAnswerNamed(std::string_view answer) {
+  static constexpr std::pair<std::string_view, DialogAnswer> kAnswers[] = {
+      {"ok", DialogAnswer::kOk},           {"yes", DialogAnswer::kYes},
+      {"no", DialogAnswer::kNo},           {"save", DialogAnswer::kSave},
+      {"discard", DialogAnswer::kDiscard}, {"cancel", DialogAnswer::kCancel}};
+  for (const auto& [name, named] : kAnswers) {
+    if (name == answer) return named;
+  }
+  return DialogAnswer::kClosed;
+}
+
 std::string ColorText(Color color) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string text = "#";

@@ -10,6 +10,7 @@
 
 #include "actions.h"
 #include "color_scheme.h"
+#include "dialogs.h"
 #include "drawing_behaviour.h"
 #include "form_description.h"
 #include "program.h"
@@ -27,6 +28,10 @@ std::string_view CursorName(PointerCursor cursor);
 // The drawing's key of "left", "right", "up", "down", "pageup",
 // "pagedown", "delete" or "escape"; none for another name.
 std::optional<DrawingKey> DrawingKeyNamed(std::string_view name);
+// A dialog's buttons and answers: "ok", "yesno", "savediscardcancel";
+// "ok", "yes", "no", "save", "discard", "cancel" (another name: closed).
+std::string_view DialogButtonsName(DialogButtons buttons);
+DialogAnswer DialogAnswerNamed(std::string_view answer);
 // "#rrggbb".
 std::string ColorText(Color color);
 

@@ -11,8 +11,8 @@
 namespace spektralyse {
 namespace {
 
-constexpr std::string_view kPageOptions[] = {"--page",     "--set",     "--page-png",
-                                             "--page-svg", "--page-csv", "--page-spectrum-csv",
+constexpr std::string_view kPageOptions[] = {"--page",         "--set",      "--page-png",
+                                             "--page-svg",     "--page-csv", "--page-spectrum-csv",
                                              "--page-readouts"};
 
 std::string PageNames() {

@@ -36,8 +36,8 @@ string SetWithoutNameMessage(std::string_view value) {
 }
 
 string PageOptionWithoutPageMessage(std::string_view option) {
-  return WithValues(TrText("%1 gehört zu einer Seite der Werkstatt: bitte --page NAME dazu angeben."),
-                    {option});
+  return WithValues(
+      TrText("%1 gehört zu einer Seite der Werkstatt: bitte --page NAME dazu angeben."), {option});
 }
 
 string PageWithoutOutputMessage() {

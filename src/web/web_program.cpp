@@ -151,7 +151,8 @@ val WebProgram::FrameForPage(const Frame& frame) const {
   val workshop_shown = val::object();
   workshop_shown.set("title", workshop.title);
   workshop_shown.set("page", workshop.page);
-  workshop_shown.set("tabs", Array(workshop.tabs, [](const WorkshopPageTab& t) { return val(t.title); }));
+  workshop_shown.set("tabs",
+                     Array(workshop.tabs, [](const WorkshopPageTab& t) { return val(t.title); }));
   workshop_shown.set("controls", Array(workshop.controls, [](const PageControlState& c) {
                        val control = val::object();
                        control.set("name", c.name);

@@ -3,6 +3,8 @@
 // them, and the renderer takes it by name with its parameter and lists it
 // in --help.
 
+#include "example_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,7 +12,6 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "example_page.h"
 #include "folder_test.h"
 #include "raster_surface.h"
 #include "render_options.h"
@@ -33,8 +34,8 @@ class ExamplePageTest : public WindowTest {
   }
   int ExampleIndex() const {
     const WorkshopFrame frame = form_->program().LookAtFrame().workshop;
-    const auto tab = std::ranges::find(frame.tabs, std::string(kExamplePageName),
-                                       &WorkshopPageTab::name);
+    const auto tab =
+        std::ranges::find(frame.tabs, std::string(kExamplePageName), &WorkshopPageTab::name);
     return static_cast<int>(tab - frame.tabs.begin());
   }
   std::vector<PageReadout> ReadoutsOfExample() {

@@ -84,21 +84,22 @@ class RandomCommands {
                                              "B_koeff", "B_sw", "Bhintergrund", "B_info_oben",
                                              "B_info_unten", "RGlinear", "Bdruck"});
       case 4:
-        return "trigger " + Pick<std::string>({"undo", "undo", "redo", "editOnDrawing",
-                                               "workshop", "german", "english", "save",
-                                               "showTask", "editTask"});
+        return "trigger " +
+               Pick<std::string>({"undo", "undo", "redo", "editOnDrawing", "workshop", "german",
+                                  "english", "save", "showTask", "editTask"});
       case 5:
       case 6:
         return Pointer();
       case 7:
-        return "key " + Pick<std::string>({"left", "right", "up", "down", "pageup", "pagedown",
-                                           "delete", "escape"}) +
+        return "key " +
+               Pick<std::string>(
+                   {"left", "right", "up", "down", "pageup", "pagedown", "delete", "escape"}) +
                Pick<std::string>({"", "", " shift", " control"});
       case 8:
-        return "open " + Pick<std::string>({"rectangle.spk", "broken.spk", "two_columns.csv",
-                                            "record.csv"}) +
-               " " + Pick<std::string>({"rectangle.spk", "broken.spk", "two_columns.csv",
-                                        "record.csv"});
+        return "open " +
+               Pick<std::string>({"rectangle.spk", "broken.spk", "two_columns.csv", "record.csv"}) +
+               " " +
+               Pick<std::string>({"rectangle.spk", "broken.spk", "two_columns.csv", "record.csv"});
       default:
         return Workshop(frame);
     }
@@ -107,9 +108,9 @@ class RandomCommands {
  private:
   std::string NumberText() {
     static const std::vector<std::string> kTexts = {
-        "",    "0",    "1",     "-1",    "0,5",   "-0.25", "1.5",   "2",    "10",
-        "abc", "1e3",  "-1e-3", "nan",   "inf",   "0.999", "+.5",   "20",   "21",
-        "3",   "-3.5", "7,25",  "1e400", "-0",    " 0.1 ", "4",     "1.25"};
+        "",    "0",    "1",     "-1",    "0,5", "-0.25", "1.5", "2",   "10",
+        "abc", "1e3",  "-1e-3", "nan",   "inf", "0.999", "+.5", "20",  "21",
+        "3",   "-3.5", "7,25",  "1e400", "-0",  " 0.1 ", "4",   "1.25"};
     if (Below(3) == 0) return std::to_string(Below(4001) / 1000.0 - 2.0);
     return Pick(kTexts);
   }
@@ -200,8 +201,8 @@ class RandomProgramTest : public ::testing::Test {
         if (control.kind != PageControlKind::kSlider && control.kind != PageControlKind::kSpinBox) {
           continue;
         }
-        const auto state_of = std::ranges::find(workshop.controls, control.name,
-                                                &PageControlState::name);
+        const auto state_of =
+            std::ranges::find(workshop.controls, control.name, &PageControlState::name);
         ASSERT_NE(state_of, workshop.controls.end());
         ASSERT_TRUE(state_of->value >= control.minimum && state_of->value <= control.maximum)
             << control.name << " " << state_of->value << Replay();
@@ -218,9 +219,8 @@ class RandomProgramTest : public ::testing::Test {
 
 TEST_F(RandomProgramTest, EveryCommandLeavesASoundFrame) {
   RandomCommands random(seed_);
-  script_.ports().SetAnswerSource([&](const std::string& otherwise) {
-    return random.Answer(otherwise);
-  });
+  script_.ports().SetAnswerSource(
+      [&](const std::string& otherwise) { return random.Answer(otherwise); });
   Program& program = script_.program();
   const SupportPoints start = program.State().points;
   Frame frame = program.TakeFrame();

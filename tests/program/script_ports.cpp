@@ -3,20 +3,11 @@
 #include <cstdlib>
 
 #include "exercise_file_texts.h"
+#include "frame_names.h"
 #include "script_json.h"
 
 namespace spektralyse {
 namespace {
-
-DialogAnswer AnswerNamed(const std::string& answer) {
-  if (answer == "yes") return DialogAnswer::kYes;
-  if (answer == "no") return DialogAnswer::kNo;
-  if (answer == "save") return DialogAnswer::kSave;
-  if (answer == "discard") return DialogAnswer::kDiscard;
-  if (answer == "cancel") return DialogAnswer::kCancel;
-  if (answer == "ok") return DialogAnswer::kOk;
-  return DialogAnswer::kClosed;
-}
 
 const char* DefaultAnswer(DialogButtons buttons) {
   switch (buttons) {
@@ -42,7 +33,7 @@ std::string ScriptPorts::NextAnswer(const std::string& otherwise) {
 DialogAnswer ScriptPorts::Show(DialogType, const std::string& text, DialogButtons buttons) {
   const std::string answer = NextAnswer(DefaultAnswer(buttons));
   out_ << "{\"dialog\":" << JsonText(text) << ",\"answer\":" << JsonText(answer) << "}\n";
-  return AnswerNamed(answer);
+  return DialogAnswerNamed(answer);
 }
 
 DialogAnswer ScriptPorts::ShowAt(int, int, DialogType type, const std::string& text,

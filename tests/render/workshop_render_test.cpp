@@ -132,9 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--page", "teilsummen", "--page-csv", "p.csv"},
                 "Die Werkstatt hat keine Seite \"teilsummen\" (--page); sie hat partial-sums, "
                 "series, energy."},
-        Refusal{"PageParameterOutOfRange",
-                {"--page", "partial-sums", "--set", "order=201", "--page-csv", "p.csv"},
-                "Ungültiger Wert \"201\" für --set order: erlaubt sind die ganzen Zahlen 0 bis 200."},
+        Refusal{
+            "PageParameterOutOfRange",
+            {"--page", "partial-sums", "--set", "order=201", "--page-csv", "p.csv"},
+            "Ungültiger Wert \"201\" für --set order: erlaubt sind die ganzen Zahlen 0 bis 200."},
         Refusal{"UnknownPageParameter",
                 {"--page", "series", "--set", "order=5", "--page-csv", "p.csv"},
                 "Die Werkstatt-Seite series hat keinen Parameter order; sie hat period, lines."},
@@ -264,11 +265,10 @@ TEST_F(WorkshopRenderCli, RefusalWritesNoFile) {
 // A page by its name writes what the page itself computes, with its
 // parameters set; its numbers need no display.
 TEST_F(WorkshopRenderCli, APageWritesItsOwnNumbers) {
-  const Finished run =
-      Render({"--preset", "2", "--period", "4", "--page", "partial-sums", "--set", "order=25",
-              "--set", "harmonic=3", "--page-csv", "{}/p.csv", "--page-spectrum-csv", "{}/c.csv",
-              "--page-readouts", "{}/r.csv"},
-             QStringLiteral("nonexistent"));
+  const Finished run = Render({"--preset", "2", "--period", "4", "--page", "partial-sums", "--set",
+                               "order=25", "--set", "harmonic=3", "--page-csv", "{}/p.csv",
+                               "--page-spectrum-csv", "{}/c.csv", "--page-readouts", "{}/r.csv"},
+                              QStringLiteral("nonexistent"));
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const SessionState state = RectangleEvery4s();
   const PreparedSignal signal = PrepareSignal(state.points);
@@ -283,7 +283,8 @@ TEST_F(WorkshopRenderCli, APageWritesItsOwnNumbers) {
   int shared = 0;
   for (const QByteArray& row :
        QByteArray::fromStdString(ReadoutsCsv(ComputeWorkshopReadouts(state, 25))).split('\n')) {
-    if (row.startsWith("power,") || row.startsWith("partial_power") || row.startsWith("overshoot")) {
+    if (row.startsWith("power,") || row.startsWith("partial_power") ||
+        row.startsWith("overshoot")) {
       EXPECT_TRUE(readouts.contains(row)) << row.toStdString();
       ++shared;
     }
@@ -292,9 +293,8 @@ TEST_F(WorkshopRenderCli, APageWritesItsOwnNumbers) {
 }
 
 TEST_F(WorkshopRenderCli, APageWithoutSuchNumbersWritesNothing) {
-  const Finished run =
-      Render({"--preset", "2", "--page", "energy", "--page-readouts", "{}/r.csv", "--page-csv",
-              "{}/p.csv"});
+  const Finished run = Render({"--preset", "2", "--page", "energy", "--page-readouts", "{}/r.csv",
+                               "--page-csv", "{}/p.csv"});
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.err.contains(
       QStringLiteral("Die Werkstatt-Seite energy hat keine Zahlen für --page-csv.")))
@@ -304,9 +304,9 @@ TEST_F(WorkshopRenderCli, APageWithoutSuchNumbersWritesNothing) {
 
 // The page's picture is its drawing in the workshop at the picture's size.
 TEST_F(WorkshopRenderCli, APagesPictureIsItsDrawing) {
-  const Finished run = Render({"--preset", "2", "--period", "4", "--page", "series", "--set",
-                               "period=50", "--set", "lines=alone", "--page-png", "{}/s.png",
-                               "--page-svg", "{}/s.svg"});
+  const Finished run =
+      Render({"--preset", "2", "--period", "4", "--page", "series", "--set", "period=50", "--set",
+              "lines=alone", "--page-png", "{}/s.png", "--page-svg", "{}/s.svg"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QImage file = QImage(Path("s.png")).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(file.size(), QSize(1000, 560));
@@ -321,11 +321,16 @@ TEST_F(WorkshopRenderCli, APagesPictureIsItsDrawing) {
 TEST_F(WorkshopRenderCli, HelpListsTheWorkshopsOptions) {
   const Finished run = Render({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* option :
-       {"--workshop-png", "--workshop-svg", "--partial-sum ", "--workshop-period", "--readouts",
-        "--partial-sum-csv", "--page NAME", "--set NAME=WERT", "--page-png", "--page-svg",
-        "--page-csv", "--page-spectrum-csv", "--page-readouts", "  partial-sums (Teilsummen)\n",
-        "    order ", "    harmonic ", "  series (", "    period ", "    lines ", "  energy ("}) {
+  for (const char* option : {"--workshop-png",  "--workshop-svg",
+                             "--partial-sum ",  "--workshop-period",
+                             "--readouts",      "--partial-sum-csv",
+                             "--page NAME",     "--set NAME=WERT",
+                             "--page-png",      "--page-svg",
+                             "--page-csv",      "--page-spectrum-csv",
+                             "--page-readouts", "  partial-sums (Teilsummen)\n",
+                             "    order ",      "    harmonic ",
+                             "  series (",      "    period ",
+                             "    lines ",      "  energy ("}) {
     EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
   }
 }
