@@ -2054,5 +2054,65 @@ Examples:
         <source>die Linien als times-period (T |C_n|) oder alone (|C_n|) (times-period)</source>
         <translation>the lines as times-period (T |C_n|) or alone (|C_n|) (times-period)</translation>
     </message>
+    <message>
+        <location filename="../src/texts/page_option_texts.cpp" line="+12"/>
+        <source>Eine Seite der Fourier-Werkstatt:
+  --page NAME         die Seite, wie sie unten steht
+  --set NAME=WERT     ein Parameter der Seite (mehrmals möglich)
+  --page-png DATEI    die Seite als Bild
+  --page-svg DATEI    dieselbe als Vektorgrafik
+  --page-csv DATEI    ihre Kurven über der Zeit als CSV
+  --page-spectrum-csv DATEI
+                      ihre Zahlen über der Frequenz als CSV
+  --page-readouts DATEI
+                      ihre Zahlen als CSV (name,value,unit)
+</source>
+        <translation>One page of the Fourier workshop:
+  --page NAME         the page, as listed below
+  --set NAME=VALUE    a parameter of the page (may be repeated)
+  --page-png FILE     the page as an image
+  --page-svg FILE     the same as vector graphics
+  --page-csv FILE     its curves over time as CSV
+  --page-spectrum-csv FILE
+                      its numbers over frequency as CSV
+  --page-readouts FILE
+                      its readouts as CSV (name,value,unit)
+</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Seiten und ihre Parameter (--set):</source>
+        <translation>The pages and their parameters (--set):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>keine Parameter</source>
+        <translation>no parameters</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Werkstatt hat keine Seite &quot;%1&quot; (--page); sie hat %2.</source>
+        <translation>The workshop has no page &quot;%1&quot; (--page); it has %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--set erwartet NAME=WERT, nicht &quot;%1&quot;.</source>
+        <translation>--set expects NAME=VALUE, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 gehört zu einer Seite der Werkstatt: bitte --page NAME dazu angeben.</source>
+        <translation>%1 belongs to a page of the workshop: please add --page NAME.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--page allein schreibt nichts: bitte --page-png, --page-svg, --page-csv, --page-spectrum-csv oder --page-readouts dazu angeben.</source>
+        <translation>--page alone writes nothing: please add --page-png, --page-svg, --page-csv, --page-spectrum-csv or --page-readouts.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Werkstatt-Seite %1 hat keine Zahlen für %2.</source>
+        <translation>The workshop page %1 has no numbers for %2.</translation>
+    </message>
 </context>
 </TS>

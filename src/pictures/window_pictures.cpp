@@ -87,6 +87,13 @@ std::vector<Pictures> MakeWindowPictures(const std::vector<PictureJob>& jobs) {
       if (pictures.workshop_png.isEmpty()) pictures.failure = PngEncodingFailedMessage();
     }
     if (wanted.workshop_svg) pictures.workshop_svg = WorkshopSvgFile(state, wanted.workshop);
+    if (!wanted.page.png_file.empty()) {
+      pictures.page_png = PngFile(PageImage(state, *RequestedPage(wanted.page)));
+      if (pictures.page_png.isEmpty()) pictures.failure = PngEncodingFailedMessage();
+    }
+    if (!wanted.page.svg_file.empty()) {
+      pictures.page_svg = PageSvgFile(state, *RequestedPage(wanted.page));
+    }
   }
   return all;
 }

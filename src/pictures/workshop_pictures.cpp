@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QSvgGenerator>
+#include <functional>
 #include <vector>
 
 #include "qimage_surface.h"
@@ -29,25 +30,54 @@ void PaintWorkshop(const SessionState& state, const WorkshopChoices& choices,
   DrawWorkshopPicture(surface, views);
 }
 
-QImage WorkshopImage(const SessionState& state, const WorkshopChoices& choices) {
-  QImage image(WorkshopPictureSize(), QImage::Format_RGB32);
+namespace {
+
+QSize PageSize() { return {kWorkshopPicturePage.width, kWorkshopPicturePage.height}; }
+
+void PaintPage(const SessionState& state, WorkshopPagePlugin& page, QPaintDevice& device) {
+  QImageSurface surface(device);
+  page.Compute(surface, state, kWorkshopPicturePage)->Draw(surface);
+}
+
+QImage Image(QSize size, const std::function<void(QPaintDevice&)>& paint) {
+  QImage image(size, QImage::Format_RGB32);
   image.setDevicePixelRatio(1.0);
-  PaintWorkshop(state, choices, image);
+  paint(image);
   return image;
 }
 
-QByteArray WorkshopSvgFile(const SessionState& state, const WorkshopChoices& choices) {
+QByteArray SvgFile(QSize size, const std::function<void(QPaintDevice&)>& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
-  generator.setSize(WorkshopPictureSize());
-  generator.setViewBox(QRect(QPoint(0, 0), WorkshopPictureSize()));
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
   // One SVG unit per pixel of the pages.
   generator.setResolution(96);
   generator.setTitle(QStringLiteral("SPEKTRALYSE ") + WorkshopWindowTitle());
-  PaintWorkshop(state, choices, generator);  // complete once the painter has ended
+  paint(generator);  // complete once the painter has ended
   return bytes;
+}
+
+}  // namespace
+
+QImage WorkshopImage(const SessionState& state, const WorkshopChoices& choices) {
+  return Image(WorkshopPictureSize(),
+               [&](QPaintDevice& device) { PaintWorkshop(state, choices, device); });
+}
+
+QByteArray WorkshopSvgFile(const SessionState& state, const WorkshopChoices& choices) {
+  return SvgFile(WorkshopPictureSize(),
+                 [&](QPaintDevice& device) { PaintWorkshop(state, choices, device); });
+}
+
+QImage PageImage(const SessionState& state, WorkshopPagePlugin& page) {
+  return Image(PageSize(), [&](QPaintDevice& device) { PaintPage(state, page, device); });
+}
+
+QByteArray PageSvgFile(const SessionState& state, WorkshopPagePlugin& page) {
+  return SvgFile(PageSize(), [&](QPaintDevice& device) { PaintPage(state, page, device); });
 }
 
 }  // namespace spektralyse

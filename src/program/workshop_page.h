@@ -19,6 +19,7 @@
 #include "drawing_surface.h"
 #include "session_state.h"
 #include "time_plots.h"
+#include "workshop_csv.h"
 #include "workshop_layout.h"
 
 namespace spektralyse {
@@ -58,13 +59,9 @@ struct PageParameter {
   std::string (*help)() = nullptr;
 };
 
-// A number the page shows, as its readouts CSV writes it.
-struct PageReadout {
-  std::string name;  // "power", "bandwidth_99", ...
-  long double value = 0.0L;
-  std::string unit;  // "V^2", "Hz", ...
-  bool operator==(const PageReadout&) const = default;
-};
+// A number the page shows, as its readouts CSV writes it: "power",
+// "bandwidth_99", ..., its value and its unit ("V^2", "Hz", ...).
+using PageReadout = ReadoutRow;
 
 // What a page shows, computed in one step; drawing reads it and nothing else.
 class PageView {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "page_request.h"
 #include "session_state.h"
 #include "workshop_view.h"
 
@@ -27,6 +28,8 @@ struct PictureRequest {
   bool workshop_png = false;
   bool workshop_svg = false;
   WorkshopChoices workshop;
+  // One page of the workshop, where it asks for its picture.
+  PageRequest page;
 };
 
 struct Pictures {
@@ -34,6 +37,8 @@ struct Pictures {
   QByteArray drawing_svg;
   QByteArray workshop_png;
   QByteArray workshop_svg;
+  QByteArray page_png;
+  QByteArray page_svg;
   std::string failure;  // German; empty when every wanted picture was made
 };
 

@@ -27,18 +27,37 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--load", true, true},   {"--fit", false},
-    {"--column", true},       {"--from", true},
-    {"--to", true},           {"--period-of-record", false},
-    {"--preset", true},       {"--points", true},
-    {"--period", true},       {"--fmax", true},
-    {"--scale", true},        {"--scheme", true},
-    {"--table", false},       {"--png", true},
-    {"--svg", true},          {"--csv", true},
-    {"--save", true},         {"--out-dir", true},
-    {"--workshop-png", true}, {"--workshop-svg", true},
-    {"--partial-sum", true},  {"--workshop-period", true},
-    {"--readouts", true},     {"--partial-sum-csv", true},
+    {"--load", true, true},
+    {"--fit", false},
+    {"--column", true},
+    {"--from", true},
+    {"--to", true},
+    {"--period-of-record", false},
+    {"--preset", true},
+    {"--points", true},
+    {"--period", true},
+    {"--fmax", true},
+    {"--scale", true},
+    {"--scheme", true},
+    {"--table", false},
+    {"--png", true},
+    {"--svg", true},
+    {"--csv", true},
+    {"--save", true},
+    {"--out-dir", true},
+    {"--workshop-png", true},
+    {"--workshop-svg", true},
+    {"--partial-sum", true},
+    {"--workshop-period", true},
+    {"--readouts", true},
+    {"--partial-sum-csv", true},
+    {"--page", true},
+    {"--set", true, true},
+    {"--page-png", true},
+    {"--page-svg", true},
+    {"--page-csv", true},
+    {"--page-spectrum-csv", true},
+    {"--page-readouts", true},
     {"--lang", true},
 };
 
@@ -199,6 +218,8 @@ std::string Apply(std::string_view name, const std::string& value, RenderRequest
     request.save_file = value;
   } else if (name == "--out-dir") {
     request.out_dir = value;
+  } else if (IsPageOption(name)) {
+    return ApplyPageOption(name, value, request.page);
   } else {
     return ApplyWorkshop(name, value, request);
   }
@@ -228,10 +249,21 @@ std::string CheckCombination(const RenderRequest& request) {
       request.load_files.empty()) {
     return PartialSumCsvWithoutPeriodMessage();
   }
-  const std::string* files[] = {&request.png_file,          &request.svg_file,
-                                &request.csv_file,          &request.save_file,
-                                &request.workshop_png_file, &request.workshop_svg_file,
-                                &request.readouts_file,     &request.partial_sum_csv_file};
+  if (std::string refusal = CheckPageRequest(request.page); !refusal.empty()) return refusal;
+  const PageRequest& page = request.page;
+  const std::string* files[] = {&request.png_file,
+                                &request.svg_file,
+                                &request.csv_file,
+                                &request.save_file,
+                                &request.workshop_png_file,
+                                &request.workshop_svg_file,
+                                &request.readouts_file,
+                                &request.partial_sum_csv_file,
+                                &page.png_file,
+                                &page.svg_file,
+                                &page.csv_file,
+                                &page.spectrum_csv_file,
+                                &page.readouts_file};
   const bool single_outputs =
       std::ranges::any_of(files, [](const std::string* file) { return !file->empty(); });
   if (!request.out_dir.empty()) {
@@ -310,7 +342,7 @@ ParsedArguments ParseRenderArguments(const std::vector<std::string>& arguments) 
 
 std::string RenderHelpText() {
   return spektralyse::RenderHelpText(ListText(kRenderPeriods), ListText(kRenderFrequencies)) +
-         "\n" + WorkshopHelpText();
+         "\n" + WorkshopHelpText() + "\n" + PageHelpText();
 }
 
 }  // namespace spektralyse

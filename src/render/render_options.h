@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "measured_choice.h"
+#include "page_request.h"
 #include "workshop_view.h"
 
 namespace spektralyse {
@@ -52,6 +53,8 @@ struct RenderRequest {
   // Whether --partial-sum or --workshop-period was given: they change the
   // workshop's outputs only.
   bool workshop_choices = false;
+  // One page of the workshop by its name, with its parameters and outputs.
+  PageRequest page;
 };
 
 // The accepted values of --period (s) and --fmax (Hz), in the order of the

@@ -14,6 +14,7 @@
 #include "exercise_files.h"
 #include "measured_change_texts.h"
 #include "measured_choice_texts.h"
+#include "page_option_texts.h"
 #include "render_session.h"
 #include "render_texts.h"
 #include "spectrum_csv.h"
@@ -37,9 +38,11 @@ struct RenderJob {
   std::string workshop_svg;
   std::string readouts;
   std::string partial_sum_csv;
+  PageRequest page;
 
   bool WantsPictures() const {
-    return !png.empty() || !svg.empty() || !workshop_png.empty() || !workshop_svg.empty();
+    return !png.empty() || !svg.empty() || !workshop_png.empty() || !workshop_svg.empty() ||
+           page.WantsPicture();
   }
 };
 
@@ -101,6 +104,26 @@ QByteArray PartialSumFile(const SessionState& state, int order) {
       PartialSumCsv(signal, ComputeFourierSeries(signal, PeriodOf(state.period), order)));
 }
 
+// The page's CSV files that are asked for; the refusal where the page has
+// no numbers for one, or empty.
+std::string AddPageNumbers(const PageRequest& page, const SessionState& state,
+                           std::vector<std::pair<std::string, QByteArray>>& files) {
+  const struct {
+    const std::string& file;
+    const char* option;
+    std::string (*numbers)(const PageRequest&, const SessionState&);
+  } outputs[] = {{page.csv_file, "--page-csv", PageSamplesCsv},
+                 {page.spectrum_csv_file, "--page-spectrum-csv", PageSpectrumCsv},
+                 {page.readouts_file, "--page-readouts", PageReadoutsCsv}};
+  for (const auto& output : outputs) {
+    if (output.file.empty()) continue;
+    const std::string numbers = output.numbers(page, state);
+    if (numbers.empty()) return PageHasNoNumbersMessage(page.name, output.option);
+    files.emplace_back(output.file, QByteArray::fromStdString(numbers));
+  }
+  return {};
+}
+
 }  // namespace
 
 RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_pictures) {
@@ -124,6 +147,7 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
     jobs[0].workshop_svg = request.workshop_svg_file;
     jobs[0].readouts = request.readouts_file;
     jobs[0].partial_sum_csv = request.partial_sum_csv_file;
+    jobs[0].page = request.page;
   } else if (std::string refusal = BatchPaths(request, jobs); !refusal.empty()) {
     return Refused(std::move(refusal));
   }
@@ -132,6 +156,13 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
   for (const RenderJob& job : jobs) {
     if (!job.partial_sum_csv.empty() && job.state.period == kNoPeriod) {
       return Refused(PartialSumCsvWithoutPeriodMessage());
+    }
+  }
+  // The page's numbers before any file: a page without them writes nothing.
+  std::vector<std::pair<std::string, QByteArray>> files;
+  for (const RenderJob& job : jobs) {
+    if (std::string refusal = AddPageNumbers(job.page, job.state, files); !refusal.empty()) {
+      return Refused(std::move(refusal));
     }
   }
 
@@ -145,7 +176,7 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
     picture_jobs.push_back(
         {job.state,
          {!job.png.empty(), !job.svg.empty(), request.points ? "Bstuetzende" : "",
-          !job.workshop_png.empty(), !job.workshop_svg.empty(), workshop}});
+          !job.workshop_png.empty(), !job.workshop_svg.empty(), workshop, job.page}});
   }
   std::vector<Pictures> pictures;
   if (!picture_jobs.empty()) pictures = make_pictures(picture_jobs);
@@ -153,7 +184,6 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
     if (!picture.failure.empty()) return {kRenderWriteFailed, picture.failure};
   }
 
-  std::vector<std::pair<std::string, QByteArray>> files;
   auto picture = pictures.begin();
   for (const RenderJob& job : jobs) {
     if (job.WantsPictures()) {
@@ -161,6 +191,8 @@ RenderOutcome RunRender(const RenderRequest& request, const PictureMaker& make_p
       if (!job.svg.empty()) files.emplace_back(job.svg, picture->drawing_svg);
       if (!job.workshop_png.empty()) files.emplace_back(job.workshop_png, picture->workshop_png);
       if (!job.workshop_svg.empty()) files.emplace_back(job.workshop_svg, picture->workshop_svg);
+      if (!job.page.png_file.empty()) files.emplace_back(job.page.png_file, picture->page_png);
+      if (!job.page.svg_file.empty()) files.emplace_back(job.page.svg_file, picture->page_svg);
       ++picture;
     }
     if (!job.csv.empty()) {

@@ -3,8 +3,8 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace spektralyse {
 namespace {
@@ -16,9 +16,8 @@ std::string CssColor(Color color) {
 }
 
 // The page sets Module.measureTextWidth before the first drawing.
-EM_JS(int, MeasureOnPage, (const char* text, int length), {
-  return Module.measureTextWidth(UTF8ToString(text, length));
-});
+EM_JS(int, MeasureOnPage, (const char* text, int length),
+      { return Module.measureTextWidth(UTF8ToString(text, length)); });
 
 // The pieces painted over texts after them, each {x, y, width, height,
 // pixels} in device pixels with its own copy of the pixels.
@@ -32,10 +31,11 @@ emscripten::val OverTextsForPage(const RasterSurface& surface) {
     shown.set("height", piece.height);
     // A view of the piece's memory, copied by the page's own slice: the
     // piece is gone when this function returns.
-    shown.set("pixels", emscripten::val(emscripten::typed_memory_view(
-                                            piece.pixels.size() * sizeof(std::uint32_t),
-                                            reinterpret_cast<const unsigned char*>(piece.pixels.data())))
-                            .call<emscripten::val>("slice"));
+    shown.set("pixels",
+              emscripten::val(emscripten::typed_memory_view(
+                                  piece.pixels.size() * sizeof(std::uint32_t),
+                                  reinterpret_cast<const unsigned char*>(piece.pixels.data())))
+                  .call<emscripten::val>("slice"));
     pieces.call<void>("push", shown);
   }
   return pieces;
@@ -67,9 +67,9 @@ emscripten::val PictureForPage(const RasterSurface& surface) {
   // The view of the memory last: an allocation after it may grow the
   // memory, which detaches every view taken before.
   const auto& pixels = surface.Pixels();
-  picture.set("pixels",
-              val(emscripten::typed_memory_view(pixels.size() * sizeof(std::uint32_t),
-                                                reinterpret_cast<const unsigned char*>(pixels.data()))));
+  picture.set("pixels", val(emscripten::typed_memory_view(
+                            pixels.size() * sizeof(std::uint32_t),
+                            reinterpret_cast<const unsigned char*>(pixels.data()))));
   return picture;
 }
 

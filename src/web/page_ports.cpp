@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "exercise_file_texts.h"
+#include "frame_names.h"
 #include "opened_file.h"
 
 namespace spektralyse {
@@ -34,33 +35,11 @@ EM_JS(void, DownloadOnPage, (const char* name, const char* text),
 // An exercise saved without a file of its own.
 constexpr char kNewExerciseName[] = "spektralyse.spk";
 
-const char* ButtonsName(DialogButtons buttons) {
-  switch (buttons) {
-    case DialogButtons::kYesNo:
-      return "yesno";
-    case DialogButtons::kSaveDiscardCancel:
-      return "savediscardcancel";
-    case DialogButtons::kOk:
-      break;
-  }
-  return "ok";
-}
-
-DialogAnswer AnswerNamed(std::string_view answer) {
-  if (answer == "yes") return DialogAnswer::kYes;
-  if (answer == "no") return DialogAnswer::kNo;
-  if (answer == "save") return DialogAnswer::kSave;
-  if (answer == "discard") return DialogAnswer::kDiscard;
-  if (answer == "cancel") return DialogAnswer::kCancel;
-  if (answer == "ok") return DialogAnswer::kOk;
-  return DialogAnswer::kClosed;
-}
-
 }  // namespace
 
 DialogAnswer PageDialogs::Show(DialogType type, const std::string& text, DialogButtons buttons) {
-  return AnswerNamed(
-      AnswerOfPage("showDialog", DialogCaptionText(type), text, std::string(ButtonsName(buttons))));
+  return DialogAnswerNamed(AnswerOfPage("showDialog", DialogCaptionText(type), text,
+                                        std::string(DialogButtonsName(buttons))));
 }
 
 DialogAnswer PageDialogs::ShowAt(int, int, DialogType type, const std::string& text,

@@ -6,6 +6,7 @@
 #include "control_texts.h"
 #include "drawn_picture.h"
 #include "exercise_file_texts.h"
+#include "frame_names.h"
 #include "language.h"
 #include "menu_texts.h"
 #include "spectrum_csv.h"
@@ -38,88 +39,12 @@ val Spoken(const SpokenText& spoken) {
   return text;
 }
 
-const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kPanel:
-      return "panel";
-    case ControlKind::kLabel:
-      return "label";
-    case ControlKind::kEdit:
-      return "edit";
-    case ControlKind::kButton:
-      return "button";
-    case ControlKind::kList:
-      return "list";
-    case ControlKind::kRadioGroup:
-      return "radiogroup";
-    case ControlKind::kTable:
-      return "table";
-  }
-  return "";
-}
-
-const char* GroupName(ActionGroup group) {
-  switch (group) {
-    case ActionGroup::kFiles:
-      return "files";
-    case ActionGroup::kTask:
-      return "task";
-    case ActionGroup::kEditing:
-      return "editing";
-    case ActionGroup::kWorkshop:
-      return "workshop";
-    case ActionGroup::kLanguage:
-      return "language";
-  }
-  return "";
-}
-
-std::string RequestName(FaceRequest request) {
-  switch (request) {
-    case FaceRequest::kSaveScreenImage:
-      return "screenImage";
-    case FaceRequest::kQuit:
-      return "quit";
-    case FaceRequest::kChooseFileToOpen:
-      return "chooseFile";
-    case FaceRequest::kShowWorkshop:
-      return "workshop";
-    case FaceRequest::kLanguageChanged:
-      return "language";
-    case FaceRequest::kNone:
-      break;
-  }
-  return "";
-}
-
-std::string ColorText(Color color) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text = "#";
-  for (const int part : {RedOf(color), GreenOf(color), BlueOf(color)}) {
-    text += kDigits[part / 16];
-    text += kDigits[part % 16];
-  }
-  return text;
-}
-
 val PlaceOrNull(std::optional<CanvasPoint> point) {
   if (!point) return val::null();
   val place = val::object();
   place.set("x", point->x);
   place.set("y", point->y);
   return place;
-}
-
-const char* CursorName(PointerCursor cursor) {
-  switch (cursor) {
-    case PointerCursor::kOpenHand:
-      return "open";
-    case PointerCursor::kClosedHand:
-      return "closed";
-    case PointerCursor::kNone:
-      break;
-  }
-  return "none";
 }
 
 }  // namespace
@@ -134,7 +59,7 @@ val WebProgram::Description() const {
   description.set("controls", Array(FormControls(), [](const ControlDescription& c) {
                     val control = val::object();
                     control.set("name", c.name);
-                    control.set("kind", std::string(KindName(c.kind)));
+                    control.set("kind", std::string(ControlKindName(c.kind)));
                     control.set("parent", c.parent);
                     control.set("left", c.rect.left);
                     control.set("top", c.rect.top);
@@ -158,7 +83,7 @@ val WebProgram::Description() const {
                     action.set("keys", Array(a.keys, [](std::string_view key) {
                                  return val(std::string(key));
                                }));
-                    action.set("group", std::string(GroupName(a.group)));
+                    action.set("group", std::string(ActionGroupName(a.group)));
                     return action;
                   }));
   return description;
@@ -196,7 +121,7 @@ val WebProgram::FrameForPage(const Frame& frame) const {
   shown.set("controls", Array(frame.controls, [](const ControlState& c) {
               val control = val::object();
               control.set("name", c.name);
-              control.set("kind", std::string(KindName(c.kind)));
+              control.set("kind", std::string(ControlKindName(c.kind)));
               control.set("text", c.text);
               control.set("enabled", c.enabled);
               control.set("visible", c.visible);
@@ -226,7 +151,8 @@ val WebProgram::FrameForPage(const Frame& frame) const {
   val workshop_shown = val::object();
   workshop_shown.set("title", workshop.title);
   workshop_shown.set("page", workshop.page);
-  workshop_shown.set("tabs", Array(workshop.tabs, [](const WorkshopPageTab& t) { return val(t.title); }));
+  workshop_shown.set("tabs",
+                     Array(workshop.tabs, [](const WorkshopPageTab& t) { return val(t.title); }));
   workshop_shown.set("controls", Array(workshop.controls, [](const PageControlState& c) {
                        val control = val::object();
                        control.set("name", c.name);
@@ -260,12 +186,12 @@ val WebProgram::TakeFrame() { return FrameForPage(program_.TakeFrame()); }
 val WebProgram::LookAtFrame() { return FrameForPage(program_.LookAtFrame()); }
 
 std::string WebProgram::Click(const std::string& name) {
-  return RequestName(program_.Click(name));
+  return std::string(RequestName(program_.Click(name)));
 }
 
 std::string WebProgram::Trigger(const std::string& action) {
   const std::optional<Action> named = ActionNamed(action);
-  return named ? RequestName(program_.Trigger(*named)) : "";
+  return named ? std::string(RequestName(program_.Trigger(*named))) : "";
 }
 
 bool WebProgram::PointerPressed(double x, double y) {
@@ -284,15 +210,8 @@ void WebProgram::DoubleClicked(double x, double y, bool shift) {
 }
 
 bool WebProgram::KeyPressed(const std::string& key, bool shift, bool control) {
-  static constexpr std::pair<std::string_view, DrawingKey> kKeys[] = {
-      {"left", DrawingKey::kLeft},     {"right", DrawingKey::kRight},
-      {"up", DrawingKey::kUp},         {"down", DrawingKey::kDown},
-      {"pageup", DrawingKey::kPageUp}, {"pagedown", DrawingKey::kPageDown},
-      {"delete", DrawingKey::kDelete}, {"escape", DrawingKey::kEscape}};
-  for (const auto& [name, drawing_key] : kKeys) {
-    if (name == key) return program_.KeyPressed(drawing_key, {shift, control});
-  }
-  return false;
+  const std::optional<DrawingKey> named = DrawingKeyNamed(key);
+  return named && program_.KeyPressed(*named, {shift, control});
 }
 
 val WebProgram::PointMark(int k) const {

@@ -4,7 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-
 namespace spektralyse {
 namespace {
 

@@ -86,16 +86,18 @@ WorkshopWindow::WorkshopWindow(Program& program, QWidget* parent)
 QWidget* WorkshopWindow::BuildPage(int index) {
   const WorkshopPagePlugin& page = program_.Workshop().Page(index);
   auto* widget = new QWidget;
-  auto* canvas = new WorkshopCanvasWidget(
-      [this, index](DrawingSurface& surface, const WorkshopCanvas& size) {
+  auto* canvas =
+      new WorkshopCanvasWidget([this, index](DrawingSurface& surface, const WorkshopCanvas& size) {
         return program_.ComputeWorkshopPage(index, surface, size);
       });
   canvas->setObjectName(Text(page.PictureName()));
   canvases_.push_back(canvas);
-  connect(canvas, &WorkshopCanvasWidget::Hovered, this,
-          [this](int x, int y) { program_.WorkshopPointer(CanvasPoint{x, y}, false); });
-  connect(canvas, &WorkshopCanvasWidget::Clicked, this,
-          [this](int x, int y) { program_.WorkshopPointer(CanvasPoint{x, y}, true); });
+  connect(canvas, &WorkshopCanvasWidget::Hovered, this, [this](int x, int y) {
+    program_.WorkshopPointer(CanvasPoint{x, y}, false);
+  });
+  connect(canvas, &WorkshopCanvasWidget::Clicked, this, [this](int x, int y) {
+    program_.WorkshopPointer(CanvasPoint{x, y}, true);
+  });
   connect(canvas, &WorkshopCanvasWidget::Left, this,
           [this] { program_.WorkshopPointer(std::nullopt, false); });
 

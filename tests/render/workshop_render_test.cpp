@@ -17,6 +17,7 @@
 #include "workshop_csv.h"
 #include "workshop_pictures.h"
 #include "workshop_readouts.h"
+#include "workshop_registry.h"
 
 namespace spektralyse {
 namespace {
@@ -125,7 +126,38 @@ INSTANTIATE_TEST_SUITE_P(
                 kWorkshopChoicesOnly},
         Refusal{"OrderInABatch",
                 {"--load", "a.spk", "--out-dir", "f", "--partial-sum", "5"},
-                kWorkshopChoicesOnly}),
+                kWorkshopChoicesOnly},
+        // One page by its name: the page checks its parameters.
+        Refusal{"UnknownPage",
+                {"--page", "teilsummen", "--page-csv", "p.csv"},
+                "Die Werkstatt hat keine Seite \"teilsummen\" (--page); sie hat partial-sums, "
+                "series, energy."},
+        Refusal{
+            "PageParameterOutOfRange",
+            {"--page", "partial-sums", "--set", "order=201", "--page-csv", "p.csv"},
+            "Ungültiger Wert \"201\" für --set order: erlaubt sind die ganzen Zahlen 0 bis 200."},
+        Refusal{"UnknownPageParameter",
+                {"--page", "series", "--set", "order=5", "--page-csv", "p.csv"},
+                "Die Werkstatt-Seite series hat keinen Parameter order; sie hat period, lines."},
+        Refusal{"PageWithoutParameters",
+                {"--page", "energy", "--set", "order=5", "--page-readouts", "r.csv"},
+                "Die Werkstatt-Seite energy hat keine Parameter (--set order)."},
+        Refusal{"SetWithoutEquals",
+                {"--page", "series", "--set", "period", "--page-csv", "p.csv"},
+                "--set erwartet NAME=WERT, nicht \"period\"."},
+        Refusal{"SetWithoutPage",
+                {"--set", "order=5", "--csv", "a.csv"},
+                "--set gehört zu einer Seite der Werkstatt: bitte --page NAME dazu angeben."},
+        Refusal{"PageOutputWithoutPage",
+                {"--page-png", "p.png"},
+                "--page-... gehört zu einer Seite der Werkstatt: bitte --page NAME dazu angeben."},
+        Refusal{"PageWithoutOutput",
+                {"--page", "energy", "--csv", "a.csv"},
+                "--page allein schreibt nichts: bitte --page-png, --page-svg, --page-csv, "
+                "--page-spectrum-csv oder --page-readouts dazu angeben."},
+        Refusal{"PageFileTwice",
+                {"--page", "energy", "--page-png", "x.png", "--png", "x.png"},
+                "Die Datei \"x.png\" ist für zwei Ausgaben angegeben."}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 struct Finished {
@@ -230,11 +262,75 @@ TEST_F(WorkshopRenderCli, RefusalWritesNoFile) {
   EXPECT_TRUE(Entries().isEmpty());
 }
 
+// A page by its name writes what the page itself computes, with its
+// parameters set; its numbers need no display.
+TEST_F(WorkshopRenderCli, APageWritesItsOwnNumbers) {
+  const Finished run = Render({"--preset", "2", "--period", "4", "--page", "partial-sums", "--set",
+                               "order=25", "--set", "harmonic=3", "--page-csv", "{}/p.csv",
+                               "--page-spectrum-csv", "{}/c.csv", "--page-readouts", "{}/r.csv"},
+                              QStringLiteral("nonexistent"));
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const SessionState state = RectangleEvery4s();
+  const PreparedSignal signal = PrepareSignal(state.points);
+  const FourierSeries series = ComputeFourierSeries(signal, 4.0L, 25);
+  EXPECT_EQ(Content("p.csv").toStdString(), PartialSumCsv(signal, series));
+  EXPECT_EQ(Content("c.csv").toStdString(), CoefficientsCsv(series));
+  EXPECT_EQ(Content("c.csv").count('\n'), 27);
+  const QList<QByteArray> readouts = Content("r.csv").split('\n');
+  ASSERT_EQ(readouts.size(), 11);
+  EXPECT_EQ(readouts[2], "order,2.50000000000000000000E+001,1");
+  // The rows the workshop's readouts of N = 25 have too are theirs.
+  int shared = 0;
+  for (const QByteArray& row :
+       QByteArray::fromStdString(ReadoutsCsv(ComputeWorkshopReadouts(state, 25))).split('\n')) {
+    if (row.startsWith("power,") || row.startsWith("partial_power") ||
+        row.startsWith("overshoot")) {
+      EXPECT_TRUE(readouts.contains(row)) << row.toStdString();
+      ++shared;
+    }
+  }
+  EXPECT_EQ(shared, 5);
+}
+
+TEST_F(WorkshopRenderCli, APageWithoutSuchNumbersWritesNothing) {
+  const Finished run = Render({"--preset", "2", "--page", "energy", "--page-readouts", "{}/r.csv",
+                               "--page-csv", "{}/p.csv"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.err.contains(
+      QStringLiteral("Die Werkstatt-Seite energy hat keine Zahlen für --page-csv.")))
+      << run.err.toStdString();
+  EXPECT_TRUE(Entries().isEmpty());
+}
+
+// The page's picture is its drawing in the workshop at the picture's size.
+TEST_F(WorkshopRenderCli, APagesPictureIsItsDrawing) {
+  const Finished run =
+      Render({"--preset", "2", "--period", "4", "--page", "series", "--set", "period=50", "--set",
+              "lines=alone", "--page-png", "{}/s.png", "--page-svg", "{}/s.svg"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QImage file = QImage(Path("s.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(file.size(), QSize(1000, 560));
+  std::unique_ptr<WorkshopPagePlugin> page = MakeWorkshopPage("series");
+  ASSERT_EQ(page->Set("period", "50"), "");
+  ASSERT_EQ(page->Set("lines", "alone"), "");
+  EXPECT_TRUE(file == PageImage(RectangleEvery4s(), *page));
+  EXPECT_FALSE(file == PageImage(RectangleEvery4s(), *MakeWorkshopPage("series")));
+  EXPECT_TRUE(Content("s.svg").contains("viewBox=\"0 0 1000 560\""));
+}
+
 TEST_F(WorkshopRenderCli, HelpListsTheWorkshopsOptions) {
   const Finished run = Render({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* option : {"--workshop-png", "--workshop-svg", "--partial-sum ",
-                             "--workshop-period", "--readouts", "--partial-sum-csv"}) {
+  for (const char* option : {"--workshop-png",  "--workshop-svg",
+                             "--partial-sum ",  "--workshop-period",
+                             "--readouts",      "--partial-sum-csv",
+                             "--page NAME",     "--set NAME=WERT",
+                             "--page-png",      "--page-svg",
+                             "--page-csv",      "--page-spectrum-csv",
+                             "--page-readouts", "  partial-sums (Teilsummen)\n",
+                             "    order ",      "    harmonic ",
+                             "  series (",      "    period ",
+                             "    lines ",      "  energy ("}) {
     EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
   }
 }

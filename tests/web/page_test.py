@@ -20,6 +20,7 @@ import threading
 import tomllib
 import unittest
 
+from selenium.common.exceptions import ElementClickInterceptedException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -559,6 +560,171 @@ class FormTest(unittest.TestCase):
         for section in ("density", "coefficient"):
             grid = {int(row[1]): fractions.Fraction(row[2]) for row in rows if row[0] == section}
             self.assertEqual(grid, {index: index * grid[1] for index in grid}, section)
+
+
+# Installed once per page: the browser's own dialogs answered at random (a
+# seeded sequence), and every error the page raises kept.
+RANDOM_PAGE_SETUP = """
+let seed = arguments[0];
+const next = () => { seed = (seed * 1103515245 + 12345) % 2147483648; return seed / 2147483648; };
+window.randomNext = next;
+window.pageErrors = [];
+window.dialogsShown = 0;
+window.addEventListener("error", (event) => window.pageErrors.push(String(event.message)));
+window.addEventListener("unhandledrejection", (event) => window.pageErrors.push(String(event.reason)));
+window.alert = () => { ++window.dialogsShown; };
+window.confirm = () => { ++window.dialogsShown; return next() < 0.5; };
+window.prompt = (question, suggested) => { ++window.dialogsShown; return next() < 0.25 ? null : suggested; };
+"""
+
+# What the page shows agrees with the program's frame: the lists, the
+# table, and every edit that is not being typed into; nothing raised.
+PAGE_AGREES = """
+const frame = spektralyse.program.lookAtFrame();
+const problems = [...window.pageErrors];
+for (const state of frame.controls) {
+  const element = document.getElementById(state.name);
+  if (state.kind === "list" && element.selectedIndex !== state.selected)
+    problems.push(`${state.name}: item ${element.selectedIndex}, frame ${state.selected}`);
+  if (state.kind === "edit" && element !== document.activeElement && !element.dataset.typed &&
+      element.value !== state.text)
+    problems.push(`${state.name}: "${element.value}", frame "${state.text}"`);
+}
+const rows = document.getElementById("SG_koeff").rows;
+frame.table.forEach((cells, row) => cells.forEach((text, column) => {
+  if (/nan|inf/i.test(text)) problems.push(`table: ${text}`);
+  if (rows[row + 1].cells[column + 1].textContent !== text)
+    problems.push(`table ${row},${column}: ${rows[row + 1].cells[column + 1].textContent} != ${text}`);
+}));
+return {problems, controls: frame.controls.length};
+"""
+
+# A random step of the controls, as their events arrive from a user.
+RANDOM_CONTROL_STEP = """
+const next = window.randomNext;
+const pick = (items) => items[Math.floor(next() * items.length)];
+const open = document.querySelector("dialog[open]");
+if (open) {
+  pick([...open.querySelectorAll("button")]).click();
+  return "task dialog answered";
+}
+const workshop = document.getElementById("Werkstatt");
+const kind = next();
+if (!workshop.hidden && kind < 0.35) {
+  const inputs = [...workshop.querySelectorAll("input, select, button")].filter((e) => e.offsetParent);
+  const element = pick(inputs);
+  if (element.tagName === "SELECT") {
+    element.selectedIndex = Math.floor(next() * element.options.length);
+    element.dispatchEvent(new Event("change"));
+  } else if (element.type === "range" || element.type === "number") {
+    element.value = String(Math.floor(next() * (Number(element.max) + 2)) - 1);
+    element.dispatchEvent(new Event("input"));
+  } else if (element.type === "radio") {
+    element.checked = true;
+    element.dispatchEvent(new Event("change"));
+  } else {
+    element.click();
+  }
+  return `workshop ${element.id || element.textContent}`;
+}
+if (kind < 0.55) {
+  const list = pick(["CBwahl", "CB_T", "CB_fmax"]);
+  const element = document.getElementById(list);
+  element.selectedIndex = Math.floor(next() * element.options.length);
+  element.dispatchEvent(new Event("change"));
+  return `${list} ${element.selectedIndex}`;
+}
+if (kind < 0.8) {
+  const name = pick(["Bstuetzende", "Bstuetzende", "Bstuetzreset", "B_koeff", "B_sw", "Bhintergrund",
+                     "B_info_oben", "B_info_unten", "RGlinear0", "RGlinear1"]);
+  const element = document.getElementById(name);
+  if (element.offsetParent && !element.disabled) element.click();
+  return `click ${name}`;
+}
+if (kind < 0.9) {
+  const text = pick(["format = 1\\n[signal]\\npreset = 5\\n", "format = 1\\n[signal]\\npoints = [[0, 1], [1, 'x']]\\n",
+                     "t,u\\n0,0\\n0.1,0.5\\n0.2,0.25\\n0.3,0\\n", "kein Inhalt"]);
+  const name = pick(["a.spk", "b.csv"]);
+  const transfer = new DataTransfer();
+  transfer.items.add(new File([text], name));
+  document.dispatchEvent(new DragEvent("drop", {dataTransfer: transfer, bubbles: true, cancelable: true}));
+  return `drop ${name}`;
+}
+const drawing = document.getElementById("drawing");
+const box = drawing.getBoundingClientRect();
+drawing.dispatchEvent(new MouseEvent("contextmenu", {clientX: box.left + next() * box.width,
+  clientY: box.top + next() * box.height, bubbles: true, cancelable: true}));
+const openText = spektralyse.program.lookAtFrame().actions.find((a) => a.name === "open").text;
+const entries = [...document.querySelectorAll("#menu button:not(:disabled)")]
+  .filter((entry) => !entry.textContent.startsWith(openText));
+const entry = pick(entries);
+entry.click();
+return `menu ${entry.textContent}`;
+"""
+
+
+class RandomPageTest(unittest.TestCase):
+    """The page worked at random, as a restless user would: after every step
+    the page shows what the program's frame says, and nothing is raised."""
+
+    STEPS = 320
+
+    def test_every_step_leaves_the_page_as_the_frame_says(self):
+        page = Page(SITE)
+        try:
+            self.walk(page, seed=20261218)
+        finally:
+            page.close()
+
+    def walk(self, page, seed):
+        driver = page.driver
+        page.run(RANDOM_PAGE_SETUP, seed)
+        random = __import__("random").Random(seed)
+        controls = page.run(PAGE_AGREES)["controls"]
+        drawing = driver.find_element(By.ID, "drawing")
+        box = page.run("const b = arguments[0].getBoundingClientRect(); return [b.width, b.height];", drawing)
+        edits = ["Enstuetz"] + [f"{axis}{k}" for axis in ("Et", "Eu") for k in range(1, 21)]
+        done = []
+        for step in range(self.STEPS):
+            # An open dialog of the page's own is answered first, as it is modal.
+            kind = 1.0 if page.run("return !!document.querySelector('dialog[open]')") else random.random()
+            if kind < 0.2:
+                name = random.choice(edits)
+                element = driver.find_element(By.ID, name)
+                try:
+                    if element.is_displayed() and element.is_enabled():
+                        type_into(element, random.choice(["0.5", "-0,25", "2", "abc", "", "1e-3", "7", "0.999"]))
+                        element.send_keys(Keys.TAB)
+                    done.append(f"type {name}")
+                except ElementClickInterceptedException:
+                    done.append(f"{name} lies under the workshop")
+            elif kind < 0.45:
+                x = random.uniform(-0.45, 0.45) * box[0]
+                y = random.uniform(-0.45, 0.45) * box[1]
+                chain = ActionChains(driver).move_to_element_with_offset(drawing, round(x), round(y))
+                if random.random() < 0.3:
+                    chain.double_click()
+                else:
+                    chain.click_and_hold().move_by_offset(random.randint(-40, 40), random.randint(-40, 40)).release()
+                chain.perform()
+                done.append(f"pointer at {x:.0f},{y:.0f}")
+            elif kind < 0.55:
+                key = random.choice([Keys.ARROW_LEFT, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_DOWN,
+                                     Keys.PAGE_UP, Keys.DELETE, Keys.ESCAPE, Keys.F2, Keys.F3])
+                chain = ActionChains(driver)
+                if random.random() < 0.3:
+                    chain.key_down(Keys.CONTROL).send_keys(random.choice(["z", "y"])).key_up(Keys.CONTROL)
+                else:
+                    chain.send_keys(key)
+                chain.perform()
+                done.append("keys")
+            else:
+                done.append(page.run(RANDOM_CONTROL_STEP))
+            state = page.run(PAGE_AGREES)
+            self.assertEqual(state["problems"], [], f"after step {step}: {done[-12:]}")
+            self.assertEqual(state["controls"], controls)
+        self.assertGreater(page.run("return window.dialogsShown"), 0)
+        page.screenshot(os.path.join(ARTIFACTS, "web-random-session.png"))
 
 
 class EnglishTest(unittest.TestCase):

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "workshop_canvas.h"
 #include "pages/workshop_view_page.h"
+#include "workshop_canvas.h"
 
 namespace spektralyse {
 

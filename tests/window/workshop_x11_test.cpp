@@ -92,7 +92,8 @@ TEST_F(WorkshopScreenshots, FullScreenAtFullHd) {
       Save(workshop, WorkshopPage::kPartialSums, "workshop-full-screen-1920x1080.png");
   ASSERT_FALSE(shot.isNull());
 
-  const WorkshopCanvasWidget& canvas = workshop.Canvas(static_cast<int>(WorkshopPage::kPartialSums));
+  const WorkshopCanvasWidget& canvas =
+      workshop.Canvas(static_cast<int>(WorkshopPage::kPartialSums));
   const double scale = canvas.Scale();
   const QRgb background = canvas.Image().pixel(2, 2);
   const QPoint origin = canvas.mapTo(&workshop, QPoint(0, 0));
