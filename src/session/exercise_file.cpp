@@ -349,11 +349,12 @@ ReadExercise ParseExerciseText(std::string_view text) {
     result.verdict.problem = FileProblem::kNotText;
     return result;
   }
-  if (const std::optional<BareCharacter> bare = FirstBareNonAscii(text)) {
+  if (const std::optional<BareCharacter> bare = FirstRefusedBareCharacter(text)) {
     result.verdict.problem = FileProblem::kSyntax;
     result.verdict.line = bare->line;
     result.verdict.column = bare->column;
     result.verdict.syntax.problem = SyntaxProblem::kUnexpected;
+    result.verdict.syntax.place = bare->place;
     result.verdict.syntax.detail = bare->character;
     return result;
   }

@@ -5,15 +5,56 @@ namespace {
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// What TOML lets a key begin with: a bare key's characters or a quote.
+bool BeginsAKey(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-' || c == '"' || c == '\'';
+}
+
+// The whole UTF-8 character at `at`.
+std::string CharacterAt(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && IsContinuation(text[end])) ++end;
+  return std::string(text.substr(at, end - at));
+}
+
+// The offset of the character a header's key begins with, for a header
+// whose "[" stands at `open`: after blanks and the second "[" of an array
+// of tables, as the parser skips them. Nothing where the parser finds the
+// problem itself (the text's end, "]", a second "[" after blanks).
+std::optional<std::size_t> KeyStartOfHeader(std::string_view text, std::size_t open) {
+  std::size_t at = open + 1;
+  const auto skip_blanks = [&] {
+    const std::size_t from = at;
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    return at != from;
+  };
+  if (skip_blanks()) {
+    if (at < text.size() && text[at] == '[') return std::nullopt;
+  } else if (at < text.size() && text[at] == '[') {
+    ++at;
+    skip_blanks();
+  }
+  if (at >= text.size() || text[at] == ']') return std::nullopt;
+  return at;
+}
+
 }  // namespace
 
-std::optional<BareCharacter> FirstBareNonAscii(std::string_view text) {
+std::optional<BareCharacter> FirstRefusedBareCharacter(std::string_view text) {
   int line = 1;
   int column = 1;
   // What the position is inside: nothing, a comment, or a string whose
   // closing delimiter this is ("\"", "'", "\"\"\"", "'''").
   bool comment = false;
   std::string_view closing;
+  // Lists and inline tables open around the position, where a "[" opens a
+  // list; only outside them does a "[" that begins a line open a header.
+  int depth = 0;
+  bool line_start = true;    // only blanks so far on this line
+  bool header_line = false;  // the line of a header, whose brackets open nothing
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     std::size_t length = 1;
@@ -21,6 +62,8 @@ std::optional<BareCharacter> FirstBareNonAscii(std::string_view text) {
       ++line;
       column = 1;
       comment = false;
+      line_start = true;
+      header_line = false;
       if (closing.size() == 1) closing = {};  // a one-line string ends (a syntax error itself)
       ++i;
       continue;
@@ -40,11 +83,22 @@ std::optional<BareCharacter> FirstBareNonAscii(std::string_view text) {
         closing = text.substr(i).starts_with(triple) ? triple : triple.substr(0, 1);
         length = closing.size();
       } else if (static_cast<unsigned char>(c) >= 0x80) {
-        std::size_t end = i + 1;
-        while (end < text.size() && IsContinuation(text[end])) ++end;
-        return BareCharacter{line, column, std::string(text.substr(i, end - i))};
+        return BareCharacter{line, column, CharacterAt(text, i)};
+      } else if (c == '[' && line_start && depth == 0) {
+        header_line = true;
+        if (const std::optional<std::size_t> key = KeyStartOfHeader(text, i);
+            key && !BeginsAKey(text[*key])) {
+          // Between the "[" and the key only ASCII: one column per byte.
+          return BareCharacter{line, column + static_cast<int>(*key - i), CharacterAt(text, *key),
+                               SyntaxPlace::kTableHeader};
+        }
+      } else if (!header_line && (c == '[' || c == '{')) {
+        ++depth;
+      } else if (!header_line && (c == ']' || c == '}') && depth > 0) {
+        --depth;
       }
     }
+    if (!IsBlank(c)) line_start = false;
     // One column per character, whatever its bytes.
     for (std::size_t k = 0; k < length && i < text.size(); ++k, ++i) {
       if (!IsContinuation(text[i])) ++column;

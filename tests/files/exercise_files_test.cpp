@@ -123,6 +123,17 @@ std::vector<FileCase> Cases() {
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 8: Hier steht das "
        "Zeilenende, wo in einer Abschnittsüberschrift in eckigen Klammern etwas anderes stehen "
        "muss."},
+      // A header whose key begins with no character a key begins with; a
+      // line of a list that begins with "[" opens no section.
+      {"a header beginning with a semicolon", "a.spk", rectangle + "[;view]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 4, Spalte 2: Hier steht »;«, wo in "
+       "einer Abschnittsüberschrift in eckigen Klammern etwas anderes stehen muss."},
+      {"a header of a blank alone", "a.spk", rectangle + "[[ \n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 4, Spalte 4: Hier steht das "
+       "Zeilenende, wo in einer Abschnittsüberschrift in eckigen Klammern etwas anderes stehen "
+       "muss."},
+      {"rows of a list at the lines' starts", "a.spk",
+       "format = 1\n[signal]\npoints = [\n[-0.5, 0],\n[-0.5, 1],\n[+0.5, 1],\n[+0.5, 0],\n]\n", ""},
       {"an unknown escape", "a.spk", "format = 1\ntitle = \"C:\\Kurs\"\n" + QByteArray(kRectangle),
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 2, Spalte 13: Die Zeichenfolge »\\K« "
        "gibt es in einem Text nicht (ein \\ wird als \\\\ geschrieben)."},
