@@ -1,5 +1,7 @@
 #include "exercise.h"
 
+#include <cmath>
+
 #include "real_chars.h"
 
 namespace spektralyse {
@@ -15,7 +17,17 @@ int RangeOf(long double f_max) {
 
 }  // namespace
 
-std::string ExactText(long double value) { return ShortestChars(value); }
+std::string ExactText(long double value) {
+  std::string text = ShortestChars(value);
+  // TOML's integers have 64 bits: a whole number beyond them, written
+  // without a point or an exponent, would be refused as too large an
+  // integer; with ".0" it reads as the real number it is.
+  if (std::isfinite(value) && std::fabs(value) >= 0x1p63L &&
+      text.find_first_of(".e") == std::string::npos) {
+    text += ".0";
+  }
+  return text;
+}
 
 std::vector<WrittenPoint> WrittenPointsOf(const SupportPoints& points) {
   std::vector<WrittenPoint> written;

@@ -57,7 +57,8 @@ Exercise ExerciseOf(const SessionState& state);
 // The points 1 ... count as written by the program, without lines.
 std::vector<WrittenPoint> WrittenPointsOf(const SupportPoints& points);
 
-// The shortest decimal text that reads back to exactly this value.
+// The shortest decimal text that reads back to exactly this value, also as
+// a number of a TOML file (a whole number beyond 64 bits ends in ".0").
 std::string ExactText(long double value);
 
 }  // namespace spektralyse
