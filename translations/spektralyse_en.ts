@@ -37,7 +37,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/texts/workshop_control_texts.cpp" line="+36"/>
+        <location filename="../src/texts/workshop_control_texts.cpp" line="+37"/>
         <source>Periode T</source>
         <translation>Period T</translation>
     </message>
@@ -1683,7 +1683,27 @@ Examples:
         <translation>| U ( f ) | squared with the bands B 90 and B 99, energy, duration and bandwidths</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>Bild der Werkstatt</source>
+        <translation>Picture of the workshop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Bild der gewählten Seite der Fourier-Werkstatt</source>
+        <translation>The picture of the chosen page of the Fourier workshop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schließt die Fourier-Werkstatt (Esc)</source>
+        <translation>Closes the Fourier workshop (Esc)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Fourier-Werkstatt</source>
         <translation>Fourier Workshop</translation>
     </message>
@@ -1743,7 +1763,12 @@ Examples:
         <translation>T · |C_n| (lies on |U(f)|)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Ihre Eingabe »%1« ist keine ganze Zahl von %2 bis %3.</source>
+        <translation>Your entry »%1« is not a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>|C_n| (schrumpft mit T)</source>
         <translation>|C_n| (shrinks with T)</translation>
     </message>
@@ -2100,12 +2125,12 @@ Examples:
         <translation>--set expects NAME=VALUE, not &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 gehört zu einer Seite der Werkstatt: bitte --page NAME dazu angeben.</source>
         <translation>%1 belongs to a page of the workshop: please add --page NAME.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>--page allein schreibt nichts: bitte --page-png, --page-svg, --page-csv, --page-spectrum-csv oder --page-readouts dazu angeben.</source>
         <translation>--page alone writes nothing: please add --page-png, --page-svg, --page-csv, --page-spectrum-csv or --page-readouts.</translation>
     </message>

@@ -4,7 +4,9 @@
 #include "form_shown.h"
 #include "frame_composer.h"
 #include "language.h"
+#include "table_cells.h"
 #include "view_drawing.h"
+#include "workshop_control_texts.h"
 
 namespace spektralyse {
 namespace {
@@ -15,7 +17,8 @@ constexpr unsigned kDrawnChanges = kPlotsChanged;
 }  // namespace
 
 Program::Program(const FacePorts& ports, SessionState start, EditHistory::Clock clock)
-    : session_(std::move(start)),
+    : dialogs_(ports.dialogs),
+      session_(std::move(start)),
       history_(session_, std::move(clock)),
       form_(session_, ports.dialogs, ports.focus, history_),
       files_(session_, form_, ports.dialogs, history_, ports.files),
@@ -201,6 +204,29 @@ void Program::ShowWorkshopPage(int index) {
 
 void Program::WorkshopControlSet(std::string_view name, int value) {
   if (workshop_.ControlSet(name, value, session_.State())) Changed(kRedrawWorkshop);
+}
+
+bool Program::WorkshopControlTyped(std::string_view name, std::string_view text, bool finished) {
+  const std::optional<PageControl> control = workshop_.ControlNamed(name);
+  if (!control) return false;
+  const std::string_view typed = Trimmed(text);
+  std::optional<int> value = WholeNumberIn(typed, control->minimum, control->maximum);
+  if (!value && control->special != nullptr && typed == control->special()) {
+    value = control->minimum;
+  }
+  if (!value) {
+    if (!finished) return false;
+    if (!typed.empty()) {
+      dialogs_.Show(DialogType::kError,
+                    WorkshopValueRefusal(typed, control->minimum, control->maximum),
+                    DialogButtons::kOk);
+    }
+    // The control shows its value again.
+    Changed(kRedrawWorkshop);
+    return false;
+  }
+  WorkshopControlSet(name, *value);
+  return true;
 }
 
 void Program::WorkshopPointer(std::optional<CanvasPoint> at, bool pressed) {

@@ -126,6 +126,12 @@ class Program {
   // to be drawn on.
   void ShowWorkshopPage(int index);
   void WorkshopControlSet(std::string_view name, int value);
+  // A value typed into a control of a page (a face whose spin boxes take
+  // any text): taken where it is a whole number of the control's range (or
+  // its special text, "keine"). Once the typing is finished (Enter, the
+  // focus gone), anything else but nothing is refused with a message; an
+  // empty box shows its value again.
+  bool WorkshopControlTyped(std::string_view name, std::string_view text, bool finished);
   void WorkshopPointer(std::optional<CanvasPoint> at, bool pressed);
   bool WorkshopPlayFrame();
   void WorkshopClosed();
@@ -147,6 +153,7 @@ class Program {
   Frame ComposeNow();
   FaceRequest SpeakLanguage(Language language);
 
+  MessageDialogs& dialogs_;
   Session session_;
   EditHistory history_;
   FormBehaviour form_;

@@ -28,6 +28,15 @@ bool WorkshopController::ControlSet(std::string_view name, int value, const Sess
   return false;
 }
 
+std::optional<PageControl> WorkshopController::ControlNamed(std::string_view name) const {
+  for (const std::unique_ptr<WorkshopPagePlugin>& page : pages_) {
+    for (const PageControl& control : page->Controls()) {
+      if (control.name == name) return control;
+    }
+  }
+  return std::nullopt;
+}
+
 bool WorkshopController::PointerAt(std::optional<CanvasPoint> at, bool pressed) {
   return pages_[shown_]->PointerAt(at, pressed);
 }

@@ -48,6 +48,8 @@ class WorkshopController {
   // playing of another; a control is found by its object name on every page.
   bool ShowPage(int index);
   bool ControlSet(std::string_view name, int value, const SessionState& state);
+  // The control of that object name, on whichever page it is.
+  std::optional<PageControl> ControlNamed(std::string_view name) const;
   bool PointerAt(std::optional<CanvasPoint> at, bool pressed);
   // One frame of the page that plays; false once none does.
   bool PlayFrame(const SessionState& state);

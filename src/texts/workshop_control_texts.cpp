@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "number_text.h"
 #include "text_lookup.h"
@@ -48,6 +49,15 @@ constexpr Spoken kSpokenControls[] = {
                      "Bandbreiten")},
 };
 
+// The browser's page shows every page in one picture and closes the
+// workshop with a button of its own.
+constexpr Spoken kPageSpokenControls[] = {
+    {"Werkstatt_Bild", TextToTranslate("Bild der Werkstatt"),
+     TextToTranslate("Das Bild der gewählten Seite der Fourier-Werkstatt")},
+    {"Werkstatt_Schliessen", TextToTranslate("Schließen"),
+     TextToTranslate("Schließt die Fourier-Werkstatt (Esc)")},
+};
+
 }  // namespace
 
 // Unqualified: lupdate reads "std::string F()" as a function of a class
@@ -85,19 +95,34 @@ string WorkshopPlayText(bool playing) { return playing ? TrText("Anhalten") : Tr
 
 string WorkshopLinesTimesPeriod() { return TrText("T · |C_n| (fällt auf |U(f)|)"); }
 
+string WorkshopValueRefusal(std::string_view typed, int from, int to) {
+  return WithValues(TrText("Ihre Eingabe »%1« ist keine ganze Zahl von %2 bis %3."),
+                    {typed, std::to_string(from), std::to_string(to)});
+}
+
 string WorkshopLinesAlone() { return TrText("|C_n| (schrumpft mit T)"); }
 
 WorkshopSpoken WorkshopSpokenOf(std::string_view object_name) {
-  const auto found =
-      std::find_if(std::begin(kSpokenControls), std::end(kSpokenControls),
-                   [&](const Spoken& spoken) { return object_name == spoken.object_name; });
-  if (found == std::end(kSpokenControls)) return {};
-  return {TrText(found->name), TrText(found->description)};
+  for (const auto& table :
+       {std::span<const Spoken>(kSpokenControls), std::span<const Spoken>(kPageSpokenControls)}) {
+    for (const Spoken& spoken : table) {
+      if (object_name == spoken.object_name) {
+        return {TrText(spoken.name), TrText(spoken.description)};
+      }
+    }
+  }
+  return {};
 }
 
 std::vector<string> WorkshopSpokenNames() {
   std::vector<string> names;
   for (const Spoken& spoken : kSpokenControls) names.emplace_back(spoken.object_name);
+  return names;
+}
+
+std::vector<string> WorkshopPageSpokenNames() {
+  std::vector<string> names;
+  for (const Spoken& spoken : kPageSpokenControls) names.emplace_back(spoken.object_name);
   return names;
 }
 

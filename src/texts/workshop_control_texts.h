@@ -31,5 +31,11 @@ struct WorkshopSpoken {
 // Empty for a name of no control.
 WorkshopSpoken WorkshopSpokenOf(std::string_view object_name);
 std::vector<std::string> WorkshopSpokenNames();
+// Those of the browser's page alone: its one picture and its close button.
+std::vector<std::string> WorkshopPageSpokenNames();
+
+// A value typed into a control of the workshop that is no whole number of
+// its range: "Ihre Eingabe »-5« ist keine ganze Zahl von 0 bis 200."
+std::string WorkshopValueRefusal(std::string_view typed, int from, int to);
 
 }  // namespace spektralyse

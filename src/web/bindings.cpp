@@ -61,6 +61,7 @@ EMSCRIPTEN_BINDINGS(spektralyse) {
       .function("workshopTexts", &WebProgram::WorkshopTexts)
       .function("showWorkshopPage", &WebProgram::ShowWorkshopPage)
       .function("workshopControlSet", &WebProgram::WorkshopControlSet)
+      .function("workshopControlTyped", &WebProgram::WorkshopControlTyped)
       .function("workshopPointer", &WebProgram::WorkshopPointer)
       .function("workshopPointerLeft", &WebProgram::WorkshopPointerLeft)
       .function("workshopPlayFrame", &WebProgram::WorkshopPlayFrame)

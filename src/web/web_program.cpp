@@ -329,9 +329,11 @@ val WebProgram::WorkshopTexts() const {
   texts.set("labels", labels);
   texts.set("specials", specials);
   val spoken = val::object();
-  for (const std::string& name : WorkshopSpokenNames()) {
-    const WorkshopSpoken text = WorkshopSpokenOf(name);
-    spoken.set(name, Spoken({text.name, text.description}));
+  for (const auto& names : {WorkshopSpokenNames(), WorkshopPageSpokenNames()}) {
+    for (const std::string& name : names) {
+      const WorkshopSpoken text = WorkshopSpokenOf(name);
+      spoken.set(name, Spoken({text.name, text.description}));
+    }
   }
   texts.set("spoken", spoken);
   return texts;

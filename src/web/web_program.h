@@ -105,6 +105,9 @@ class WebProgram {
   void WorkshopControlSet(const std::string& name, int value) {
     program_.WorkshopControlSet(name, value);
   }
+  bool WorkshopControlTyped(const std::string& name, const std::string& text, bool finished) {
+    return program_.WorkshopControlTyped(name, text, finished);
+  }
   void WorkshopPointer(int x, int y, bool pressed) {
     program_.WorkshopPointer(CanvasPoint{x, y}, pressed);
   }

@@ -275,6 +275,47 @@ class FormTest(unittest.TestCase):
         self.assertTrue(self.control("Werkstatt").get_attribute("hidden"))
         self.assertEqual(self.page.run("return document.activeElement.id"), "Et3")
 
+    def test_workshop_n_takes_a_typed_number_and_refuses_the_rest(self):
+        self.page.run("spektralyse.openWorkshop()")
+        box = self.control("Werkstatt_N_Feld")
+        n = lambda: self.page.run("return spektralyse.program.lookAtFrame().workshop.controls"
+                                  ".find((c) => c.name === 'Werkstatt_N_Feld').value")
+        type_into(box, "40")
+        self.assertEqual(n(), 40)
+        # An empty box is no number: N stays, and leaving shows it again.
+        type_into(box, "")
+        box.send_keys(Keys.TAB)
+        self.assertEqual(n(), 40)
+        self.assertEqual(box.get_attribute("value"), "40")
+        # Refused once the typing ends; what was a number while typing ("20"
+        # of "201") was taken then, as the desktop's spin box takes it.
+        for typed, kept in (("\u22125", 40), ("-5", 40), ("201", 20)):
+            type_into(box, typed)
+            box.send_keys(Keys.ENTER)
+            self.assertIn(f"Ihre Eingabe »{typed}« ist keine ganze Zahl von 0 bis 200.", self.alert_text())
+            self.assertEqual(n(), kept)
+            self.assertEqual(box.get_attribute("value"), str(kept))
+        type_into(box, "40")
+        box.send_keys(Keys.ARROW_UP)
+        self.assertEqual(n(), 41)
+        box.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(n(), 39)
+        close = self.control("Werkstatt_Schliessen")
+        self.assertEqual(close.get_attribute("aria-label"), "Schließen")
+        self.assertEqual(self.control("Werkstatt_Bild").get_attribute("aria-label"), "Bild der Werkstatt")
+
+    def test_a_language_the_program_does_not_speak_is_passed_over(self):
+        language = lambda: self.page.run("return document.documentElement.lang")
+        # The remembered choice, else the browser's.
+        for remembered in ("en", "de"):
+            self.page.run(f"localStorage.setItem('spektralyse-language', '{remembered}')")
+            self.page.open("fr")
+            self.assertEqual(language(), remembered)
+        self.page.run("localStorage.removeItem('spektralyse-language')")
+        self.page.open("fr")
+        browser = self.page.run("return spektralyse.module.languageOfBrowser(navigator.language)")
+        self.assertEqual(language(), browser)
+
     def test_a_finger_drags_a_point_and_a_double_tap_inserts_one(self):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
         try:

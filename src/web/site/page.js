@@ -680,6 +680,11 @@ function BuildFileEvents() {
 
 // ---- The Fourier workshop: the session's second view ---------------------
 
+// A control's value as the program holds it.
+function WorkshopValue(name) {
+  return page.program.lookAtFrame().workshop.controls.find((c) => c.name === name).value;
+}
+
 // One control of a workshop page, as the program describes it.
 function WorkshopControl(control, texts) {
   const set = (value) => Act(() => page.program.workshopControlSet(control.name, value));
@@ -700,15 +705,31 @@ function WorkshopControl(control, texts) {
         for (let value = control.minimum; value <= control.maximum; ++value) {
           element.appendChild(new Option(String(value), String(value)));
         }
+        element.addEventListener("change", () => set(Number(element.value)));
       } else {
+        // Any text may be typed; the program takes what is a number of the
+        // range as it is typed and refuses the rest once the typing ends.
         element = document.createElement("input");
-        element.type = "number";
-        element.min = control.minimum;
-        element.max = control.maximum;
+        element.type = "text";
+        element.inputMode = "numeric";
+        element.setAttribute("role", "spinbutton");
+        element.setAttribute("aria-valuemin", String(control.minimum));
+        element.setAttribute("aria-valuemax", String(control.maximum));
+        const typed = (finished) =>
+          Act(() => page.program.workshopControlTyped(control.name, element.value, finished));
+        element.addEventListener("input", () => typed(false));
+        element.addEventListener("change", () => {
+          typed(true);
+          element.value = String(WorkshopValue(control.name));
+        });
+        element.addEventListener("keydown", (event) => {
+          const step = { ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10 }[event.key];
+          if (step === undefined) return;
+          event.preventDefault();
+          set(WorkshopValue(control.name) + step);
+          element.value = String(WorkshopValue(control.name));
+        });
       }
-      element.addEventListener("input", () => {
-        if (element.value !== "") set(Number(element.value));
-      });
       break;
     case "radio":
       element = document.createElement("input");
@@ -828,7 +849,7 @@ function ShowWorkshop(frame) {
     const shown = element(control.name);
     if (shown.type === "radio") shown.checked = control.value === 1;
     else if (shown.tagName === "BUTTON" || shown.tagName === "SPAN") shown.textContent = control.text;
-    else if (document.activeElement !== shown || shown.tagName !== "INPUT") shown.value = String(control.value);
+    else if (document.activeElement !== shown || shown.type !== "text") shown.value = String(control.value);
   }
   if (workshop.playing && !page.playing) {
     page.playing = setInterval(() => Act(() => page.program.workshopPlayFrame()),
@@ -993,10 +1014,12 @@ Spektralyse({
   page.module = module;
   // ?lang=de or ?lang=en chooses, then the menu's choice remembered, then
   // the browser's language.
+  // A language the program does not speak (?lang=fr) is passed over.
   let remembered = null;
   try { remembered = localStorage.getItem("spektralyse-language"); } catch (error) { /* none */ }
   const asked = new URLSearchParams(location.search).get("lang");
-  module.speakLanguage(asked || remembered || module.languageOfBrowser(navigator.language || "de"));
+  const browser = module.languageOfBrowser(navigator.language || "de");
+  [asked, remembered, browser].some((code) => code && module.speakLanguage(code));
   page.program = new module.Program();
   page.description = page.program.description();
   BuildControls();
