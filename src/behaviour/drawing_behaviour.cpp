@@ -34,8 +34,8 @@ void DrawingBehaviour::Select(int k) {
   if (changed) view_.SelectionChanged();
 }
 
-bool DrawingBehaviour::PointerPressed(double x, double y) {
-  const int k = PointAt(drawn_, x, y);
+bool DrawingBehaviour::PointerPressed(double x, double y, double reach) {
+  const int k = PointAt(drawn_, x, y, reach);
   if (k == 0) return false;
   // Taking the focus leaves an edit, whose check runs first: a refused
   // entry keeps the focus, an accepted one clears the plots.

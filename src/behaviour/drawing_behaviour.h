@@ -77,7 +77,7 @@ class DrawingBehaviour {
   // (an edit's check runs first) and, with the plots still shown, chooses
   // the point and starts dragging it. True where a point was under the
   // pointer: the view then passes the press on to nothing else.
-  bool PointerPressed(double x, double y);
+  bool PointerPressed(double x, double y, double reach = 0.0);
   // The pointer at (x, y), with or without the primary button held. A
   // drag moves its point along the pointer's way since the grab, snapped
   // to the fine grid with Shift; a move without the button (its release

@@ -26,11 +26,11 @@ double DistanceToSegment(double px, double py, CanvasPoint a, CanvasPoint b) {
 
 }  // namespace
 
-int PointAt(const View& view, double x, double y) {
+int PointAt(const View& view, double x, double y, double reach) {
   if (!view.plots_shown) return 0;
   const std::vector<CanvasPoint> marks = SupportPointMarks(view);
   int nearest = 0;
-  double nearest_distance = kGrabRadius;
+  double nearest_distance = std::max(reach, kGrabRadius);
   for (std::size_t k = 1; k < marks.size(); ++k) {
     const double distance = std::hypot(x - marks[k].x, y - marks[k].y);
     // On a jump two circles lie together: the later one is on top.

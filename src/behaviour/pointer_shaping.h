@@ -17,8 +17,8 @@ inline constexpr long double kPageStep = 0.1L;
 
 // The support point (1 ... count) whose circle is within reach of (x, y),
 // the nearest one, the later of two on top of each other; 0 where none is
-// or no plots are drawn.
-int PointAt(const View& view, double x, double y);
+// or no plots are drawn. The reach is a mouse's, or more (a finger's).
+int PointAt(const View& view, double x, double y, double reach = 0.0);
 // The segment i (point i to i + 1) of the curve near (x, y); 0 for none.
 int SegmentAt(const View& view, double x, double y);
 // The time at the canvas column x, for a point inserted there.

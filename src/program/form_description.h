@@ -44,6 +44,9 @@ struct ControlDescription {
 // The form's own size, which the drawing fills, and its font.
 inline constexpr int kFormWidth = 1018;
 inline constexpr int kFormHeight = 714;
+// How far from a point's centre a finger grabs it, in the pixels a face
+// shows (CSS pixels): about the half of a fingertip.
+inline constexpr int kFingerReach = 24;
 inline constexpr int kFormFontPixels = 11;
 
 // The coefficient table's grid: a column of n and four of C_n, under a

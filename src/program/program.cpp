@@ -161,8 +161,8 @@ bool Program::OpenFile(const std::string& path, const FileBehaviour::Read& read)
 
 void Program::TaskEdited(const ExerciseTexts& texts) { files_.TaskEdited(texts); }
 
-bool Program::PointerPressed(double x, double y) {
-  const bool on_point = drawing_.PointerPressed(x, y);
+bool Program::PointerPressed(double x, double y, double reach) {
+  const bool on_point = drawing_.PointerPressed(x, y, reach);
   Changed(0);
   return on_point;
 }

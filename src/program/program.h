@@ -109,7 +109,9 @@ class Program {
   // The drawing's pointer and keys, in its logical pixels (see
   // DrawingBehaviour). DrawingLeft: the drawing lost the keys or a menu
   // opened over it.
-  bool PointerPressed(double x, double y);
+  // A press grabs the nearest point within a mouse's reach, or within reach
+  // (in the drawing's pixels) where that is more: a finger's.
+  bool PointerPressed(double x, double y, double reach = 0.0);
   void PointerMoved(double x, double y, bool button_held, Modifiers modifiers);
   bool PointerReleased();
   void DoubleClicked(double x, double y, Modifiers modifiers);

@@ -55,6 +55,7 @@ val WebProgram::Description() const {
   form.set("width", kFormWidth);
   form.set("height", kFormHeight);
   form.set("font", kFormFontPixels);
+  form.set("fingerReach", kFingerReach);
   description.set("form", form);
   description.set("controls", Array(FormControls(), [](const ControlDescription& c) {
                     val control = val::object();
@@ -194,9 +195,9 @@ std::string WebProgram::Trigger(const std::string& action) {
   return named ? std::string(RequestName(program_.Trigger(*named))) : "";
 }
 
-bool WebProgram::PointerPressed(double x, double y) {
+bool WebProgram::PointerPressed(double x, double y, double reach) {
   drawing_view_.PointerAt(x, y);
-  return program_.PointerPressed(x, y);
+  return program_.PointerPressed(x, y, reach);
 }
 
 void WebProgram::PointerMoved(double x, double y, bool held, bool shift, bool control) {

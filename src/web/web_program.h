@@ -60,7 +60,9 @@ class WebProgram {
   // "down", "pageup", "pagedown", "delete", "escape"; false where it is not
   // the drawing's), and the drawing left (its focus lost, a menu opened).
   // Where point k is drawn ({x, y} or null).
-  bool PointerPressed(double x, double y);
+  // reach: how far from a point's centre it is grabbed, in the drawing's
+  // pixels (a finger's, where more than a mouse's).
+  bool PointerPressed(double x, double y, double reach);
   void PointerMoved(double x, double y, bool held, bool shift, bool control);
   bool PointerReleased() { return program_.PointerReleased(); }
   void DoubleClicked(double x, double y, bool shift);

@@ -15,6 +15,11 @@ TEST(PointerShaping, PointsAndSegmentsWithinReach) {
   const CanvasPoint second = marks[2];
   EXPECT_EQ(PointAt(view, second.x + 4, second.y), 2);
   EXPECT_EQ(PointAt(view, second.x + 7, second.y), 0);
+  // A finger's reach takes the nearest point within it; less than a
+  // mouse's changes nothing.
+  EXPECT_EQ(PointAt(view, second.x + 16, second.y + 10, 24.0), 2);
+  EXPECT_EQ(PointAt(view, second.x + 16, second.y + 10, 12.0), 0);
+  EXPECT_EQ(PointAt(view, second.x + 4, second.y, 1.0), 2);
   // Half way along segment 2 (point 2 to 3), off both circles.
   const double mid_x = (marks[2].x + marks[3].x) / 2.0;
   const double mid_y = (marks[2].y + marks[3].y) / 2.0;

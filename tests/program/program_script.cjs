@@ -56,7 +56,7 @@ require(path.resolve(moduleFile))(hooks).then((module) => {
       case 'list': program.listChosen(words[1], number(2)); break;
       case 'click': request(program.click(words[1])); break;
       case 'trigger': request(program.trigger(words[1])); break;
-      case 'press': program.pointerPressed(number(1), number(2)); break;
+      case 'press': program.pointerPressed(number(1), number(2), number(3) || 0); break;
       case 'move': program.pointerMoved(number(1), number(2), words[3] === 'held', false, false); break;
       case 'release': program.pointerReleased(); break;
       case 'double': program.doubleClicked(number(1), number(2), false); break;

@@ -134,8 +134,9 @@ bool ProgramScript::RunPointerOrWorkshop(const std::string& command, std::istrin
   double y = 0;
   std::string flag;
   if (command == "press") {
-    words >> x >> y;
-    program_.PointerPressed(x, y);
+    double reach = 0;
+    words >> x >> y >> reach;
+    program_.PointerPressed(x, y, reach);
   } else if (command == "move") {
     words >> x >> y >> flag;
     program_.PointerMoved(x, y, flag == "held", {});

@@ -10,7 +10,7 @@
 //   list NAME K          item K of a list chosen
 //   click NAME           a button clicked
 //   trigger ACTION       an action of the menu or the keys, by its name
-//   press X Y | move X Y [held] | release | double X Y | key NAME [shift]
+//   press X Y [REACH] | move X Y [held] | release | double X Y | key NAME [shift]
 //   [control] | leave    the drawing's pointer and keys
 //   answer A             the next dialog's answer (yes, no, discard, ...)
 //   open NAME FILE       a file opened, its text read from FILE (beside

@@ -326,9 +326,13 @@ class FormTest(unittest.TestCase):
             touch = lambda kind, *points: self.driver.execute_cdp_cmd(
                 "Input.dispatchTouchEvent", {"type": kind, "touchPoints": list(points)})
             mark = self.page.run("return spektralyse.program.pointMark(2)")
-            touch("touchStart", at(mark["x"], mark["y"]))
+            # The finger lands 3 mm (11 CSS px) beside the point's centre.
+            start = at(mark["x"], mark["y"])
+            start["x"] += 8
+            start["y"] += 8
+            touch("touchStart", start)
             for step in range(1, 7):
-                touch("touchMove", at(mark["x"], mark["y"] + 10 * step))
+                touch("touchMove", {"x": start["x"], "y": start["y"] + 10 * step * scale})
             touch("touchEnd")
             self.assertNotEqual(self.value("Eu2"), "+1.0000")
             self.assertEqual(self.value("Enstuetz").strip(), "4")

@@ -455,7 +455,10 @@ function BuildDrawingEvents() {
       Act(() => page.program.doubleClicked(at.x, at.y, event.shiftKey));
       return;
     }
-    if (Act(() => page.program.pointerPressed(at.x, at.y))) {
+    // A finger grabs the nearest point within its reach, however small the
+    // drawing is shown.
+    const reach = event.pointerType === "mouse" ? 0 : page.description.form.fingerReach / page.scale;
+    if (Act(() => page.program.pointerPressed(at.x, at.y, reach))) {
       event.preventDefault();
       drawing.setPointerCapture(event.pointerId);
     }
