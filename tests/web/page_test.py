@@ -343,6 +343,19 @@ class FormTest(unittest.TestCase):
                 touch("touchStart", middle)
                 touch("touchEnd")
             self.assertEqual(self.value("Enstuetz").strip(), "5")
+            # A finger held where there is no point opens the drawing's menu;
+            # its workshop entry opens the workshop, whose button closes it.
+            touch("touchStart", at(700, 150))
+            self.page.wait_for("!document.getElementById('menu').hidden", timeout=3)
+            touch("touchEnd")
+            workshop = self.page.run("return spektralyse.program.lookAtFrame().actions"
+                                     ".find((a) => a.name === 'workshop').text")
+            entry = next(e for e in self.driver.find_elements(By.CSS_SELECTOR, "#menu button")
+                         if e.text.startswith(workshop))
+            entry.click()
+            self.assertFalse(self.control("Werkstatt").get_attribute("hidden"))
+            self.control("Werkstatt_Schliessen").click()
+            self.assertTrue(self.control("Werkstatt").get_attribute("hidden"))
         finally:
             self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 

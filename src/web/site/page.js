@@ -410,6 +410,10 @@ const DRAWING_KEYS = { ArrowLeft: "left", ArrowRight: "right", ArrowUp: "up", Ar
 // Two taps this close in time and place are a double click, for fingers.
 const DOUBLE_TAP_MS = 350;
 const DOUBLE_TAP_PIXELS = 8;
+// A finger held this long where it grabs no point opens the drawing's menu,
+// unless it moves further than this (CSS pixels) first.
+const LONG_PRESS_MS = 500;
+const LONG_PRESS_SLACK = 10;
 
 // The pointer's place in the drawing's own pixels.
 function DrawingPoint(event) {
@@ -461,14 +465,35 @@ function BuildDrawingEvents() {
     if (Act(() => page.program.pointerPressed(at.x, at.y, reach))) {
       event.preventDefault();
       drawing.setPointerCapture(event.pointerId);
+    } else if (event.pointerType !== "mouse") {
+      const { clientX, clientY } = event;
+      page.longPress = {
+        x: clientX, y: clientY,
+        timer: setTimeout(() => {
+          page.longPress = null;
+          Act(() => page.program.drawingLeft());
+          OpenMenu(clientX, clientY);
+        }, LONG_PRESS_MS),
+      };
     }
   });
+  const endLongPress = () => {
+    if (page.longPress) clearTimeout(page.longPress.timer);
+    page.longPress = null;
+  };
   drawing.addEventListener("pointermove", (event) => {
+    if (page.longPress && Math.hypot(event.clientX - page.longPress.x,
+                                     event.clientY - page.longPress.y) > LONG_PRESS_SLACK) {
+      endLongPress();
+    }
     const at = DrawingPoint(event);
     Act(() => page.program.pointerMoved(at.x, at.y, (event.buttons & 1) !== 0, event.shiftKey,
                                         event.ctrlKey));
   });
-  const release = () => Act(() => page.program.pointerReleased());
+  const release = () => {
+    endLongPress();
+    Act(() => page.program.pointerReleased());
+  };
   drawing.addEventListener("pointerup", release);
   drawing.addEventListener("pointercancel", release);
   drawing.addEventListener("dblclick", (event) => {
