@@ -114,11 +114,14 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
   ctest --test-dir build-check --output-on-failure -j "$jobs"
 
 # Bounded fuzz runs (libFuzzer) of the entry conversions and of opening a
-# file, side by side for 60 seconds, from the kept seeds and regression
+# file, side by side for about a minute, from the kept seeds and regression
 # inputs; their own corpora stay in the build tree.
-fuzz() {  # fuzz TARGET SEEDS: runs in the background, its log beside it
+# A fixed seed and number of runs (about a minute each) make a run's
+# verdict the same on every machine: what one run passes, every run passes.
+# SPEKTRALYSE_FUZZ_SEED=N explores elsewhere.
+fuzz() {  # fuzz TARGET SEEDS RUNS: runs in the background, its log beside it
   rm -rf "build-check/corpus-$1" && mkdir -p "build-check/corpus-$1"
-  "build-check/tests/fuzz/$1" -max_total_time=60 -print_final_stats=1 \
+  "build-check/tests/fuzz/$1" -seed="${SPEKTRALYSE_FUZZ_SEED:-1}" -runs="$3" -print_final_stats=1 \
     "build-check/corpus-$1" "$2" >"build-check/$1.log" 2>&1 &
 }
 fuzzed() {  # fuzzed TARGET PID: its figures, or the failing input's report
@@ -130,9 +133,9 @@ fuzzed() {  # fuzzed TARGET PID: its figures, or the failing input's report
   echo "$1:"
   grep -E '^Done|^stat::(number_of_executed_units|new_units_added)' "build-check/$1.log"
 }
-fuzz entry_conversion_fuzz tests/fuzz/seeds
+fuzz entry_conversion_fuzz tests/fuzz/seeds 600000
 entry_fuzz=$!
-fuzz exercise_file_fuzz tests/fuzz/file_seeds
+fuzz exercise_file_fuzz tests/fuzz/file_seeds 200000
 file_fuzz=$!
 fuzzed entry_conversion_fuzz "$entry_fuzz"
 fuzzed exercise_file_fuzz "$file_fuzz"

@@ -50,15 +50,24 @@ std::optional<BareCharacter> FirstRefusedBareCharacter(std::string_view text) {
   // closing delimiter this is ("\"", "'", "\"\"\"", "'''").
   bool comment = false;
   std::string_view closing;
-  // Lists and inline tables open around the position, where a "[" opens a
-  // list; only outside them does a "[" that begins a line open a header.
-  int depth = 0;
+  // Lists and inline tables open around the position ("[" and "{", the
+  // innermost last), where a "[" opens a list; only outside them does a "["
+  // that begins a line open a header. In a list, a value is expected after
+  // its "[" and after each ",".
+  std::string open;
+  bool value_expected = false;
+  // The last character outside strings and comments that is no blank: a
+  // quote opens a string only where a key or a value may begin, after
+  // one of "=[,{." or at a line's start ('\n'); elsewhere ("0'Z") it is
+  // an error of the value it stands in, and what follows is no string.
+  char before = '\n';
   bool line_start = true;    // only blanks so far on this line
   bool header_line = false;  // the line of a header, whose brackets open nothing
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     std::size_t length = 1;
     if (c == '\n') {
+      if (closing.empty()) before = '\n';
       ++line;
       column = 1;
       comment = false;
@@ -74,17 +83,24 @@ std::optional<BareCharacter> FirstRefusedBareCharacter(std::string_view text) {
       } else if (text.substr(i).starts_with(closing)) {
         length = closing.size();
         closing = {};
+        before = '"';  // a value or a key ended
       }
     } else if (!comment) {
+      if (value_expected && c == '}') {
+        // The parser reads a value here without looking.
+        return BareCharacter{line, column, "}", SyntaxPlace::kArray};
+      }
+      if (!IsBlank(c) && c != '#') value_expected = false;
       if (c == '#') {
         comment = true;
-      } else if (c == '"' || c == '\'') {
+      } else if ((c == '"' || c == '\'') &&
+                 std::string_view("=[,{.\n").find(before) != std::string_view::npos) {
         const std::string_view triple = c == '"' ? "\"\"\"" : "'''";
         closing = text.substr(i).starts_with(triple) ? triple : triple.substr(0, 1);
         length = closing.size();
       } else if (static_cast<unsigned char>(c) >= 0x80) {
         return BareCharacter{line, column, CharacterAt(text, i)};
-      } else if (c == '[' && line_start && depth == 0) {
+      } else if (c == '[' && line_start && open.empty()) {
         header_line = true;
         if (const std::optional<std::size_t> key = KeyStartOfHeader(text, i);
             key && !BeginsAKey(text[*key])) {
@@ -93,12 +109,18 @@ std::optional<BareCharacter> FirstRefusedBareCharacter(std::string_view text) {
                                SyntaxPlace::kTableHeader};
         }
       } else if (!header_line && (c == '[' || c == '{')) {
-        ++depth;
-      } else if (!header_line && (c == ']' || c == '}') && depth > 0) {
-        --depth;
+        open += c;
+        value_expected = c == '[';
+      } else if (!header_line && (c == ']' || c == '}') && !open.empty()) {
+        open.pop_back();
+      } else if (c == ',' && !open.empty() && open.back() == '[') {
+        value_expected = true;
       }
     }
     if (!IsBlank(c)) line_start = false;
+    if (closing.empty() && !comment && !IsBlank(c) && c != '"' && c != '\'' && c != '#') {
+      before = c;
+    }
     // One column per character, whatever its bytes.
     for (std::size_t k = 0; k < length && i < text.size(); ++k, ++i) {
       if (!IsContinuation(text[i])) ++column;

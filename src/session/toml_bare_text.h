@@ -9,7 +9,9 @@
 //   comments (its check reaches a branch the parser's generated tables do
 //   not cover);
 // - the first character of a table header's key ("[;x]", "[" at a line's
-//   end) where no key can begin: the parser reads the key without looking.
+//   end) where no key can begin: the parser reads the key without looking;
+// - a "}" where a list expects a value ("[1, }", "[}"): the parser reads a
+//   value there without looking.
 
 #include <optional>
 #include <string>

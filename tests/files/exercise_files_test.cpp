@@ -132,6 +132,25 @@ std::vector<FileCase> Cases() {
        "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 4, Spalte 4: Hier steht das "
        "Zeilenende, wo in einer Abschnittsüberschrift in eckigen Klammern etwas anderes stehen "
        "muss."},
+      // A quote inside a bare value opens no string: what follows is no text.
+      {"a quote inside a number", "a.spk", rectangle + "[view]\nperiod = 0'Übung'\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, Spalte 12: Hier steht »Ü«, wo in "
+       "einem Wert etwas anderes stehen muss."},
+      {"quoted keys and texts", "a.spk",
+       "format = 1\n\"title\" = 'Übung \"1\"'\n[signal]\npoints = [[0, 0], [0, 1], [1, 1], [1, "
+       "0]]\n",
+       ""},
+      // A "}" where a list expects a value, after its "[" or a ",", also
+      // on a later line; inline tables in a list are values.
+      {"a brace after a list's comma", "a.spk", rectangle + "[view]\nx = [1, }\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 5, Spalte 9: Hier steht »}«, wo in "
+       "einer Liste in eckigen Klammern etwas anderes stehen muss."},
+      {"a brace on the line after a list's opening", "a.spk",
+       rectangle + "[view]\nx = [ # Werte\n }\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 6, Spalte 2: Hier steht »}«, wo in "
+       "einer Liste in eckigen Klammern etwas anderes stehen muss."},
+      {"inline tables in a list", "a.spk", rectangle + "x = [{a = 1}, {b = 2}]\n",
+       "Die Übung »a.spk« lässt sich nicht öffnen.\r\rZeile 4: Unbekannte Angabe: »signal.x«."},
       {"rows of a list at the lines' starts", "a.spk",
        "format = 1\n[signal]\npoints = [\n[-0.5, 0],\n[-0.5, 1],\n[+0.5, 1],\n[+0.5, 0],\n]\n", ""},
       {"an unknown escape", "a.spk", "format = 1\ntitle = \"C:\\Kurs\"\n" + QByteArray(kRectangle),
