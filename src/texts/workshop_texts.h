@@ -12,17 +12,7 @@
 
 namespace spektralyse {
 
-// The window.
-QString WorkshopWindowTitle();                    // "Fourier-Werkstatt"
-QString WorkshopPageName(WorkshopPage page);      // the tab of a page
-QString OrderLabel();                             // before N's slider
-QString HarmonicLabel();                          // before the harmonic's spin box
-QString NoHarmonicText();                         // the spin box's "keine"
-QString LinePeriodLabel();                        // before T's slider
-QString LinePeriodValueText(long double period);  // "12.50 s"
-QString PlayButtonText(bool playing);             // "Abspielen" or "Anhalten"
-QString LinesTimesPeriodText();                   // the radio button of T |C_n|
-QString LinesAloneText();                         // the radio button of |C_n|
+QString WorkshopWindowTitle();  // "Fourier-Werkstatt"
 
 // What a screen reader says for the controls, by object name; empty for
 // another name.
