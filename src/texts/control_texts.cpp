@@ -96,4 +96,6 @@ string DiscardChoiceText() {
   return TrText("Die Änderungen verwerfen?\rOK: verwerfen. Abbrechen: nichts tun.");
 }
 
+string MenuButtonText() { return TrText("Menü"); }
+
 }  // namespace spektralyse

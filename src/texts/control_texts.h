@@ -30,5 +30,8 @@ std::string CancelButtonLabel();
 // Cancel: first whether to save, then whether to let the changes go.
 std::string SaveChoiceText();
 std::string DiscardChoiceText();
+// The page's button that opens the drawing's menu where no right click is
+// (a touch screen).
+std::string MenuButtonText();
 
 }  // namespace spektralyse

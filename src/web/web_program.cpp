@@ -114,6 +114,7 @@ val WebProgram::Texts() const {
   texts.set("controlKey", ControlKeyName());
   texts.set("saveChoice", SaveChoiceText());
   texts.set("discardChoice", DiscardChoiceText());
+  texts.set("menuButton", MenuButtonText());
   return texts;
 }
 

@@ -32,7 +32,7 @@ class WebProgram {
   // Every text of the form in the language spoken: {language, captions:
   // {name: text}, items: {name: [text]}, tableHeaders, rowLabels, spoken:
   // {name: {name, description}}, languageMenu, controlKey, saveChoice,
-  // discardChoice}.
+  // discardChoice, menuButton}.
   emscripten::val Texts() const;
   // The frame (see Frame): {controls: [{name, kind, text, enabled,
   // visible, selected}], table, scaleBackground, scaleText, title,

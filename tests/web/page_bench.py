@@ -68,7 +68,7 @@ def largest_difference(desktop_csv, page_text, names):
 def main():
     site, renderer = (os.path.abspath(argument) for argument in sys.argv[1:3])
     size = sum(os.path.getsize(os.path.join(site, name))
-               for name in ("spektralyse.js", "page.js", "page.css", "index.html"))
+               for name in ("spektralyse.js", "layout.js", "page.js", "page.css", "index.html"))
     with tempfile.TemporaryDirectory() as folder:
         exercise = os.path.join(folder, "twenty.spk")
         numbers = os.path.join(folder, "numbers.csv")

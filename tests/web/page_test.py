@@ -31,6 +31,10 @@ from browser import Page
 
 SITE = RENDERER = ARTIFACTS = None
 
+# A window whose width is the form's: the form is shown at its own size,
+# each of its pixels a whole block of device pixels, as the desktop's are.
+FORM_WINDOW = (1018, 900)
+
 # The controls that cover parts of the drawing in the window's picture.
 CONTROLS_OVER_DRAWING = [(0, 0, 195, 714), (735, 54, 245, 30), (575, 362, 60, 22),
                          (900, 362, 110, 22)]
@@ -145,7 +149,7 @@ class DrawingTest(unittest.TestCase):
     def test_start_state_draws_the_desktops_curves(self):
         for ratio in (1, 2):
             with self.subTest(ratio=ratio):
-                page = Page(SITE, ratio=ratio)
+                page = Page(SITE, ratio=ratio, size=FORM_WINDOW)
                 try:
                     compare_with_renderer(self, page, [], f"start-ratio-{ratio}")
                 finally:
@@ -185,7 +189,7 @@ class FormTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.page = Page(SITE)
+        cls.page = Page(SITE, size=FORM_WINDOW)
 
     @classmethod
     def tearDownClass(cls):
@@ -465,9 +469,12 @@ class FormTest(unittest.TestCase):
         self.assertEqual(saved["name"], "achtzehn.spk")
         self.assertEqual(points_of(saved["text"])[1], ["-0.5", "-0.123456789012345678"])
 
-        # A point inserted on the slope of preset 5 a third of the way along it: its voltage is
-        # computed in the page's binary128 and takes more than 17 digits.
+        # A point inserted on the slope of preset 5 a third of the way along it, in a window
+        # that shows the form scaled, so that the pointer falls between the drawing's pixels:
+        # its voltage is computed in the page's binary128 and takes more than 17 digits.
         self.page.open("de")
+        self.driver.set_window_size(1280, 800)
+        self.addCleanup(self.driver.set_window_size, *FORM_WINDOW)
         self.choose("CBwahl", 4)
         scale = self.page.run("return spektralyse.scale")
         left, right = (self.page.run(f"return spektralyse.program.pointMark({k})") for k in (2, 3))
@@ -488,6 +495,7 @@ class FormTest(unittest.TestCase):
             with open(reopened, "w", encoding="utf-8") as file:
                 file.write(saved)
             self.control("Bstuetzende").click()
+            self.driver.set_window_size(*FORM_WINDOW)
             self.curves_like_renderer(["--load", reopened], "slope-point-saved")
 
     def test_numbers_of_1_to_21_digits_and_at_the_ends_of_the_range_are_saved_exactly(self):
@@ -545,7 +553,7 @@ class FormTest(unittest.TestCase):
         finally:
             server.shutdown()
         self.assertEqual(sorted(name.rsplit("/", 1)[-1] for name in loaded),
-                         ["page.css", "page.js", "spektralyse.js"])
+                         ["layout.js", "page.css", "page.js", "spektralyse.js"])
 
     def test_a_value_typed_and_not_left_is_saved_and_marked(self):
         # Typed into u 2, not left: Ctrl+S checks and saves it, as leaving would.

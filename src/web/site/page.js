@@ -24,10 +24,15 @@ const page = window.spektralyse = {
 
 // ---- The drawing ---------------------------------------------------------
 
-// The whole device pixel ratio the drawing is made at; the browser scales
-// any rest.
-function DrawingRatio() {
-  return Math.max(1, Math.round(window.devicePixelRatio || 1));
+// The device pixels a drawing is shown with, per pixel of its own.
+function DeviceScale(shownScale) {
+  return shownScale * (window.devicePixelRatio || 1);
+}
+
+// The whole ratio the program paints its pixels at: the largest not above
+// the device scale, so the canvas only ever enlarges them.
+function PaintRatio(deviceScale) {
+  return Math.max(1, Math.floor(deviceScale + 1e-9));
 }
 
 function CanvasFont(ratio) {
@@ -53,20 +58,36 @@ function MeasureTextWidth(text) {
 }
 
 // Paints a picture of the program (pixels, then the texts over them) into a
-// canvas of the picture's logical size.
-function ShowPicture(canvas, picture, ratio, logicalWidth, logicalHeight) {
-  if (canvas.width !== picture.width || canvas.height !== picture.height) {
-    canvas.width = picture.width;
-    canvas.height = picture.height;
+// canvas of the picture's logical size, shown at deviceScale device pixels
+// per logical pixel: the texts are written at that scale, sharp; the pixels,
+// painted at a whole ratio, are enlarged the rest of the way without
+// blurring, so a line stays a line.
+function ShowPicture(canvas, picture, logicalWidth, logicalHeight, deviceScale) {
+  const width = Math.round(logicalWidth * deviceScale);
+  const height = Math.round(logicalHeight * deviceScale);
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
   }
   canvas.style.width = `${logicalWidth}px`;
   canvas.style.height = `${logicalHeight}px`;
   const context = canvas.getContext("2d");
   const bytes = new Uint8ClampedArray(picture.pixels.buffer, picture.pixels.byteOffset,
                                       picture.pixels.length);
-  context.putImageData(new ImageData(bytes, picture.width, picture.height), 0, 0);
+  const image = new ImageData(bytes, picture.width, picture.height);
+  const enlarged = picture.width !== width;
+  if (enlarged) {
+    const layer = Layer("paintLayer", picture.width, picture.height);
+    layer.getContext("2d").putImageData(image, 0, 0);
+    // Enlarged, a pixel stays sharp; shrunk (a small window), the lines are
+    // blended rather than dropped.
+    context.imageSmoothingEnabled = width < picture.width;
+    context.drawImage(layer, 0, 0, picture.width, picture.height, 0, 0, width, height);
+  } else {
+    context.putImageData(image, 0, 0);
+  }
   context.save();
-  context.scale(ratio, ratio);
+  context.scale(deviceScale, deviceScale);
   context.font = CanvasFont(1);
   context.textBaseline = "top";
   for (const text of picture.texts) {
@@ -81,19 +102,20 @@ function ShowPicture(canvas, picture, ratio, logicalWidth, logicalHeight) {
   // What the drawing painted over texts after them goes over them again,
   // through a layer, because putting pixels would also put the transparent
   // ones over the texts.
+  const factor = width / picture.width;
   for (const piece of picture.over) {
-    const layer = OverLayer(piece.width, piece.height);
+    const layer = Layer("overLayer", piece.width, piece.height);
     layer.getContext("2d").putImageData(
         new ImageData(new Uint8ClampedArray(piece.pixels.buffer), piece.width, piece.height), 0, 0);
-    context.drawImage(layer, 0, 0, piece.width, piece.height, piece.x, piece.y, piece.width,
-                      piece.height);
+    context.drawImage(layer, 0, 0, piece.width, piece.height, piece.x * factor, piece.y * factor,
+                      piece.width * factor, piece.height * factor);
   }
 }
 
-// One canvas for all overlay pieces, grown to the largest asked for.
-function OverLayer(width, height) {
-  if (!page.overLayer) page.overLayer = document.createElement("canvas");
-  const layer = page.overLayer;
+// A canvas kept for the pictures' layers, grown to the largest asked for.
+function Layer(name, width, height) {
+  if (!page[name]) page[name] = document.createElement("canvas");
+  const layer = page[name];
   if (layer.width < width) layer.width = width;
   if (layer.height < height) layer.height = height;
   return layer;
@@ -101,19 +123,12 @@ function OverLayer(width, height) {
 
 function Redraw() {
   const started = performance.now();
-  page.ratio = DrawingRatio();
+  const deviceScale = DeviceScale(page.scale);
+  page.ratio = PaintRatio(deviceScale);
   const picture = page.program.drawView(page.ratio);
   const form = page.description.form;
-  ShowPicture(page.controls.drawing, picture, page.ratio, form.width, form.height);
+  ShowPicture(page.controls.drawing, picture, form.width, form.height, deviceScale);
   page.lastRedrawMs = performance.now() - started;
-}
-
-// The window scaled as a whole to the browser's window.
-function FitToWindow() {
-  const form = page.description.form;
-  const scale = Math.min(window.innerWidth / form.width, window.innerHeight / form.height);
-  page.scale = scale;
-  document.getElementById("stage").style.transform = `scale(${scale})`;
 }
 
 // ---- The controls --------------------------------------------------------
@@ -281,7 +296,9 @@ function ShowTexts() {
   texts.rowLabels.forEach((text, row) => { rows[row + 1].cells[0].textContent = text; });
   ShowSpoken(texts.spoken, (name) => page.controls[name]);
   document.documentElement.lang = texts.language;
+  document.getElementById("Menueknopf").textContent = `\u2630 ${texts.menuButton}`;
   page.texts = texts;
+  ShowColumnLabels();
 }
 
 // What a screen reader says of each control: {name: {name, description}},
@@ -583,8 +600,8 @@ function OpenMenu(x, y) {
               KeysShown(action.keys));
   }
   menu.hidden = false;
-  menu.style.left = `${Math.min(x, window.innerWidth - menu.offsetWidth - 4)}px`;
-  menu.style.top = `${Math.min(y, window.innerHeight - menu.offsetHeight - 4)}px`;
+  menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth - 4))}px`;
+  menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight - 4))}px`;
   menu.querySelector("button:not(:disabled)").focus();
 }
 
@@ -613,7 +630,23 @@ function KeyMatches(event, keys) {
   });
 }
 
+// A button that opens the drawing's menu, for a touch screen, where no
+// right click is; the column layout always shows it.
+function BuildMenuButton() {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.id = "Menueknopf";
+  button.setAttribute("aria-haspopup", "menu");
+  button.addEventListener("click", () => {
+    const box = button.getBoundingClientRect();
+    Act(() => page.program.drawingLeft());
+    OpenMenu(box.right, box.top);
+  });
+  document.body.appendChild(button);
+}
+
 function BuildWindowKeys() {
+  BuildMenuButton();
   const menu = document.createElement("div");
   menu.id = "menu";
   menu.hidden = true;
@@ -787,7 +820,8 @@ function BuildWorkshop() {
   box.innerHTML = `
     <div id="Werkstatt_Titel"><span id="Werkstatt_Name"></span><button type="button" id="Werkstatt_Schliessen">×</button></div>
     <div id="Werkstatt_Seiten" role="tablist"></div>
-    <canvas id="Werkstatt_Bild" tabindex="0"></canvas>`;
+    <canvas id="Werkstatt_Bild" tabindex="0"></canvas>
+    <div id="Werkstatt_Griff" aria-hidden="true"></div>`;
   document.body.appendChild(box);
   const element = (id) => document.getElementById(id);
   description.pages.forEach((described, index) => {
@@ -825,13 +859,18 @@ function BuildWorkshop() {
     }
   });
   element("Werkstatt_Schliessen").addEventListener("click", CloseWorkshop);
-  // Escape closes the workshop as it closes a dialog.
-  box.addEventListener("keydown", (event) => {
-    if (event.key !== "Escape") return;
+  box.addEventListener("keydown", (event) => KeepFocusInside(box, event));
+  // Escape closes the workshop as it closes a dialog, wherever the focus is,
+  // unless what has the focus took the key for itself.
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Escape" || event.defaultPrevented || box.hidden) return;
+    if (!document.getElementById("menu").hidden) return;
+    if (event.target.closest && event.target.closest("dialog")) return;
     event.preventDefault();
-    event.stopPropagation();
     CloseWorkshop();
   });
+  MakeWorkshopMovable(box, element("Werkstatt_Titel"));
+  MakeWorkshopResizable(box, element("Werkstatt_Griff"));
   // The harmonic under the pointer, and the one clicked, on the strip.
   const picture = element("Werkstatt_Bild");
   const at = (event) => {
@@ -887,11 +926,44 @@ function ShowWorkshop(frame) {
     page.playing = null;
   }
   if (!frame.refresh.workshop && page.workshopDrawn) return;
-  const ratio = DrawingRatio();
-  const { width, height } = page.workshop.canvas;
-  const picture = page.program.drawWorkshop(workshop.page, width, height, ratio);
-  ShowPicture(element("Werkstatt_Bild"), picture, ratio, width, height);
+  const { width, height, scale } = WorkshopCanvasSize(box);
+  const deviceScale = DeviceScale(scale);
+  const picture = page.program.drawWorkshop(workshop.page, width, height, PaintRatio(deviceScale));
+  const canvas = element("Werkstatt_Bild");
+  ShowPicture(canvas, picture, width, height, deviceScale);
+  canvas.style.width = `${Math.round(width * scale)}px`;
+  canvas.style.height = `${Math.round(height * scale)}px`;
   page.workshopDrawn = true;
+}
+
+// The workshop's drawing fills the room its box leaves below the tabs and
+// above its controls, in its own pixels, which grow with the form's scale
+// (a projector shows it as large as the form) and never shrink below the
+// page's own.
+function WorkshopCanvasSize(box) {
+  const scale = WorkshopScale();
+  const canvas = document.getElementById("Werkstatt_Bild");
+  let others = 0;
+  for (const child of box.children) {
+    if (child !== canvas && !child.hidden && child.id !== "Werkstatt_Griff") {
+      others += child.offsetHeight;
+    }
+  }
+  const described = page.workshop.canvas;
+  const roomWidth = box.clientWidth - 8;
+  const roomHeight = box.clientHeight - others - 12;
+  const aspectHeight = roomWidth * described.height / described.width;
+  const shownHeight = IsCompact() ? Math.max(aspectHeight, roomHeight)
+                                  : Math.max(160, roomHeight);
+  return { width: Math.max(240, Math.floor(roomWidth / scale)),
+           height: Math.max(160, Math.floor(shownHeight / scale)), scale };
+}
+
+// After the workshop's box changed its size: drawn again to fit.
+function WorkshopResized() {
+  if (document.getElementById("Werkstatt").hidden) return;
+  page.workshopDrawn = false;
+  ShowWorkshop(page.program.lookAtFrame());
 }
 
 function OpenWorkshop() {
@@ -899,10 +971,7 @@ function OpenWorkshop() {
   const opening = box.hidden;
   if (opening) page.focusBeforeWorkshop = document.activeElement;
   box.hidden = false;
-  const { width, height } = page.workshop.canvas;
-  const scale = Math.min(1, (window.innerWidth - 40) / (box.offsetWidth || width),
-                         (window.innerHeight - 40) / (box.offsetHeight || height));
-  box.style.transform = `scale(${scale})`;
+  PlaceWorkshop();
   ShowWorkshopTexts();
   page.workshopDrawn = false;
   ShowWorkshop(page.program.lookAtFrame());
@@ -912,6 +981,7 @@ function OpenWorkshop() {
 // The focus goes back where it was when the workshop opened.
 function CloseWorkshop() {
   document.getElementById("Werkstatt").hidden = true;
+  PlaceWorkshop();
   Act(() => page.program.workshopClosed());
   FocusBack(page.focusBeforeWorkshop);
 }
@@ -1056,10 +1126,13 @@ Spektralyse({
   BuildFileEvents();
   BuildWorkshop();
   ShowTexts();
-  FitToWindow();
+  ChooseLayout();
   Act(() => null);
   page.firstDrawing = performance.now();
-  window.addEventListener("resize", FitToWindow);
+  window.addEventListener("resize", () => {
+    ChooseLayout();
+    WorkshopResized();
+  });
   // Closing or reloading the tab with changes not saved: the browser asks.
   window.addEventListener("beforeunload", (event) => {
     if (page.leaving || !page.program.unsavedWork()) return;

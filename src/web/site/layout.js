@@ -1,0 +1,307 @@
+// The page's layouts by size. Where the window is large enough for the
+// form's text to stay readable, the form as the program describes it,
+// scaled as a whole to fit the window both ways. Below that (phones,
+// tablets), a layout of the page's own, built from the same description:
+// the drawing first at the window's full width, then every control in one
+// column that scrolls. The controls keep their object names as ids in both.
+"use strict";
+
+// Below this scale the form's 11 px text would shrink under 10 px: the
+// column layout takes over.
+const SMALLEST_FORM_SCALE = 0.9;
+
+const layout = {
+  compact: false,
+  column: null,     // the column's element, once built
+  panelLeft: 0,     // the panel's width: the drawing begins right of it
+  docked: 0,        // the width the open workshop takes beside the form
+};
+
+function IsCompact() {
+  return layout.compact;
+}
+
+// The form's scale where it fills the room left of the docked workshop.
+function FormScale(width, height) {
+  const form = page.description.form;
+  return Math.min(width / form.width, height / form.height);
+}
+
+// The layout that serves the window's size, applied, and everything that
+// depends on it re-fitted: on start, on a resize and on a turn of a phone.
+function ChooseLayout() {
+  const compact = FormScale(window.innerWidth, window.innerHeight) < SMALLEST_FORM_SCALE;
+  if (compact !== layout.compact || !layout.chosen) {
+    layout.chosen = true;
+    layout.compact = compact;
+    document.body.classList.toggle("compact", compact);
+    if (compact) LayOutColumn(); else LayOutForm();
+  }
+  PlaceWorkshop();
+  FitDrawing();
+}
+
+// The form fills the room the workshop leaves, centred; in the column
+// layout, the drawing (the form without its panel) fills the window's width.
+function FitDrawing() {
+  const form = page.description.form;
+  const stage = document.getElementById("stage");
+  const formElement = document.getElementById("Form1");
+  let scale;
+  if (layout.compact) {
+    scale = window.innerWidth / (form.width - layout.panelLeft);
+    stage.style.transform = "";
+    stage.style.width = `${window.innerWidth}px`;
+    stage.style.height = `${Math.round(form.height * scale)}px`;
+    formElement.style.transform = `scale(${scale}) translateX(${-layout.panelLeft}px)`;
+  } else {
+    const width = window.innerWidth - layout.docked;
+    scale = FormScale(width, window.innerHeight);
+    const left = Math.floor((width - form.width * scale) / 2);
+    const top = Math.floor((window.innerHeight - form.height * scale) / 2);
+    stage.style.width = stage.style.height = "";
+    stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    formElement.style.transform = "";
+  }
+  // Drawn again at the new size (a turned phone, a window moved to a screen
+  // of another pixel ratio).
+  const changed = DeviceScale(scale) !== layout.deviceScale;
+  page.scale = scale;
+  layout.deviceScale = DeviceScale(scale);
+  if (changed && page.frame) Redraw();
+}
+
+// ---- The column ----------------------------------------------------------
+
+// The column's rows, from the description: the panel's controls from top to
+// bottom, then the form's own, the table last. Controls on one line share
+// a row; a label goes with the control right of it on its line, or is a row
+// of its own (a heading).
+function ColumnRows() {
+  const controls = page.description.controls;
+  const panel = controls.find((c) => c.kind === "panel");
+  const byPlace = (a, b) => (a.kind === "table") - (b.kind === "table") ||
+                            (a.parent !== panel.name) - (b.parent !== panel.name) ||
+                            a.top - b.top || a.left - b.left;
+  const placed = controls.filter((c) => c.kind !== "panel").sort(byPlace);
+  const sameLine = (a, b) => a.parent === b.parent && Math.abs(a.top - b.top) <= 6;
+  const rows = [];
+  for (const control of placed) {
+    if (control.kind === "label" && placed.some((c) => c.kind !== "label" && sameLine(c, control) &&
+                                                    c.left > control.left)) {
+      continue;  // goes with its control
+    }
+    const heading = control.kind === "label";
+    const row = rows.find((r) => r.line === control.top && r.parent === control.parent &&
+                                 (r.kind === "label") === heading);
+    const cell = { label: LabelOf(control, placed, sameLine), control };
+    if (row && control.kind !== "table") {
+      row.cells.push(cell);
+    } else {
+      rows.push({ line: control.top, parent: control.parent, kind: control.kind, cells: [cell] });
+    }
+  }
+  return rows;
+}
+
+// The label nearest left of a control on its line.
+function LabelOf(control, placed, sameLine) {
+  if (control.kind === "label") return null;
+  const labels = placed.filter((c) => c.kind === "label" && sameLine(c, control) &&
+                                      c.left < control.left);
+  labels.sort((a, b) => b.left - a.left);
+  return labels.length > 0 && !placed.some((c) => c.kind !== "label" && c !== control &&
+                                                  sameLine(c, control) && c.left > labels[0].left &&
+                                                  c.left < control.left)
+    ? labels[0] : null;
+}
+
+// Every control moved into the column, in rows; a control that has no label
+// of its own in the form (its meaning is drawn beside it) gets its spoken
+// name as a visible one.
+function LayOutColumn() {
+  if (!layout.column) BuildColumn();
+  document.body.insertBefore(layout.column, document.getElementById("stage").nextSibling);
+  for (const element of layout.column.querySelectorAll("[data-control]")) {
+    element.appendChild(page.controls[element.dataset.control]);
+  }
+  ShowColumnLabels();
+}
+
+function BuildColumn() {
+  const description = page.description;
+  layout.panelLeft = description.controls.find((c) => c.kind === "panel").width;
+  const column = document.createElement("div");
+  column.id = "Spalte";
+  for (const row of ColumnRows()) {
+    const line = document.createElement("div");
+    line.className = `zeile zeile-${row.kind}`;
+    for (const { label, control } of row.cells) {
+      const cell = document.createElement("div");
+      cell.className = "zelle";
+      if (label) cell.appendChild(Slot(label.name));
+      else if (control.kind !== "label" && control.kind !== "button") {
+        const named = document.createElement("span");
+        named.className = "label gesprochen";
+        named.dataset.names = control.name;
+        cell.appendChild(named);
+      }
+      cell.appendChild(Slot(control.name));
+      line.appendChild(cell);
+    }
+    column.appendChild(line);
+  }
+  layout.column = column;
+}
+
+// A place in the column that holds one control.
+function Slot(name) {
+  const slot = document.createElement("div");
+  slot.className = "platz";
+  slot.dataset.control = name;
+  return slot;
+}
+
+// The visible names of the controls without a label, in the language spoken.
+function ShowColumnLabels() {
+  if (!layout.column || !page.texts) return;
+  for (const label of layout.column.querySelectorAll(".gesprochen")) {
+    const spoken = page.texts.spoken[label.dataset.names];
+    label.textContent = spoken ? spoken.name : "";
+  }
+}
+
+// Every control back in its place in the form, in the description's order.
+function LayOutForm() {
+  if (!layout.column) return;
+  const form = document.getElementById("Form1");
+  for (const control of page.description.controls) {
+    const parent = control.parent ? page.controls[control.parent] : form;
+    if (page.controls[control.name].parentNode !== parent) parent.appendChild(page.controls[control.name]);
+  }
+  layout.column.remove();
+}
+
+// ---- The workshop's place ------------------------------------------------
+
+// The workshop opens beside the form (the form shrinks to leave it room),
+// where it hides nothing it follows; moved by its title bar, it floats where
+// it is put and the form takes the whole window again. On a phone it is a
+// sheet over the whole window. Its drawing follows its size.
+const workshopPlace = { floating: null, width: 0, height: 0 };
+
+// The width the workshop takes beside the form: a third of the window, at
+// least what its controls need.
+function DockedWidth() {
+  return workshopPlace.width || Math.max(420, Math.round(window.innerWidth * 0.36));
+}
+
+// The workshop grows with the window as the form would alone in it (a
+// projector shows it large), and never shrinks below its own size.
+function WorkshopScale() {
+  return layout.compact ? 1 : Math.max(1, FormScale(window.innerWidth, window.innerHeight));
+}
+
+function PlaceWorkshop() {
+  const box = document.getElementById("Werkstatt");
+  const open = box && !box.hidden;
+  const docked = open && !layout.compact && !workshopPlace.floating;
+  const dockedWidth = docked ? Math.min(DockedWidth(), window.innerWidth - 320) : 0;
+  const changed = dockedWidth !== layout.docked;
+  layout.docked = dockedWidth;
+  if (!box) return;
+  box.classList.toggle("sheet", layout.compact);
+  box.classList.toggle("docked", docked);
+  box.setAttribute("aria-modal", String(layout.compact));
+  box.style.fontSize = layout.compact ? "" : `${Math.round(13 * WorkshopScale())}px`;
+  if (layout.compact) {
+    box.style.left = box.style.top = box.style.width = box.style.height = "";
+  } else if (docked) {
+    box.style.left = `${window.innerWidth - dockedWidth}px`;
+    box.style.top = "0px";
+    box.style.width = `${dockedWidth}px`;
+    box.style.height = `${window.innerHeight}px`;
+  } else if (workshopPlace.floating) {
+    const { x, y } = workshopPlace.floating;
+    const width = Math.min(workshopPlace.width || 520, window.innerWidth);
+    const height = Math.min(workshopPlace.height || window.innerHeight - 40, window.innerHeight);
+    box.style.width = `${width}px`;
+    box.style.height = `${height}px`;
+    // Kept inside the window, however it shrinks.
+    box.style.left = `${Math.max(0, Math.min(x, window.innerWidth - width))}px`;
+    box.style.top = `${Math.max(0, Math.min(y, window.innerHeight - height))}px`;
+  }
+  if (changed) FitDrawing();
+}
+
+// The title bar moves the workshop; a move sets it floating.
+function MakeWorkshopMovable(box, bar) {
+  bar.addEventListener("pointerdown", (event) => {
+    if (layout.compact || event.target.closest("button")) return;
+    const start = box.getBoundingClientRect();
+    const from = { x: event.clientX, y: event.clientY };
+    bar.setPointerCapture(event.pointerId);
+    const move = (moved) => {
+      workshopPlace.floating = { x: start.left + moved.clientX - from.x,
+                                 y: start.top + moved.clientY - from.y };
+      workshopPlace.width = start.width;
+      workshopPlace.height = start.height;
+      PlaceWorkshop();
+    };
+    const end = () => {
+      bar.removeEventListener("pointermove", move);
+      bar.removeEventListener("pointerup", end);
+      bar.removeEventListener("pointercancel", end);
+      WorkshopResized();
+    };
+    bar.addEventListener("pointermove", move);
+    bar.addEventListener("pointerup", end);
+    bar.addEventListener("pointercancel", end);
+  });
+}
+
+// The corner grip resizes the workshop (docked: its width).
+function MakeWorkshopResizable(box, grip) {
+  grip.addEventListener("pointerdown", (event) => {
+    const start = box.getBoundingClientRect();
+    const from = { x: event.clientX, y: event.clientY };
+    grip.setPointerCapture(event.pointerId);
+    event.preventDefault();
+    const move = (moved) => {
+      const dx = moved.clientX - from.x;
+      const dy = moved.clientY - from.y;
+      if (box.classList.contains("docked")) {
+        workshopPlace.width = Math.max(320, start.width - dx);
+      } else {
+        workshopPlace.floating = { x: start.left, y: start.top };
+        workshopPlace.width = Math.max(320, start.width + dx);
+        workshopPlace.height = Math.max(240, start.height + dy);
+      }
+      PlaceWorkshop();
+      WorkshopResized();
+    };
+    const end = () => {
+      grip.removeEventListener("pointermove", move);
+      grip.removeEventListener("pointerup", end);
+    };
+    grip.addEventListener("pointermove", move);
+    grip.addEventListener("pointerup", end);
+  });
+}
+
+// While the workshop is a sheet over the whole window, Tab stays inside it.
+function KeepFocusInside(box, event) {
+  if (event.key !== "Tab" || box.getAttribute("aria-modal") !== "true") return;
+  const reachable = [...box.querySelectorAll("button, input, select, canvas[tabindex]")]
+    .filter((element) => !element.disabled && element.offsetParent !== null);
+  if (reachable.length === 0) return;
+  const first = reachable[0];
+  const last = reachable[reachable.length - 1];
+  if (event.shiftKey && document.activeElement === first) {
+    event.preventDefault();
+    last.focus();
+  } else if (!event.shiftKey && document.activeElement === last) {
+    event.preventDefault();
+    first.focus();
+  }
+}
