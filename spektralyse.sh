@@ -150,10 +150,12 @@ for benchmark in $(find build/bench -maxdepth 1 -type f -executable -name 'bench
   "$benchmark" --benchmark_min_time=0.2 --benchmark_color=false
 done
 
-# The page in headless Chromium against the desktop's renderer, then its
-# figures against the targets.
+# The page in headless Chromium against the desktop's renderer, at the
+# sizes of phones, laptops and projectors, then its figures against the
+# targets.
 section "Die Seite in Chromium (tests/web)"
 /usr/bin/python3 tests/web/page_test.py "$PWD/build-web/site" build/app/spektralyse-render \
   build/artifacts
+/usr/bin/python3 tests/web/layout_test.py "$PWD/build-web/site" build/artifacts
 /usr/bin/python3 tests/web/page_bench.py "$PWD/build-web/site" build/app/spektralyse-render
 section "Fertig"

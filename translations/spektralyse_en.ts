@@ -1528,6 +1528,11 @@ Examples:
         <translation>Discard the changes?<byte value="xd"/>OK: discard. Cancel: do nothing.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
         <location filename="../src/texts/form_texts.cpp" line="+6"/>
         <source>Sie möchten alle Stützwerte rücksetzen ?<byte value="xd"/><byte value="xd"/>Alle Eingaben dieser Maske werden dann gelöscht!<byte value="xd"/></source>
         <translation>Do you want to reset all support points?<byte value="xd"/><byte value="xd"/>All entries in this panel will then be deleted!<byte value="xd"/></translation>
