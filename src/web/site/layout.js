@@ -125,6 +125,8 @@ function LayOutColumn() {
   for (const element of layout.column.querySelectorAll("[data-control]")) {
     element.appendChild(page.controls[element.dataset.control]);
   }
+  // Tab follows the column from top to bottom.
+  for (const name of page.tabOrder) page.controls[name].tabIndex = 0;
   ShowColumnLabels();
 }
 
@@ -180,6 +182,7 @@ function LayOutForm() {
     if (page.controls[control.name].parentNode !== parent) parent.appendChild(page.controls[control.name]);
   }
   layout.column.remove();
+  SetTabOrder();
 }
 
 // ---- The workshop's place ------------------------------------------------
