@@ -8,6 +8,7 @@ size is left in ARTIFACTS_FOLDER.
 """
 import os
 import sys
+import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -93,7 +94,10 @@ def touch(page, kind, *points):
 
 
 def tap(page, element_id):
-    """A finger's tap at the middle of the element, brought into view first."""
+    """A finger's tap at the middle of the element, brought into view first. A finger
+    pauses between two gestures: the browser takes a tap too close after the last
+    gesture as part of it and sends no click."""
+    time.sleep(0.4)
     x, y = page.run(f"const e = document.getElementById('{element_id}');"
                     "e.scrollIntoView({block: 'center'}); const b = e.getBoundingClientRect();"
                     "return [b.left + b.width / 2, b.top + b.height / 2];")
@@ -144,12 +148,24 @@ class SizesTest(unittest.TestCase):
         self.assertGreaterEqual(look["smallest"]["size"], 12, look["smallest"])
         self.assertEqual(look["small"], [])
         workshop = page.run("return document.getElementById('Werkstatt').getBoundingClientRect()")
-        drawing = page.run("return document.getElementById('drawing').getBoundingClientRect()")
         if phone:
             self.assertEqual((workshop["width"], workshop["height"]), (width, height))
         else:
-            self.assertGreaterEqual(workshop["left"], drawing["right"] - 1)
+            # It hides none of the pulse's points, beside the form or aside of them.
             self.assertLessEqual(workshop["right"], width + 1)
+            covered = page.run("""
+                const box = document.getElementById('Werkstatt').getBoundingClientRect();
+                const drawing = document.getElementById('drawing').getBoundingClientRect();
+                const scale = drawing.width / spektralyse.description.form.width;
+                const count = Number(document.getElementById('Enstuetz').value);
+                const covered = [];
+                for (let k = 1; k <= count; ++k) {
+                  const mark = spektralyse.program.pointMark(k);
+                  const x = drawing.left + mark.x * scale, y = drawing.top + mark.y * scale;
+                  if (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) covered.push(k);
+                }
+                return covered;""")
+            self.assertEqual(covered, [])
 
 
 class PhoneTest(unittest.TestCase):
@@ -184,7 +200,7 @@ class PhoneTest(unittest.TestCase):
 
         # The menu button opens the drawing's menu; its entry opens the workshop as a sheet.
         tap(page, "Menueknopf")
-        self.assertFalse(self.run_script("return document.getElementById('menu').hidden"))
+        page.wait_for("!document.getElementById('menu').hidden", timeout=5)
         entry = self.run_script("""
             const entry = [...document.querySelectorAll('#menu button')]
               .find((b) => b.textContent.startsWith('Fourier-Werkstatt'));
@@ -192,19 +208,19 @@ class PhoneTest(unittest.TestCase):
             return entry.getBoundingClientRect().height;""")
         self.assertGreaterEqual(entry, 40)
         tap(page, "Werkstatt_Eintrag")
-        self.assertFalse(self.run_script("return document.getElementById('Werkstatt').hidden"))
+        page.wait_for("!document.getElementById('Werkstatt').hidden", timeout=5)
         self.assertEqual(self.run_script(
             "return document.getElementById('Werkstatt').getAttribute('aria-modal')"), "true")
 
-        # Used: N typed with the phone's keyboard, then the energy page by a tap.
+        # Used: the energy page and back by taps, N typed with the phone's keyboard.
+        tap(page, "Werkstatt_Seite2")
+        page.wait_for("spektralyse.program.lookAtFrame().workshop.page === 2", timeout=5)
         tap(page, "Werkstatt_Seite0")
+        page.wait_for("spektralyse.program.lookAtFrame().workshop.page === 0", timeout=5)
         order = page.driver.find_element(By.CSS_SELECTOR, "#Werkstatt input[role=spinbutton]")
         order.send_keys(Keys.END, Keys.BACKSPACE * 4, "25")
         self.assertEqual(self.run_script(
             "return spektralyse.program.lookAtFrame().workshop.controls[0].value"), 25)
-        tap(page, "Werkstatt_Seite2")
-        self.assertEqual(self.run_script(
-            "return spektralyse.program.lookAtFrame().workshop.page"), 2)
 
         # The focus stays inside while the sheet covers the page.
         for _ in range(12):
@@ -214,7 +230,7 @@ class PhoneTest(unittest.TestCase):
 
         # Closed by its button; the drawing is there again.
         tap(page, "Werkstatt_Schliessen")
-        self.assertTrue(self.run_script("return document.getElementById('Werkstatt').hidden"))
+        page.wait_for("document.getElementById('Werkstatt').hidden", timeout=5)
 
         # Turned to landscape: the drawing fills the new width at once.
         page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",

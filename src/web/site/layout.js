@@ -33,12 +33,21 @@ function ChooseLayout() {
   const compact = FormScale(window.innerWidth, window.innerHeight) < SMALLEST_FORM_SCALE;
   if (compact !== layout.compact || !layout.chosen) {
     layout.chosen = true;
+    layout.panelLeft = page.description.controls.find((c) => c.kind === "panel").width;
     layout.compact = compact;
     document.body.classList.toggle("compact", compact);
     if (compact) LayOutColumn(); else LayOutForm();
   }
   PlaceWorkshop();
   FitDrawing();
+}
+
+// The form's scale and its place, centred in the given width of the window.
+function FormPlace(width) {
+  const form = page.description.form;
+  const scale = FormScale(width, window.innerHeight);
+  return { scale, left: Math.floor((width - form.width * scale) / 2),
+           top: Math.floor((window.innerHeight - form.height * scale) / 2) };
 }
 
 // The form fills the room the workshop leaves, centred; in the column
@@ -55,12 +64,10 @@ function FitDrawing() {
     stage.style.height = `${Math.round(form.height * scale)}px`;
     formElement.style.transform = `scale(${scale}) translateX(${-layout.panelLeft}px)`;
   } else {
-    const width = window.innerWidth - layout.docked;
-    scale = FormScale(width, window.innerHeight);
-    const left = Math.floor((width - form.width * scale) / 2);
-    const top = Math.floor((window.innerHeight - form.height * scale) / 2);
+    const place = FormPlace(window.innerWidth - layout.docked);
+    scale = place.scale;
     stage.style.width = stage.style.height = "";
-    stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    stage.style.transform = `translate(${place.left}px, ${place.top}px) scale(${scale})`;
     formElement.style.transform = "";
   }
   // Drawn again at the new size (a turned phone, a window moved to a screen
@@ -132,7 +139,6 @@ function LayOutColumn() {
 
 function BuildColumn() {
   const description = page.description;
-  layout.panelLeft = description.controls.find((c) => c.kind === "panel").width;
   const column = document.createElement("div");
   column.id = "Spalte";
   for (const row of ColumnRows()) {
@@ -188,10 +194,16 @@ function LayOutForm() {
 // ---- The workshop's place ------------------------------------------------
 
 // The workshop opens beside the form (the form shrinks to leave it room),
-// where it hides nothing it follows; moved by its title bar, it floats where
-// it is put and the form takes the whole window again. On a phone it is a
-// sheet over the whole window. Its drawing follows its size.
+// where it hides nothing it follows. Where that would shrink the form's text
+// below reading, it opens aside instead: over the periodic half of the
+// drawing, below the bar with T and f max, right of the panel, so that the
+// pulse, its points and their edits stay in view. Moved by its title bar,
+// it floats where it is put and the form takes the whole window again. On a
+// phone it is a sheet over the whole window. Its drawing follows its size.
 const workshopPlace = { floating: null, width: 0, height: 0 };
+
+// Beside the form, the form keeps at least this scale.
+const SMALLEST_SCALE_BESIDE = 0.75;
 
 // The width the workshop takes beside the form: a third of the window, at
 // least what its controls need.
@@ -205,34 +217,54 @@ function WorkshopScale() {
   return layout.compact ? 1 : Math.max(1, FormScale(window.innerWidth, window.innerHeight));
 }
 
+// Where the open workshop goes: "sheet", "beside", "aside" or "floating".
+function WorkshopPlacement() {
+  if (layout.compact) return "sheet";
+  if (workshopPlace.floating) return "floating";
+  const beside = FormScale(window.innerWidth - DockedWidth(), window.innerHeight);
+  return beside >= SMALLEST_SCALE_BESIDE ? "beside" : "aside";
+}
+
+// The box's rectangle in the window for a placement.
+function WorkshopRectangle(placement) {
+  const width = window.innerWidth;
+  const height = window.innerHeight;
+  if (placement === "beside") {
+    const docked = DockedWidth();
+    return { left: width - docked, top: 0, width: docked, height };
+  }
+  if (placement === "aside") {
+    const place = FormPlace(width);
+    const bar = page.description.controls.find((c) => c.name === "CB_T");
+    const left = place.left + Math.round(layout.panelLeft * place.scale);
+    const top = place.top + Math.round((bar.top + bar.height + 4) * place.scale);
+    return { left, top, width: width - left, height: height - top };
+  }
+  const { x, y } = workshopPlace.floating;
+  const boxWidth = Math.min(workshopPlace.width || 520, width);
+  const boxHeight = Math.min(workshopPlace.height || height - 40, height);
+  // Kept inside the window, however it shrinks.
+  return { left: Math.max(0, Math.min(x, width - boxWidth)),
+           top: Math.max(0, Math.min(y, height - boxHeight)), width: boxWidth, height: boxHeight };
+}
+
 function PlaceWorkshop() {
   const box = document.getElementById("Werkstatt");
   const open = box && !box.hidden;
-  const docked = open && !layout.compact && !workshopPlace.floating;
-  const dockedWidth = docked ? Math.min(DockedWidth(), window.innerWidth - 320) : 0;
-  const changed = dockedWidth !== layout.docked;
-  layout.docked = dockedWidth;
+  const placement = open ? WorkshopPlacement() : "closed";
+  const docked = placement === "beside" ? DockedWidth() : 0;
+  const changed = docked !== layout.docked;
+  layout.docked = docked;
   if (!box) return;
-  box.classList.toggle("sheet", layout.compact);
-  box.classList.toggle("docked", docked);
+  box.classList.toggle("sheet", placement === "sheet");
+  box.classList.toggle("docked", placement === "beside");
   box.setAttribute("aria-modal", String(layout.compact));
   box.style.fontSize = layout.compact ? "" : `${Math.round(13 * WorkshopScale())}px`;
-  if (layout.compact) {
+  if (placement === "sheet" || placement === "closed") {
     box.style.left = box.style.top = box.style.width = box.style.height = "";
-  } else if (docked) {
-    box.style.left = `${window.innerWidth - dockedWidth}px`;
-    box.style.top = "0px";
-    box.style.width = `${dockedWidth}px`;
-    box.style.height = `${window.innerHeight}px`;
-  } else if (workshopPlace.floating) {
-    const { x, y } = workshopPlace.floating;
-    const width = Math.min(workshopPlace.width || 520, window.innerWidth);
-    const height = Math.min(workshopPlace.height || window.innerHeight - 40, window.innerHeight);
-    box.style.width = `${width}px`;
-    box.style.height = `${height}px`;
-    // Kept inside the window, however it shrinks.
-    box.style.left = `${Math.max(0, Math.min(x, window.innerWidth - width))}px`;
-    box.style.top = `${Math.max(0, Math.min(y, window.innerHeight - height))}px`;
+  } else {
+    const rectangle = WorkshopRectangle(placement);
+    for (const key of ["left", "top", "width", "height"]) box.style[key] = `${rectangle[key]}px`;
   }
   if (changed) FitDrawing();
 }
