@@ -553,6 +553,8 @@ function ShowHint(text, x, y) {
   hint.textContent = text;
   hint.style.left = `${x + 12}px`;
   hint.style.top = `${y + 12}px`;
+  // Readable however small the drawing is shown.
+  hint.style.fontSize = `${12 / Math.min(1, page.scale)}px`;
   hint.hidden = false;
   document.getElementById("Form1").appendChild(hint);
   clearTimeout(page.hintTimer);
