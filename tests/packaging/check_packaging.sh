@@ -24,7 +24,7 @@ expected=(
 )
 # The browser's site, where the build was given one.
 if [ -n "$web_site" ]; then
-  for file in index.html page.js page.css spektralyse.js; do
+  for file in index.html layout.js page.js page.css spektralyse.js; do
     expected+=("usr/share/spektralyse/web/$file")
   done
 fi
