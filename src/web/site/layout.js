@@ -271,56 +271,50 @@ function PlaceWorkshop() {
 
 // The title bar moves the workshop; a move sets it floating.
 function MakeWorkshopMovable(box, bar) {
-  bar.addEventListener("pointerdown", (event) => {
-    if (layout.compact || event.target.closest("button")) return;
-    const start = box.getBoundingClientRect();
-    const from = { x: event.clientX, y: event.clientY };
-    bar.setPointerCapture(event.pointerId);
-    const move = (moved) => {
-      workshopPlace.floating = { x: start.left + moved.clientX - from.x,
-                                 y: start.top + moved.clientY - from.y };
-      workshopPlace.width = start.width;
-      workshopPlace.height = start.height;
-      PlaceWorkshop();
-    };
-    const end = () => {
-      bar.removeEventListener("pointermove", move);
-      bar.removeEventListener("pointerup", end);
-      bar.removeEventListener("pointercancel", end);
-      WorkshopResized();
-    };
-    bar.addEventListener("pointermove", move);
-    bar.addEventListener("pointerup", end);
-    bar.addEventListener("pointercancel", end);
-  });
+  FollowDrag(bar, (event) => !layout.compact && !event.target.closest("button"),
+             (start, dx, dy) => {
+               workshopPlace.floating = { x: start.left + dx, y: start.top + dy };
+               workshopPlace.width = start.width;
+               workshopPlace.height = start.height;
+               PlaceWorkshop();
+             }, WorkshopResized);
 }
 
-// The corner grip resizes the workshop (docked: its width).
+// The corner grip resizes the workshop (beside the form: its width).
 function MakeWorkshopResizable(box, grip) {
-  grip.addEventListener("pointerdown", (event) => {
+  FollowDrag(grip, () => true, (start, dx, dy) => {
+    if (box.classList.contains("docked")) {
+      workshopPlace.width = Math.max(320, start.width - dx);
+    } else {
+      workshopPlace.floating = { x: start.left, y: start.top };
+      workshopPlace.width = Math.max(320, start.width + dx);
+      workshopPlace.height = Math.max(240, start.height + dy);
+    }
+    PlaceWorkshop();
+    WorkshopResized();
+  }, () => {});
+}
+
+// A drag that starts on the handle where allowed: each move is told the
+// workshop's rectangle at the start and how far the pointer went.
+function FollowDrag(handle, allowed, moved, ended) {
+  const box = document.getElementById("Werkstatt");
+  handle.addEventListener("pointerdown", (event) => {
+    if (!allowed(event)) return;
+    event.preventDefault();
     const start = box.getBoundingClientRect();
     const from = { x: event.clientX, y: event.clientY };
-    grip.setPointerCapture(event.pointerId);
-    event.preventDefault();
-    const move = (moved) => {
-      const dx = moved.clientX - from.x;
-      const dy = moved.clientY - from.y;
-      if (box.classList.contains("docked")) {
-        workshopPlace.width = Math.max(320, start.width - dx);
-      } else {
-        workshopPlace.floating = { x: start.left, y: start.top };
-        workshopPlace.width = Math.max(320, start.width + dx);
-        workshopPlace.height = Math.max(240, start.height + dy);
-      }
-      PlaceWorkshop();
-      WorkshopResized();
-    };
+    handle.setPointerCapture(event.pointerId);
+    const move = (at) => moved(start, at.clientX - from.x, at.clientY - from.y);
     const end = () => {
-      grip.removeEventListener("pointermove", move);
-      grip.removeEventListener("pointerup", end);
+      handle.removeEventListener("pointermove", move);
+      handle.removeEventListener("pointerup", end);
+      handle.removeEventListener("pointercancel", end);
+      ended();
     };
-    grip.addEventListener("pointermove", move);
-    grip.addEventListener("pointerup", end);
+    handle.addEventListener("pointermove", move);
+    handle.addEventListener("pointerup", end);
+    handle.addEventListener("pointercancel", end);
   });
 }
 
