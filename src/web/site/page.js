@@ -242,8 +242,19 @@ function SetTabOrder() {
     }
   }
   order.push("drawing");
-  order.forEach((name, index) => { page.controls[name].tabIndex = index + 1; });
+  InDocumentOrder(order.map((name) => page.controls[name]));
   page.tabOrder = order;
+}
+
+// Tab follows the document's order, which a screen reader reads too: each
+// control (a radio button with its group) moved to the end of its parent,
+// and its panel after what was moved before it.
+function InDocumentOrder(controls) {
+  const form = document.getElementById("Form1");
+  for (const control of controls) {
+    const moved = control.type === "radio" ? control.closest("[role=radiogroup]") : control;
+    for (let node = moved; node !== form; node = node.parentNode) node.parentNode.appendChild(node);
+  }
 }
 
 // Enter in an edit goes on to the next control that takes the focus, as Tab.
