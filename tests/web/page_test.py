@@ -882,6 +882,25 @@ class SpokenTest(unittest.TestCase):
         for figure in ("E = ", "B90 = ", "B99 = "):
             self.assertTrue(any(figure in line for line in energy), (figure, energy))
 
+    def test_tab_walks_the_programs_order_as_the_document_reads(self):
+        # Those of the program's order that take the focus now: enabled, shown, and of the
+        # scale's radio buttons the one chosen.
+        expected = self.page.run("""
+            return spektralyse.tabOrder.filter((name) => {
+              const element = document.getElementById(name);
+              return !element.disabled && element.offsetParent !== null &&
+                     (element.type !== "radio" || element.checked);
+            });""")
+        self.assertEqual(expected[-1], "drawing")
+        self.element(expected[0]).click()
+        walked = [expected[0]]
+        while walked[-1] != "drawing" and len(walked) < len(expected):
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            walked.append(self.page.run("return document.activeElement.id"))
+        self.assertEqual(walked, expected)
+        self.assertEqual(self.page.run("return [...document.querySelectorAll('[tabindex]')]"
+                                       ".filter((e) => e.tabIndex > 0).length"), 0)
+
     def test_the_menu_takes_the_arrow_keys_and_escape_gives_the_focus_back(self):
         drawing = self.element("drawing")
         drawing.click()
