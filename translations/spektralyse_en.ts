@@ -194,7 +194,17 @@
         <translation>Magnitude logarithmic from -60 dB to 0 dB</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>Zeichnung von U ( t ) und seinen Spektren</source>
+        <translation>Drawing of U ( t ) and its spectra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strg und Pfeil links oder rechts wählen eine Stützstelle, die Pfeiltasten verschieben sie, Bild auf und ab ändern ihre Spannung um 0.1, Entf löscht sie; die Kontextmenütaste öffnet das Menü</source>
+        <translation>Ctrl with the left or right arrow chooses a support point, the arrow keys move it, Page Up and Page Down change its voltage by 0.1, Delete removes it; the context menu key opens the menu</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Zeit der Stützstelle %1 in Sekunden, -1 bis +1</source>
         <translation>Time of support point %1 in seconds, -1 to +1</translation>
     </message>

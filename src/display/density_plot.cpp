@@ -26,11 +26,7 @@ void DrawDensityPlot(DrawingSurface& surface, const View& view) {
   }
   DrawMagnitudeAxis(surface, frame, lines, settings, scheme);
   surface.TextOut(lines.zero_column + 10, frame.top - 17, notation::kDensityCaption);
-  surface.TextOut(
-      lines.right - 155, frame.top - 17,
-      notation::kLargestDensityName +
-          FormatScientific(LargestMagnitude(view.density_max, settings.linear_scale), 3) +
-          notation::kVoltSecondsUnit);
+  surface.TextOut(lines.right - 155, frame.top - 17, LargestDensityText(view));
   DrawMagnitudeCurve(surface, frame, settings.linear_scale, view.density, scheme, 3);
 
   DrawPhasePanel(surface, frame, lines, settings, scheme);
@@ -39,6 +35,12 @@ void DrawDensityPlot(DrawingSurface& surface, const View& view) {
   DrawPhaseCurve(surface, frame, view.density, scheme, 3);
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenWidth(1);
+}
+
+std::string LargestDensityText(const View& view) {
+  return notation::kLargestDensityName +
+         FormatScientific(LargestMagnitude(view.density_max, view.settings.linear_scale), 3) +
+         notation::kVoltSecondsUnit;
 }
 
 }  // namespace spektralyse

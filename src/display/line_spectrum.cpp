@@ -27,20 +27,11 @@ void DrawLineLabels(DrawingSurface& surface, const PlotFrame& frame, const Panel
   }
 }
 
-// The largest line in volts, from the largest sampled density (the lines
-// may still top it).
+// Its longer name on the linear scale starts further left.
 void DrawLargestCoefficientText(DrawingSurface& surface, const PlotFrame& frame,
-                                const PanelLines& lines, const DisplaySettings& settings,
-                                long double spectrum_max) {
-  const std::string value = FormatScientific(
-      LargestMagnitude(spectrum_max, settings.linear_scale) / settings.period_T, 3);
-  if (settings.linear_scale) {
-    surface.TextOut(lines.right - 185, frame.top - 17,
-                    notation::kLargestLineOverPeriodName + value + notation::kVoltUnit);
-  } else {
-    surface.TextOut(lines.right - 155, frame.top - 17,
-                    notation::kLargestLineName + value + notation::kVoltUnit);
-  }
+                                const PanelLines& lines, const View& view) {
+  surface.TextOut(lines.right - (view.settings.linear_scale ? 185 : 155), frame.top - 17,
+                  LargestLineText(view));
 }
 
 template <typename Draw>
@@ -88,7 +79,7 @@ void DrawLineSpectrum(DrawingSurface& surface, const View& view) {
   DrawLineLabels(surface, frame, lines, settings);
   DrawMagnitudeAxis(surface, frame, lines, settings, scheme);
   surface.TextOut(lines.zero_column + 10, frame.top - 17, notation::kLineCaption);
-  DrawLargestCoefficientText(surface, frame, lines, settings, view.density_max);
+  DrawLargestCoefficientText(surface, frame, lines, view);
   DrawMagnitudeCurve(surface, frame, settings.linear_scale, view.density, scheme, 1);
 
   DrawPhasePanel(surface, frame, lines, settings, scheme);
@@ -102,6 +93,15 @@ void DrawLineSpectrum(DrawingSurface& surface, const View& view) {
   // Normalised with the largest magnitude the lines may have raised, so the
   // tallest line can reach the top while the thin curve peaks below it.
   DrawCoefficientLines(surface, frame, lines, settings, view.harmonics);
+}
+
+std::string LargestLineText(const View& view) {
+  const DisplaySettings& settings = view.settings;
+  const std::string value = FormatScientific(
+      LargestMagnitude(view.density_max, settings.linear_scale) / settings.period_T, 3);
+  return (settings.linear_scale ? notation::kLargestLineOverPeriodName
+                                : notation::kLargestLineName) +
+         value + notation::kVoltUnit;
 }
 
 }  // namespace spektralyse

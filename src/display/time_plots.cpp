@@ -26,8 +26,8 @@ constexpr int kRangeTextLeft = 210;
 // From this axis length on, the grid marks whole seconds only.
 constexpr long double kCoarseGridFrom = 5.0L;
 
-void DrawHeaderBands(DrawingSurface& surface, const ColorScheme& scheme, bool period_chosen,
-                     long double fundamental_frequency) {
+void DrawHeaderBands(DrawingSurface& surface, const View& view) {
+  const ColorScheme& scheme = view.scheme;
   surface.SetPenColor(scheme.axis_color);
   surface.SetPenStyle(PenStyle::kSolid);
   surface.SetPenWidth(3);
@@ -38,10 +38,8 @@ void DrawHeaderBands(DrawingSurface& surface, const ColorScheme& scheme, bool pe
   surface.Rectangle(196, 360, 1017, 386);
   surface.TextOutWithin(210, 366, PeriodicPlotCaption(), kPeriodLabelLeft - kTextGap);
   surface.TextOutWithin(kPeriodLabelLeft, 366, PeriodLabel(), kPeriodListLeft - kTextGap);
-  if (period_chosen) {
-    surface.TextOutWithin(kFundamentalLeft, 366,
-                          FundamentalFrequencyLabel() + FormatFixed(fundamental_frequency, 5, 3) +
-                              notation::kHertzUnit,
+  if (view.period != kNoPeriod) {
+    surface.TextOutWithin(kFundamentalLeft, 366, FundamentalFrequencyText(view),
                           kFrequencyLabelLeft - kTextGap);
   }
   surface.TextOutWithin(kFrequencyLabelLeft, 366, FrequencyRangeLabel(),
@@ -210,6 +208,11 @@ void DrawScaleNotes(DrawingSurface& surface, const TimeFrame& frame, const View&
 
 }  // namespace
 
+std::string FundamentalFrequencyText(const View& view) {
+  return FundamentalFrequencyLabel() + FormatFixed(view.settings.fundamental_frequency, 5, 3) +
+         notation::kHertzUnit;
+}
+
 TimeFrame SingleShotFrame(const View& view) {
   return TimeFrame(view.settings.t_axis_end, kUpperBoxTop);
 }
@@ -229,7 +232,7 @@ void DrawTimePlots(DrawingSurface& surface, const View& view) {
   const DisplaySettings& settings = view.settings;
   const ColorScheme& scheme = view.scheme;
   const bool period_chosen = view.period != kNoPeriod;
-  DrawHeaderBands(surface, scheme, period_chosen, settings.fundamental_frequency);
+  DrawHeaderBands(surface, view);
 
   const TimeFrame upper = SingleShotFrame(view);
   DrawFrame(surface, upper, scheme, notation::kSignalName, nullptr);

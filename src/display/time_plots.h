@@ -6,6 +6,7 @@
 // list sit in the lower band at fixed places that the window owns; this
 // drawing leaves room for them.
 
+#include <string>
 #include <vector>
 
 #include "drawing_surface.h"
@@ -16,6 +17,10 @@ namespace spektralyse {
 
 // Draws the header bands and both time plots onto a cleared canvas.
 void DrawTimePlots(DrawingSurface& surface, const View& view);
+
+// The lower band's fundamental frequency as it writes it, with a period:
+// "GRUNDFREQUENZ = 0.250 Hz".
+std::string FundamentalFrequencyText(const View& view);
 
 // The upper plot's frame, where U(t) and its support points are drawn.
 TimeFrame SingleShotFrame(const View& view);

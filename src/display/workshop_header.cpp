@@ -138,6 +138,17 @@ std::vector<std::string> WorkshopHeaderLines(const WorkshopView& view) {
   return lines;
 }
 
+std::vector<std::string> WorkshopFigures(const WorkshopView& view) {
+  const std::vector<std::string> lines = WorkshopHeaderLines(view);
+  std::vector<std::string> figures;
+  for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
+    for (const Piece& piece : Split(*line, 2)) {
+      if (!piece.text.empty()) figures.emplace_back(piece.text);
+    }
+  }
+  return figures;
+}
+
 std::vector<HeaderText> FlowHeader(DrawingSurface& surface, std::span<const std::string> lines,
                                    int left, int right) {
   Flow flow(surface, left, right);

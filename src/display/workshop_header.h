@@ -33,6 +33,12 @@ struct HeaderText {
 // hint that the points form no pulse.
 std::vector<std::string> WorkshopHeaderLines(const WorkshopView& view);
 
+// The header's readouts one by one (the pieces between the wide gaps of
+// its lines), or the hint that the points form no pulse; not its title,
+// which the page's tab says. A screen reader reads them where a reader of
+// the picture sees them.
+std::vector<std::string> WorkshopFigures(const WorkshopView& view);
+
 // The lines laid out between the columns left and right, measured on the
 // surface.
 std::vector<HeaderText> FlowHeader(DrawingSurface& surface, std::span<const std::string> lines,

@@ -139,6 +139,7 @@ std::vector<std::pair<std::string, SpokenText>> FormSpokenTexts() {
   for (int item = 0; item < 2; ++item) {
     spoken.emplace_back("RGlinear" + std::to_string(item), SpokenScaleItem(item));
   }
+  spoken.emplace_back("drawing", SpokenDrawing());
   return spoken;
 }
 

@@ -73,7 +73,9 @@ std::string ControlCaption(std::string_view name);
 // The items of a list or radio group, in the language spoken.
 std::vector<std::string> ControlItems(std::string_view name);
 // What a screen reader says of each control that has a text of its own,
-// by object name ("RGlinear0" and "RGlinear1" for the scale's items).
+// by object name ("RGlinear0" and "RGlinear1" for the scale's items,
+// "drawing" for the page's canvas; the window is the drawing itself, and
+// its name says what is announced).
 std::vector<std::pair<std::string, SpokenText>> FormSpokenTexts();
 // The table's header row and the labels of its rows.
 std::vector<std::string> TableHeaderTexts();

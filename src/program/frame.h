@@ -66,6 +66,9 @@ struct Frame {
   std::vector<ActionState> actions;
   PointerCursor cursor = PointerCursor::kNone;
   std::optional<CanvasPoint> mark;
+  // The figures the drawing writes, as it writes them (ViewFigures), for a
+  // face to offer a screen reader.
+  std::vector<std::string> figures;
   WorkshopFrame workshop;
   unsigned refresh = 0;
 

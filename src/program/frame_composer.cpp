@@ -4,6 +4,7 @@
 #include "form_shown.h"
 #include "language.h"
 #include "menu_texts.h"
+#include "view_drawing.h"
 #include "workshop_control_texts.h"
 
 namespace spektralyse {
@@ -90,6 +91,7 @@ Frame ComposeFrame(const SessionState& state, const EditHistory& history,
   AddActions(frame, state, history);
   frame.cursor = drawing.Cursor();
   frame.mark = drawing.SelectedMark();
+  frame.figures = ViewFigures(drawn);
   return frame;
 }
 

@@ -63,7 +63,10 @@ std::unique_ptr<PageView> WorkshopController::Compute(int index, DrawingSurface&
                                                       const SessionState& state,
                                                       const WorkshopCanvas& canvas) {
   std::unique_ptr<PageView> view = pages_.at(index)->Compute(surface, state, canvas);
-  if (index == shown_) readouts_ = view->Readouts();
+  if (index == shown_) {
+    readouts_ = view->Readouts();
+    figures_ = view->Figures();
+  }
   return view;
 }
 
@@ -77,6 +80,7 @@ WorkshopFrame WorkshopController::Frame(const SessionState& state) const {
     frame.controls.insert(frame.controls.end(), controls.begin(), controls.end());
   }
   frame.readouts = readouts_;
+  frame.figures = figures_;
   frame.playing = Playing();
   frame.play_milliseconds = kPlayFrameMilliseconds;
   return frame;

@@ -29,8 +29,9 @@ struct WorkshopFrame {
   std::vector<WorkshopPageTab> tabs;
   // Every page's controls as they stand.
   std::vector<PageControlState> controls;
-  // The shown page's readouts, as drawn last.
+  // The shown page's readouts, as drawn last, and as its picture writes them.
   std::vector<PageReadout> readouts;
+  std::vector<std::string> figures;
   bool playing = false;
   // A frame of playing every this many milliseconds.
   int play_milliseconds = 0;
@@ -58,7 +59,7 @@ class WorkshopController {
   void Closed();
 
   // A page's view for the canvas, measured on the surface it is drawn on;
-  // the shown page's readouts are kept for the frame.
+  // the shown page's readouts and figures are kept for the frame.
   std::unique_ptr<PageView> Compute(int index, DrawingSurface& surface, const SessionState& state,
                                     const WorkshopCanvas& canvas);
   WorkshopFrame Frame(const SessionState& state) const;
@@ -67,6 +68,7 @@ class WorkshopController {
   std::vector<std::unique_ptr<WorkshopPagePlugin>> pages_;
   int shown_ = 0;
   std::vector<PageReadout> readouts_;
+  std::vector<std::string> figures_;
 };
 
 }  // namespace spektralyse

@@ -69,6 +69,8 @@ class PageView {
   virtual ~PageView() = default;
   virtual void Draw(DrawingSurface& surface) const = 0;
   virtual std::vector<PageReadout> Readouts() const = 0;
+  // The readouts as the picture writes them, for a screen reader to read.
+  virtual std::vector<std::string> Figures() const = 0;
 };
 
 class WorkshopPagePlugin {

@@ -75,6 +75,12 @@ constexpr Spoken kScaleItems[] = {
     {TextToTranslate("logarithmisch"), TextToTranslate("Betrag logarithmisch von -60 dB bis 0 dB")},
 };
 
+constexpr Spoken kDrawing = {
+    TextToTranslate("Zeichnung von U ( t ) und seinen Spektren"),
+    TextToTranslate("Strg und Pfeil links oder rechts wählen eine Stützstelle, die Pfeiltasten "
+                    "verschieben sie, Bild auf und ab ändern ihre Spannung um 0.1, Entf löscht "
+                    "sie; die Kontextmenütaste öffnet das Menü")};
+
 SpokenText Translated(const Spoken& spoken) {
   return {TrText(spoken.name), TrText(spoken.description)};
 }
@@ -111,5 +117,7 @@ SpokenText SpokenScaleItem(int item) {
   assert(item >= 0 && item < static_cast<int>(std::size(kScaleItems)));
   return Translated(kScaleItems[item]);
 }
+
+SpokenText SpokenDrawing() { return Translated(kDrawing); }
 
 }  // namespace spektralyse

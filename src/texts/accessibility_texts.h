@@ -25,5 +25,8 @@ SpokenText SpokenTimeEdit(int k);
 SpokenText SpokenVoltageEdit(int k);
 // The items of the scale, 0 linear and 1 logarithmic.
 SpokenText SpokenScaleItem(int item);
+// The drawing of U ( t ) and its spectra, which takes the pointer and the
+// keys that shape the pulse.
+SpokenText SpokenDrawing();
 
 }  // namespace spektralyse

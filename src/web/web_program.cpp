@@ -169,11 +169,13 @@ val WebProgram::FrameForPage(const Frame& frame) const {
                        readout.set("unit", r.unit);
                        return readout;
                      }));
+  workshop_shown.set("figures", spektralyse::Texts(workshop.figures));
   workshop_shown.set("playing", workshop.playing);
   workshop_shown.set("playMilliseconds", workshop.play_milliseconds);
   shown.set("workshop", workshop_shown);
   shown.set("cursor", std::string(CursorName(frame.cursor)));
   shown.set("mark", PlaceOrNull(frame.mark));
+  shown.set("figures", spektralyse::Texts(frame.figures));
   val refresh = val::object();
   refresh.set("points", (frame.refresh & kShowPoints) != 0);
   refresh.set("view", (frame.refresh & kRedrawView) != 0);

@@ -37,7 +37,8 @@ class WebProgram {
   // The frame (see Frame): {controls: [{name, kind, text, enabled,
   // visible, selected}], table, scaleBackground, scaleText, title,
   // plotsShown, actions: [{name, text, enabled, checked}], cursor, mark,
-  // refresh: {points, view, workshop, language}}. Taking it takes what is
+  // figures: [text], workshop: {..., figures: [text]}, refresh: {points,
+  // view, workshop, language}}. Taking it takes what is
   // to be drawn again; looking at it (the page's tests) does not.
   emscripten::val TakeFrame();
   emscripten::val LookAtFrame();

@@ -20,12 +20,14 @@ long double Peak(const SessionState& state) {
 class PeakView final : public PageView {
  public:
   explicit PeakView(long double peak) : peak_(peak) {}
-  void Draw(DrawingSurface& surface) const override {
-    surface.TextOut(10, 10, "Spitze " + std::to_string(static_cast<double>(peak_)) + " V");
-  }
+  void Draw(DrawingSurface& surface) const override { surface.TextOut(10, 10, PeakText()); }
   std::vector<PageReadout> Readouts() const override { return {{"peak", peak_, "V"}}; }
+  std::vector<std::string> Figures() const override { return {PeakText()}; }
 
  private:
+  std::string PeakText() const {
+    return "Spitze " + std::to_string(static_cast<double>(peak_)) + " V";
+  }
   long double peak_;
 };
 

@@ -64,6 +64,9 @@ TEST_F(ExamplePageTest, TheProgramAndTheWindowShowItAsTheLastTab) {
   ASSERT_NE(factor, nullptr);
   factor->setValue(3);
   EXPECT_EQ(ReadoutsOfExample(), (std::vector<PageReadout>{{"peak", 3.0L, "V"}}));
+  // What its picture writes, a screen reader is offered.
+  EXPECT_EQ(form_->program().LookAtFrame().workshop.figures,
+            std::vector<std::string>{"Spitze 3.000000 V"});
   // The spin box shows what the program holds, also where the program set it.
   form_->program().WorkshopControlSet(kExampleFactorBox, 20);
   EXPECT_EQ(factor->value(), 10);

@@ -41,6 +41,10 @@ std::string ArrayJson(const Items& items, Item item) {
   return json + "]";
 }
 
+std::string TextsJson(const std::vector<std::string>& texts) {
+  return ArrayJson(texts, [](const std::string& text) { return JsonText(text); });
+}
+
 std::string WorkshopJson(const WorkshopFrame& workshop) {
   return "{\"title\":" + JsonText(workshop.title) + ",\"page\":" + std::to_string(workshop.page) +
          ",\"tabs\":" +
@@ -59,7 +63,7 @@ std::string WorkshopJson(const WorkshopFrame& workshop) {
                             ",\"value\":" + JsonNumber(static_cast<double>(r.value)) +
                             ",\"unit\":" + JsonText(r.unit) + "}";
                    }) +
-         ",\"playing\":" + Bool(workshop.playing) +
+         ",\"figures\":" + TextsJson(workshop.figures) + ",\"playing\":" + Bool(workshop.playing) +
          ",\"playMilliseconds\":" + std::to_string(workshop.play_milliseconds) + "}";
 }
 
@@ -85,7 +89,7 @@ std::string FrameJson(const Frame& frame) {
          ",\"actions\":" + ArrayJson(frame.actions, action) +
          ",\"workshop\":" + WorkshopJson(frame.workshop) +
          ",\"cursor\":" + JsonText(CursorName(frame.cursor)) +
-         ",\"mark\":" + PlaceJson(frame.mark) +
+         ",\"mark\":" + PlaceJson(frame.mark) + ",\"figures\":" + TextsJson(frame.figures) +
          ",\"refresh\":{\"points\":" + Bool(frame.refresh & kShowPoints) +
          ",\"view\":" + Bool(frame.refresh & kRedrawView) +
          ",\"workshop\":" + Bool(frame.refresh & (kRedrawView | kRedrawWorkshop)) +

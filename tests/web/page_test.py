@@ -793,6 +793,201 @@ class RandomPageTest(unittest.TestCase):
         page.screenshot(os.path.join(ARTIFACTS, "web-random-session.png"))
 
 
+# The lines of a region of figures, and whether it is busy.
+FIGURES = """
+const region = document.getElementById(arguments[0]);
+return {lines: [...region.children].map((line) => line.textContent),
+        busy: region.getAttribute("aria-busy"), role: region.getAttribute("role")};
+"""
+
+
+class SpokenTest(unittest.TestCase):
+    """What a screen reader is told: names, the figures the pictures write, and the keys of
+    the menu and the workshop's tabs."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = Page(SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def setUp(self):
+        self.page.open("de")
+        self.driver = self.page.driver
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def figures(self, region):
+        return self.page.run(FIGURES, region)
+
+    def drawn_texts(self, script):
+        return {text["text"] for text in self.page.run(f"return {script}.texts")}
+
+    def test_pictures_and_the_workshop_are_named_in_the_language_spoken(self):
+        names = {"de": ("Zeichnung von U ( t ) und seinen Spektren", "Fourier-Werkstatt",
+                        "Bild der Werkstatt", "Schließen"),
+                 "en": ("Drawing of U ( t ) and its spectra", "Fourier Workshop",
+                        "Picture of the workshop", "Close")}
+        for language, (drawing, workshop, picture, close) in names.items():
+            with self.subTest(language=language):
+                self.page.open(language)
+                self.page.run("spektralyse.openWorkshop()")
+                for name, role, spoken in (("drawing", "image", drawing), ("Werkstatt", "dialog", workshop),
+                                           ("Werkstatt_Bild", "image", picture),
+                                           ("Werkstatt_Schliessen", "button", close)):
+                    self.assertEqual((self.element(name).aria_role, self.element(name).accessible_name),
+                                     (role, spoken), name)
+                self.assertTrue(self.element("drawing").get_attribute("aria-description"))
+
+    def test_the_drawings_figures_are_text_and_follow_a_point(self):
+        start = self.figures("Zeichnung_Werte")
+        self.assertEqual(start["role"], "status")
+        self.assertEqual(len(start["lines"]), 1)
+        self.assertTrue(start["lines"][0].startswith("| U max ( f ) | = "), start)
+        # With a period: the fundamental frequency and the largest line too, each as drawn.
+        self.page.run("const list = document.getElementById('CB_T'); list.selectedIndex = 1;"
+                      "list.dispatchEvent(new Event('change'));")
+        periodic = self.figures("Zeichnung_Werte")["lines"]
+        self.assertEqual(len(periodic), 3)
+        self.assertIn("GRUNDFREQUENZ = ", periodic[1])
+        self.assertLessEqual(set(periodic), self.drawn_texts("spektralyse.program.drawView(1)"))
+        # A point typed: no figures while the plots wait for Rechnen, then new ones.
+        type_into(self.element("Eu2"), "0.25")
+        self.element("Eu2").send_keys(Keys.TAB)
+        self.assertEqual(self.figures("Zeichnung_Werte")["lines"], [])
+        self.element("Bstuetzende").click()
+        moved = self.figures("Zeichnung_Werte")
+        self.assertNotEqual(moved["lines"][0], periodic[0])
+        self.assertEqual(moved["busy"], "false")
+        scale = self.page.run("return spektralyse.scale")
+        # A point dragged: while it is held, the region is busy.
+        mark = self.page.run("return spektralyse.program.pointMark(3)")
+        held = ActionChains(self.driver).move_to_element_with_offset(
+            self.element("drawing"), round((mark["x"] - 509) * scale), round((mark["y"] - 357) * scale))
+        held.click_and_hold().move_by_offset(0, round(40 * scale)).perform()
+        self.assertEqual(self.figures("Zeichnung_Werte")["busy"], "true")
+        ActionChains(self.driver).release().perform()
+        dragged = self.figures("Zeichnung_Werte")
+        self.assertEqual(dragged["busy"], "false")
+        self.assertNotEqual(dragged["lines"], moved["lines"])
+
+    def test_the_workshops_figures_are_text_and_follow_its_controls(self):
+        self.page.run("spektralyse.openWorkshop()")
+        drawn = lambda: self.drawn_texts(
+            "spektralyse.program.drawWorkshop(spektralyse.program.lookAtFrame().workshop.page, 1000, 560, 1)")
+        before = self.figures("Werkstatt_Werte")["lines"]
+        self.assertTrue(any("P = " in line for line in before), before)
+        self.assertLessEqual(set(before), drawn())
+        type_into(self.element("Werkstatt_N_Feld"), "3")
+        after = self.figures("Werkstatt_Werte")["lines"]
+        self.assertNotEqual(after, before)
+        self.assertLessEqual(set(after), drawn())
+        self.element("Werkstatt_Seite2").click()
+        energy = self.figures("Werkstatt_Werte")["lines"]
+        for figure in ("E = ", "B90 = ", "B99 = "):
+            self.assertTrue(any(figure in line for line in energy), (figure, energy))
+
+    def test_tab_walks_the_programs_order_as_the_document_reads(self):
+        # Those of the program's order that take the focus now: enabled, shown, and of the
+        # scale's radio buttons the one chosen.
+        expected = self.page.run("""
+            return spektralyse.tabOrder.filter((name) => {
+              const element = document.getElementById(name);
+              return !element.disabled && element.offsetParent !== null &&
+                     (element.type !== "radio" || element.checked);
+            });""")
+        self.assertEqual(expected[-1], "drawing")
+        self.element(expected[0]).click()
+        walked = [expected[0]]
+        while walked[-1] != "drawing" and len(walked) < len(expected):
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            walked.append(self.page.run("return document.activeElement.id"))
+        self.assertEqual(walked, expected)
+        self.assertEqual(self.page.run("return [...document.querySelectorAll('[tabindex]')]"
+                                       ".filter((e) => e.tabIndex > 0).length"), 0)
+
+    def test_the_menu_takes_the_arrow_keys_and_escape_gives_the_focus_back(self):
+        drawing = self.element("drawing")
+        drawing.click()
+        ActionChains(self.driver).context_click(drawing).perform()
+        self.assertEqual(self.element("menu").aria_role, "menu")
+        enabled = self.page.run("return [...document.querySelectorAll('#menu [role=menuitem]')]"
+                                ".filter((e) => !e.disabled).map((e) => e.textContent)")
+        self.assertLess(len(enabled), self.page.run("return document.querySelectorAll('#menu [role=menuitem]').length"),
+                        "a disabled entry to pass over")
+        focused = lambda: self.page.run("return document.activeElement.textContent")
+        walked = [focused()]
+        for _ in enabled:
+            ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+            walked.append(focused())
+        self.assertEqual(walked, enabled + enabled[:1])
+        for key, entry in ((Keys.ARROW_UP, enabled[-1]), (Keys.HOME, enabled[0]), (Keys.END, enabled[-1]),
+                           (Keys.ARROW_DOWN, enabled[0])):
+            ActionChains(self.driver).send_keys(key).perform()
+            self.assertEqual(focused(), entry)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(self.element("menu").get_attribute("hidden"))
+        self.assertEqual(self.page.run("return document.activeElement.id"), "drawing")
+
+    def test_the_workshops_tabs_take_the_arrow_keys(self):
+        self.page.run("spektralyse.openWorkshop()")
+        tabs = self.driver.find_elements(By.CSS_SELECTOR, "#Werkstatt_Seiten [role=tab]")
+        self.assertEqual(self.element("Werkstatt_Seiten").accessible_name, "Seiten der Fourier-Werkstatt")
+        tabs[0].click()
+        shown = lambda: self.page.run("return spektralyse.program.lookAtFrame().workshop.page")
+        last = len(tabs) - 1
+        for key, page in ((Keys.ARROW_RIGHT, 1), (Keys.ARROW_LEFT, 0), (Keys.ARROW_LEFT, last),
+                          (Keys.ARROW_RIGHT, 0), (Keys.END, last), (Keys.HOME, 0)):
+            ActionChains(self.driver).send_keys(key).perform()
+            self.assertEqual(shown(), page, key)
+            self.assertEqual(self.page.run("return document.activeElement.id"), f"Werkstatt_Seite{page}")
+            self.assertEqual([(tab.get_attribute("aria-selected"), tab.get_attribute("tabindex")) for tab in tabs],
+                             [("true", "0") if index == page else ("false", "-1") for index in range(len(tabs))])
+        self.assertEqual({tab.get_attribute("aria-controls") for tab in tabs}, {"Werkstatt_Bild"})
+
+
+# axe-core's check of the page as it stands: its serious and critical findings, each with
+# the elements it names.
+AXE_CHECK = """
+const [source, done] = arguments;
+if (!window.axe) eval(source);
+axe.run(document, {resultTypes: ["violations"]}).then((results) => done(
+  results.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`)));
+"""
+
+
+class AxeTest(unittest.TestCase):
+    """No serious or critical finding of axe-core, at a desktop's window and a phone's, with
+    the menu and the workshop open."""
+
+    def test_axe_finds_nothing_serious(self):
+        axe = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core", "axe.min.js")
+        with open(axe, encoding="utf-8") as file:
+            source = file.read()
+        for size in ((1280, 800), (390, 844)):
+            page = Page(SITE, size=size)
+            try:
+                page.driver.set_script_timeout(60)
+                check = lambda: page.driver.execute_async_script(AXE_CHECK, source)
+                with self.subTest(size=size, shown="form"):
+                    self.assertEqual(check(), [])
+                page.run("const d = document.getElementById('drawing').getBoundingClientRect();"
+                         "document.getElementById('drawing').dispatchEvent(new MouseEvent('contextmenu',"
+                         "{clientX: d.left + 300, clientY: d.top + 100, bubbles: true, cancelable: true}));")
+                with self.subTest(size=size, shown="menu"):
+                    self.assertEqual(check(), [])
+                page.run("document.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape'}));"
+                         "spektralyse.openWorkshop()")
+                with self.subTest(size=size, shown="workshop"):
+                    self.assertEqual(check(), [])
+            finally:
+                page.close()
+
+
 class EnglishTest(unittest.TestCase):
     def test_the_page_speaks_english(self):
         page = Page(SITE, language="en")

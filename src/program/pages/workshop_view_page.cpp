@@ -1,6 +1,7 @@
 #include "workshop_view_page.h"
 
 #include "workshop_drawing.h"
+#include "workshop_header.h"
 
 namespace spektralyse {
 
@@ -34,5 +35,7 @@ std::vector<PageReadout> WorkshopViewPage::Readouts() const {
   }
   return {};
 }
+
+std::vector<std::string> WorkshopViewPage::Figures() const { return WorkshopFigures(view_); }
 
 }  // namespace spektralyse

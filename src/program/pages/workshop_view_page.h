@@ -15,6 +15,7 @@ class WorkshopViewPage : public PageView {
   explicit WorkshopViewPage(WorkshopView view) : view_(std::move(view)) {}
   void Draw(DrawingSurface& surface) const override;
   std::vector<PageReadout> Readouts() const override;
+  std::vector<std::string> Figures() const override;
   const WorkshopView& View() const { return view_; }
 
  private:

@@ -257,8 +257,19 @@ function SetTabOrder() {
     }
   }
   order.push("drawing");
-  order.forEach((name, index) => { page.controls[name].tabIndex = index + 1; });
+  InDocumentOrder(order.map((name) => page.controls[name]));
   page.tabOrder = order;
+}
+
+// Tab follows the document's order, which a screen reader reads too: each
+// control (a radio button with its group) moved to the end of its parent,
+// and its panel after what was moved before it.
+function InDocumentOrder(controls) {
+  const form = document.getElementById("Form1");
+  for (const control of controls) {
+    const moved = control.type === "radio" ? control.closest("[role=radiogroup]") : control;
+    for (let node = moved; node !== form; node = node.parentNode) node.parentNode.appendChild(node);
+  }
 }
 
 // Enter in an edit goes on to the next control that takes the focus, as Tab.
@@ -384,6 +395,7 @@ function Act(action) {
   ShowFrame(frame);
   if (frame.refresh.view) Redraw();
   ShowWorkshop(frame);
+  ShowSpokenFrame(frame);
   return result;
 }
 
@@ -570,6 +582,8 @@ function Announce(text) {
 function MenuEntry(menu, text, action, enabled, keys) {
   const entry = document.createElement("button");
   entry.type = "button";
+  entry.setAttribute("role", "menuitem");
+  entry.tabIndex = -1;
   entry.textContent = keys ? `${text}\u2003${keys}` : text;
   entry.disabled = !enabled;
   entry.addEventListener("click", () => {
@@ -988,6 +1002,103 @@ function CloseWorkshop() {
   FocusBack(page.focusBeforeWorkshop);
 }
 
+// ---- What a screen reader is told ----------------------------------------
+
+// The pictures' names come with the controls' (ShowSpoken); the figures
+// they write are in the page as text; the menu and the workshop's tabs
+// take the arrow keys.
+function BuildSpoken() {
+  const element = (id) => document.getElementById(id);
+  for (const picture of [page.controls.drawing, element("Werkstatt_Bild")]) {
+    picture.setAttribute("role", "img");
+  }
+  element("Werkstatt").setAttribute("aria-labelledby", "Werkstatt_Name");
+  document.body.appendChild(FiguresRegion("Zeichnung_Werte"));
+  element("Werkstatt").appendChild(FiguresRegion("Werkstatt_Werte"));
+  element("menu").addEventListener("keydown", MenuKey);
+  const tabs = element("Werkstatt_Seiten");
+  for (const tab of tabs.children) tab.setAttribute("aria-controls", "Werkstatt_Bild");
+  tabs.addEventListener("keydown", WorkshopTabKey);
+}
+
+// Read, not seen: a polite status whose lines are the figures.
+function FiguresRegion(id) {
+  const region = document.createElement("div");
+  region.id = id;
+  region.className = "spoken-only";
+  region.setAttribute("role", "status");
+  return region;
+}
+
+// The figures of the frame into their regions, each only where they
+// changed, so that a reader is not told the same again; while a point is
+// dragged or the workshop plays they change on every step, and the region
+// is busy: it is read once they stand still. The workshop's page is drawn
+// after the frame was taken: its figures are those drawn then.
+function ShowSpokenFrame(frame) {
+  ShowFigures(document.getElementById("Zeichnung_Werte"), frame.figures,
+              frame.cursor === "closed");
+  const drawn = frame.refresh.workshop && !document.getElementById("Werkstatt").hidden;
+  const workshop = drawn ? page.program.lookAtFrame().workshop : frame.workshop;
+  ShowFigures(document.getElementById("Werkstatt_Werte"), workshop.figures, workshop.playing);
+  const tabs = document.getElementById("Werkstatt_Seiten").children;
+  [...tabs].forEach((tab, index) => { tab.tabIndex = index === workshop.page ? 0 : -1; });
+}
+
+function ShowFigures(region, figures, busy) {
+  if (region.getAttribute("aria-busy") !== String(busy)) {
+    region.setAttribute("aria-busy", String(busy));
+  }
+  const shown = figures.join("\n");
+  if (region.dataset.shown === shown) return;
+  region.dataset.shown = shown;
+  region.replaceChildren(...figures.map((figure) => {
+    const line = document.createElement("div");
+    line.textContent = figure;
+    return line;
+  }));
+}
+
+// The step an arrow key, Home or End takes from index among count items
+// in a ring; none for another key.
+function RingStep(key, index, count, back, forward) {
+  switch (key) {
+    case back: return (index + count - 1) % count;
+    case forward: return (index + 1) % count;
+    case "Home": return 0;
+    case "End": return count - 1;
+  }
+  return null;
+}
+
+// Up and Down move between the menu's enabled entries, round; Home and
+// End go to the first and the last.
+function MenuKey(event) {
+  // Tab leaves the menu as Escape does.
+  if (event.key === "Tab") {
+    event.preventDefault();
+    CloseMenu();
+    return;
+  }
+  const entries = [...document.querySelectorAll("#menu [role=menuitem]:not(:disabled)")];
+  const next = RingStep(event.key, entries.indexOf(document.activeElement), entries.length,
+                        "ArrowUp", "ArrowDown");
+  if (next === null) return;
+  event.preventDefault();
+  entries[next].focus();
+}
+
+// Left and Right show the page beside the shown one, as a click on its tab.
+function WorkshopTabKey(event) {
+  const tabs = document.getElementById("Werkstatt_Seiten").children;
+  const shown = page.program.lookAtFrame().workshop.page;
+  const next = RingStep(event.key, shown, tabs.length, "ArrowLeft", "ArrowRight");
+  if (next === null) return;
+  event.preventDefault();
+  Act(() => page.program.showWorkshopPage(next));
+  tabs[next].focus();
+}
+
 // ---- Dialogs, focus and files (called by the program) --------------------
 
 // The program's modal dialogs, as the browser's own: an answer before the
@@ -1127,6 +1238,7 @@ Spektralyse({
   BuildWindowKeys();
   BuildFileEvents();
   BuildWorkshop();
+  BuildSpoken();
   ShowTexts();
   ChooseLayout();
   Act(() => null);
