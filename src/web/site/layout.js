@@ -132,8 +132,6 @@ function LayOutColumn() {
   for (const element of layout.column.querySelectorAll("[data-control]")) {
     element.appendChild(page.controls[element.dataset.control]);
   }
-  // Tab follows the column from top to bottom.
-  for (const name of page.tabOrder) page.controls[name].tabIndex = 0;
   ShowColumnLabels();
 }
 
@@ -179,7 +177,8 @@ function ShowColumnLabels() {
   }
 }
 
-// Every control back in its place in the form, in the description's order.
+// Every control back in its place in the form, in the description's order,
+// then in the order of Tab.
 function LayOutForm() {
   if (!layout.column) return;
   const form = document.getElementById("Form1");

@@ -229,7 +229,10 @@ function BuildControls() {
   for (const control of description.controls) {
     let element;
     switch (control.kind) {
-      case "panel": element = document.createElement("div"); break;
+      case "panel":
+        element = document.createElement("div");
+        element.setAttribute("role", "group");
+        break;
       case "label": element = document.createElement("span"); break;
       case "edit": element = Edit(control); break;
       case "button": element = Button(control); break;
