@@ -101,7 +101,10 @@ function ColumnRows() {
     const heading = control.kind === "label";
     const row = rows.find((r) => r.line === control.top && r.parent === control.parent &&
                                  (r.kind === "label") === heading);
-    const cell = { label: LabelOf(control, placed, sameLine), control };
+    // A heading right above a control names it ("Wahl der Zeitfunktion").
+    const headed = placed.some((c) => c.kind === "label" && c.parent === control.parent &&
+                                      control.top - c.top > 6 && control.top - c.top <= 24);
+    const cell = { label: LabelOf(control, placed, sameLine), control, headed };
     if (row && control.kind !== "table") {
       row.cells.push(cell);
     } else {
@@ -125,7 +128,8 @@ function LabelOf(control, placed, sameLine) {
 
 // Every control moved into the column, in rows; a control that has no label
 // of its own in the form (its meaning is drawn beside it) gets its spoken
-// name as a visible one.
+// name as a visible one, above it where the control is wide (the scale's
+// choice, the table).
 function LayOutColumn() {
   if (!layout.column) BuildColumn();
   document.body.insertBefore(layout.column, document.getElementById("stage").nextSibling);
@@ -136,17 +140,16 @@ function LayOutColumn() {
 }
 
 function BuildColumn() {
-  const description = page.description;
   const column = document.createElement("div");
   column.id = "Spalte";
   for (const row of ColumnRows()) {
     const line = document.createElement("div");
     line.className = `zeile zeile-${row.kind}`;
-    for (const { label, control } of row.cells) {
+    for (const { label, control, headed } of row.cells) {
       const cell = document.createElement("div");
       cell.className = "zelle";
       if (label) cell.appendChild(Slot(label.name));
-      else if (control.kind !== "label" && control.kind !== "button") {
+      else if (!headed && control.kind !== "label" && control.kind !== "button") {
         const named = document.createElement("span");
         named.className = "label gesprochen";
         named.dataset.names = control.name;
