@@ -32,10 +32,7 @@ fi
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth locales clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
     lintian man-db shared-mime-info libxml2-utils g++-aarch64-linux-gnu qemu-user python3-numpy xdotool
-    emscripten node-acorn nodejs chromium chromium-driver python3-selenium)
-  # npm fetches the page tests' accessibility check; a node that brings its
-  # own npm needs no Debian package of it.
-  command -v npm >/dev/null || packages+=(npm)
+    emscripten node-acorn nodejs chromium chromium-driver python3-selenium ca-certificates)
 fi
 
 section "Pakete"
@@ -158,7 +155,7 @@ done
 # targets.
 section "Die Seite in Chromium (tests/web)"
 # axe-core, the accessibility check run in the page, as the lock file pins it.
-npm ci --prefix tests/web --no-audit --no-fund
+/usr/bin/python3 tests/web/fetch_locked_packages.py tests/web
 /usr/bin/python3 tests/web/page_test.py "$PWD/build-web/site" build/app/spektralyse-render \
   build/artifacts
 /usr/bin/python3 tests/web/layout_test.py "$PWD/build-web/site" build/artifacts
