@@ -367,10 +367,12 @@ TEST_F(WorkshopWindowTest, PlayingGrowsTheLinePeriodToTheEnd) {
   EXPECT_TRUE(workshop_->Playing());
   EXPECT_EQ(play->text(), QStringLiteral("Anhalten"));
   QTest::qWait(300);
-  const long double grown = ViewOf(WorkshopPage::kSeriesToIntegral).lines.period;
-  EXPECT_GT(grown, 10.0L);
+  // Stopped before T is read: reading the view lets a frame that is due run.
   play->click();
   EXPECT_FALSE(workshop_->Playing());
+  const long double grown = ViewOf(WorkshopPage::kSeriesToIntegral).lines.period;
+  EXPECT_GT(grown, 10.0L);
+  QTest::qWait(100);
   EXPECT_EQ(ViewOf(WorkshopPage::kSeriesToIntegral).lines.period, grown);
 
   Control<QSlider>("Werkstatt_T_Regler")->setValue(995);
