@@ -57,9 +57,34 @@ struct Sample {
   int index;
 };
 
+// The greatest value of s_N (sign = 1) or of -s_N (sign = -1, `series`
+// then negated), from the samples of s_N taken `step` apart from t = 0:
+// each sampled maximum that could still be the greatest is refined.
+long double GreatestOfSampled(const FourierSeries& series, const std::vector<double>& samples,
+                              double sign, long double step, long double margin) {
+  // Local maxima of the samples (the period wraps around), greatest first.
+  const int count = static_cast<int>(samples.size());
+  std::vector<Sample> candidates;
+  for (int k = 0; k < count; ++k) {
+    const double here = sign * samples[k];
+    const double before = sign * samples[(k + count - 1) % count];
+    const double after = sign * samples[(k + 1) % count];
+    if (here >= before && here >= after) candidates.push_back({here, k});
+  }
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Sample& p, const Sample& q) { return p.value > q.value; });
+  long double best = -std::numeric_limits<long double>::infinity();
+  for (const Sample& candidate : candidates) {
+    if (candidate.value + margin < best) break;
+    const long double t = candidate.index * step;
+    best = std::max(best, RefineMaximum(series, t - step, t + step, t));
+  }
+  return best;
+}
+
 }  // namespace
 
-long double PartialSumMaximum(const FourierSeries& series) {
+PartialSumRange PartialSumExtremes(const FourierSeries& series) {
   const long double mean = series.coefficients[0].real();
   // Curvature bound (by theta) and the sum of the terms' sizes.
   long double curvature_bound = 0.0L;
@@ -69,7 +94,7 @@ long double PartialSumMaximum(const FourierSeries& series) {
     size += term;
     curvature_bound += static_cast<long double>(n) * n * term;
   }
-  if (size == 0.0L) return mean;  // N = 0, or no harmonics: s_N is constant
+  if (size == 0.0L) return {mean, mean};  // N = 0, or no harmonics: s_N is constant
 
   const int count = std::max(kMinimumSamples, kSamplesPerOrder * series.order);
   const long double step = series.period / count;
@@ -81,36 +106,26 @@ long double PartialSumMaximum(const FourierSeries& series) {
   samples.resize(count);
   sampler.Sample(series, 0.0L, step, samples);
 
-  // Local maxima of the samples (the period wraps around), greatest first.
-  std::vector<Sample> candidates;
-  for (int k = 0; k < count; ++k) {
-    const double before = samples[(k + count - 1) % count];
-    const double after = samples[(k + 1) % count];
-    if (samples[k] >= before && samples[k] >= after) candidates.push_back({samples[k], k});
-  }
-  std::sort(candidates.begin(), candidates.end(),
-            [](const Sample& p, const Sample& q) { return p.value > q.value; });
-
   // A maximum between samples h apart lies at most h/2 from one, so it rises
   // above it by at most curvature_bound h^2 / 8; the samples themselves are
-  // good to 4e-15 of `size` (SamplePartialSum), doubled for safety.
+  // good to SampleErrorFactor of `size`, doubled for safety.
   const long double h = kTwoPi / count;
-  const long double margin = curvature_bound * h * h / 8.0L + 8e-15L * size;
-  long double best = -std::numeric_limits<long double>::infinity();
-  for (const Sample& candidate : candidates) {
-    if (candidate.value + margin < best) break;
-    const long double t = candidate.index * step;
-    best = std::max(best, RefineMaximum(series, t - step, t + step, t));
-  }
-  return best;
+  const long double margin =
+      curvature_bound * h * h / 8.0L + 2.0L * SampleErrorFactor(series.order) * size;
+  // Negation is exact, and every step of the search rounds symmetrically
+  // about zero: the minimum is the negated maximum of -s_N to the last bit.
+  FourierSeries negated = series;
+  for (int n = 0; n <= series.order; ++n) negated.coefficients[n] = -series.coefficients[n];
+  return {GreatestOfSampled(series, samples, 1.0, step, margin),
+          -GreatestOfSampled(negated, samples, -1.0, step, margin)};
+}
+
+long double PartialSumMaximum(const FourierSeries& series) {
+  return PartialSumExtremes(series).maximum;
 }
 
 long double PartialSumMinimum(const FourierSeries& series) {
-  // Negation is exact, and every step of the search rounds symmetrically
-  // about zero: the minimum is the negated maximum to the last bit.
-  FourierSeries negated = series;
-  for (int n = 0; n <= series.order; ++n) negated.coefficients[n] = -series.coefficients[n];
-  return -PartialSumMaximum(negated);
+  return PartialSumExtremes(series).minimum;
 }
 
 Overshoot OvershootOf(long double sum_maximum, long double sum_minimum, ValueRange pulse_range) {
@@ -121,7 +136,8 @@ Overshoot OvershootOf(long double sum_maximum, long double sum_minimum, ValueRan
 }
 
 Overshoot PartialSumOvershoot(const FourierSeries& series, ValueRange pulse_range) {
-  return OvershootOf(PartialSumMaximum(series), PartialSumMinimum(series), pulse_range);
+  const PartialSumRange extremes = PartialSumExtremes(series);
+  return OvershootOf(extremes.maximum, extremes.minimum, pulse_range);
 }
 
 }  // namespace spektralyse

@@ -22,6 +22,13 @@ long double PartialSumMaximum(const FourierSeries& series);
 // and to the same precision.
 long double PartialSumMinimum(const FourierSeries& series);
 
+// Both from one sampling of s_N, each as the functions above give it.
+struct PartialSumRange {
+  long double maximum = 0.0L;  // V
+  long double minimum = 0.0L;  // V
+};
+PartialSumRange PartialSumExtremes(const FourierSeries& series);
+
 // How far s_N reaches beyond the range of Up over a period (from
 // PeriodicPulseRange), in percent of that range, on each side:
 //   above = 100 max(0, max s_N - max Up) / (max Up - min Up),
