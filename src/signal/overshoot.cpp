@@ -1,6 +1,7 @@
 #include "overshoot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -17,39 +18,96 @@ constexpr int kMinimumSamples = 64;
 // last place of the extended type; Newton's steps need far fewer.
 constexpr int kMaximumSteps = 80;
 
+// The coefficients in double, for finding where an extremum lies.
+struct CoefficientsInDouble {
+  int order = 0;
+  double period = 0.0;
+  std::array<double, kMaxSeriesOrder + 1> re{};
+  std::array<double, kMaxSeriesOrder + 1> im{};
+};
+
+CoefficientsInDouble InDouble(const FourierSeries& series) {
+  CoefficientsInDouble c;
+  c.order = series.order;
+  c.period = static_cast<double>(series.period);
+  for (int n = 1; n <= series.order; ++n) {
+    c.re[n] = static_cast<double>(series.coefficients[n].real());
+    c.im[n] = static_cast<double>(series.coefficients[n].imag());
+  }
+  return c;
+}
+
+// s_N' and s_N'' at t, by theta = 2 pi t / T and halved: the sums over n of
+// -n Im(c) and -n^2 Re(c) for c = C_n exp(j n theta), in double.
+struct Derivatives {
+  double slope = 0.0;
+  double curvature = 0.0;
+};
+
+Derivatives DerivativesInDouble(const CoefficientsInDouble& c, double t) {
+  double turns = t / c.period;
+  turns -= std::floor(turns);
+  const double angle = static_cast<double>(kTwoPi) * turns;
+  const double z_re = std::cos(angle);
+  const double z_im = std::sin(angle);
+  double power_re = 1.0;
+  double power_im = 0.0;
+  Derivatives d;
+  for (int n = 1; n <= c.order; ++n) {
+    const double next_re = power_re * z_re - power_im * z_im;
+    power_im = power_re * z_im + power_im * z_re;
+    power_re = next_re;
+    const double term_re = c.re[n] * power_re - c.im[n] * power_im;
+    const double term_im = c.re[n] * power_im + c.im[n] * power_re;
+    d.slope -= n * term_im;
+    d.curvature -= static_cast<double>(n) * n * term_re;
+  }
+  return d;
+}
+
 // The greatest value of s_N in [a, b] (times), where a sample between them
-// was no less than its neighbours a and b: the root of s_N' between a rise
-// at a and a fall at b, or, where the derivative does not bracket one (a
-// maximum flatter than the sampling shows), the best of the three points.
-long double RefineMaximum(const FourierSeries& series, long double a, long double b,
-                          long double start) {
-  const PartialSumPoint at_a = PartialSumWithDerivatives(series, a);
-  const PartialSumPoint at_b = PartialSumWithDerivatives(series, b);
-  PartialSumPoint point = PartialSumWithDerivatives(series, start);
-  long double best = std::max({at_a.value, at_b.value, point.value});
-  if (!(at_a.slope > 0.0L && at_b.slope < 0.0L)) return best;
-  long double x = start;
+// was no less than its neighbours a and b: at the root of s_N' between a
+// rise at a and a fall at b, or, where the derivative does not bracket one
+// (a maximum flatter than the sampling shows), the best of the three points.
+//
+// The root is found in double, by Newton's method on the derivative series
+// safeguarded by bisection of the bracket, and only s_N there is taken in
+// extended precision: an error dx in the place of a maximum changes the
+// value by |s_N''| dx^2 / 2, and the double derivatives (phase error below
+// 4 n 2^-53 for order n) put the root within some 1e-13 of the period's
+// 2 pi, so the value stays exact to the extended type's last place while
+// the search costs no extended arithmetic per order and step, which the
+// browser's build emulates in software.
+long double RefineMaximum(const FourierSeries& series, const CoefficientsInDouble& c, double a,
+                          double b, double start) {
+  const long double at_start = PartialSum(series, start);
+  const Derivatives at_a = DerivativesInDouble(c, a);
+  const Derivatives at_b = DerivativesInDouble(c, b);
+  if (!(at_a.slope > 0.0 && at_b.slope < 0.0)) {
+    return std::max({PartialSum(series, a), PartialSum(series, b), at_start});
+  }
+  double x = start;
+  Derivatives point = DerivativesInDouble(c, x);
   for (int step = 0; step < kMaximumSteps; ++step) {
-    if (point.slope > 0.0L) {
+    if (point.slope > 0.0) {
       a = x;
-    } else if (point.slope < 0.0L) {
+    } else if (point.slope < 0.0) {
       b = x;
     } else {
       break;
     }
     // Newton's step where s_N is concave and the step stays inside the
     // bracket, else the bracket's midpoint.
-    long double next = a + (b - a) / 2.0L;
-    if (point.curvature < 0.0L) {
-      const long double newton = x - point.slope / point.curvature;
+    double next = a + (b - a) / 2.0;
+    if (point.curvature < 0.0) {
+      const double newton = x - point.slope / point.curvature;
       if (newton > a && newton < b) next = newton;
     }
     if (next == x || next <= a || next >= b) break;
     x = next;
-    point = PartialSumWithDerivatives(series, x);
-    best = std::max(best, point.value);
+    point = DerivativesInDouble(c, x);
   }
-  return best;
+  return std::max(at_start, PartialSum(series, x));
 }
 
 struct Sample {
@@ -73,11 +131,13 @@ long double GreatestOfSampled(const FourierSeries& series, const std::vector<dou
   }
   std::sort(candidates.begin(), candidates.end(),
             [](const Sample& p, const Sample& q) { return p.value > q.value; });
+  const CoefficientsInDouble in_double = InDouble(series);
+  const double h = static_cast<double>(step);
   long double best = -std::numeric_limits<long double>::infinity();
   for (const Sample& candidate : candidates) {
     if (candidate.value + margin < best) break;
-    const long double t = candidate.index * step;
-    best = std::max(best, RefineMaximum(series, t - step, t + step, t));
+    const double t = candidate.index * h;
+    best = std::max(best, RefineMaximum(series, in_double, t - h, t + h, t));
   }
   return best;
 }

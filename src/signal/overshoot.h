@@ -14,7 +14,9 @@ namespace spektralyse {
 // maximum that could still be the greatest (its sample plus the most a
 // maximum can rise between samples, from the bound sum n^2 |C_n| of the
 // curvature) is refined by a root of s_N' found by Newton's method on the
-// derivative series, safeguarded by bisection of the bracket.
+// derivative series in double, safeguarded by bisection of the bracket; s_N
+// is taken there in extended precision, where an error in the place moves
+// the value only by its square.
 long double PartialSumMaximum(const FourierSeries& series);
 
 // The least value of s_N over a period (V): the greatest of -s_N, whose
