@@ -18,8 +18,11 @@ constexpr int kMaximumSteps = 200;      // of the root search; it needs about te
 constexpr int kMaximumDoublings = 200;  // of the tail's bracket
 constexpr long double kMaximumPanels = 1024.0L;
 // The root search's relative tolerance on B, and on the energy it matches:
-// below it, the energies' own roundings decide.
+// the closed form and the rule give the energy to some 1e-18 of it at best,
+// whatever the extended type's precision (binary128 would search on through
+// their noise), and below that their roundings decide.
 constexpr long double kTolerance = 4.0L * std::numeric_limits<long double>::epsilon();
+constexpr long double kSettled = std::max(kTolerance, 1e-18L);
 // How far beyond the 1 / f estimate the tail's bracket reaches.
 constexpr long double kBeyondFalling = 1.25L;
 
@@ -129,7 +132,7 @@ long double EnergyBandwidth(const PreparedSignal& signal, long double share) {
       return above_known;
     };
     return IncreasingRoot([&](long double f) { return tail_target - above(f); }, density, low,
-                          high, start, kTolerance * tail_target);
+                          high, start, kSettled * tail_target);
   }
 
   // Panels from 0 until the one in which the cumulative integral reaches the
@@ -147,7 +150,7 @@ long double EnergyBandwidth(const PreparedSignal& signal, long double share) {
         return before + GaussLegendre(density, a, f) - target;
       };
       return IncreasingRoot(excess, density, a, b, a + width * (target - before) / panel,
-                            kTolerance * target);
+                            kSettled * target);
     }
     const long double next = cumulative + panel;
     compensation += std::fabs(cumulative) >= std::fabs(panel) ? (cumulative - next) + panel
