@@ -64,11 +64,17 @@ void Include(Axis& axis, const std::vector<ColumnSpan>& spans) {
   }
 }
 
-// |U(f)| at f = first + k * spacing for k = 0 ... count - 1.
+// |U(f)| at f = first + k * spacing for k = 0 ... count - 1, on the extended
+// grid but where `sampling` integrates in double.
 std::vector<long double> MagnitudesOnGrid(const PreparedSignal& signal, long double first,
-                                          long double spacing, int count) {
+                                          long double spacing, int count,
+                                          SpectrumSampling sampling = SpectrumSampling::kOnGrid) {
   std::vector<std::complex<long double>> densities(static_cast<std::size_t>(std::max(count, 0)));
-  SpectralDensityOnGrid(signal, first, spacing, densities);
+  if (sampling == SpectrumSampling::kDensityInDouble) {
+    SpectralDensityOnGridInDouble(signal, first, spacing, densities);
+  } else {
+    SpectralDensityOnGrid(signal, first, spacing, densities);
+  }
   std::vector<long double> magnitudes(densities.size());
   std::transform(densities.begin(), densities.end(), magnitudes.begin(),
                  [](const std::complex<long double>& u) { return std::abs(u); });
@@ -77,9 +83,10 @@ std::vector<long double> MagnitudesOnGrid(const PreparedSignal& signal, long dou
 
 // |U(f)| at the centres of the columns `first` ... `first` + count - 1.
 std::vector<long double> MagnitudesAtColumns(const PreparedSignal& signal, const PlotBox& box,
-                                             const Axis& axis, int first, int count) {
+                                             const Axis& axis, int first, int count,
+                                             SpectrumSampling sampling) {
   return MagnitudesOnGrid(signal, ColumnCentre(box, axis, first),
-                          (axis.high - axis.low) / box.width, count);
+                          (axis.high - axis.low) / box.width, count, sampling);
 }
 
 // The largest value, or 1 where all are 0, so an axis always has a span.
@@ -139,9 +146,8 @@ void WorkshopComputer::ComputePartialSums(const SessionState& state, const Prepa
   const long double first = page.time.low + step / 2.0L;
   sampler_.Sample(series, first, step, samples_);
   page.sum = ColumnSpans(samples_, per_column);
-  const Extremes& extremes = extremes_.Get({key, page.order}, [&] {
-    return Extremes{PartialSumMaximum(series), PartialSumMinimum(series)};
-  });
+  const PartialSumRange& extremes =
+      extremes_.Get({key, page.order}, [&] { return PartialSumExtremes(series); });
   page.sum_maximum = extremes.maximum;
   page.sum_minimum = extremes.minimum;
   ReachExtremes(page.sum, samples_, per_column, static_cast<double>(page.sum_maximum),
@@ -183,7 +189,7 @@ void WorkshopComputer::ComputeLines(const SessionState& state, const PreparedSig
   page.times_period = choices.lines_times_period;
   page.density = line_density_.Get({state.points, page.frequency, page.plot.width}, [&] {
     const std::vector<long double> magnitudes =
-        MagnitudesAtColumns(signal, page.plot, page.frequency, 0, page.plot.width);
+        MagnitudesAtColumns(signal, page.plot, page.frequency, 0, page.plot.width, curves_);
     return std::vector<double>(magnitudes.begin(), magnitudes.end());
   });
   long double largest = 0.0L;
@@ -225,7 +231,8 @@ void WorkshopComputer::ComputeEnergy(const SessionState& state, const PreparedSi
     // f = 0: each value serves a column and its mirror.
     const int columns = page.plot.width;
     const std::vector<long double> magnitudes =
-        MagnitudesAtColumns(signal, page.plot, page.frequency, columns / 2, columns - columns / 2);
+        MagnitudesAtColumns(signal, page.plot, page.frequency, columns / 2, columns - columns / 2,
+                            curves_);
     std::vector<double> density(static_cast<std::size_t>(columns));
     for (int c = columns / 2; c < columns; ++c) {
       const long double u = magnitudes[static_cast<std::size_t>(c - columns / 2)];

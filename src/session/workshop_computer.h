@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "fourier_series.h"
+#include "overshoot.h"
 #include "partial_sum_samples.h"
 #include "session_state.h"
+#include "view.h"
 #include "workshop_last_result.h"
 #include "workshop_view.h"
 
@@ -22,6 +24,12 @@ namespace spektralyse {
 
 class WorkshopComputer {
  public:
+  // The density curves of pages 2 and 3 are sampled as the main window's
+  // density is (view.h): in double in the browser's build, where the
+  // extended type is emulated; they are only drawn, within a pixel either
+  // way. The readouts and the lines' heights stay extended.
+  explicit WorkshopComputer(SpectrumSampling curves = kBuildSampling) : curves_(curves) {}
+
   WorkshopView Compute(const SessionState& state, const WorkshopChoices& choices, WorkshopPage page,
                        const WorkshopCanvas& canvas);
 
@@ -57,15 +65,12 @@ class WorkshopComputer {
   void ComputeEnergy(const SessionState& state, const PreparedSignal& signal,
                      const WorkshopCanvas& canvas, EnergyPage& page);
 
+  SpectrumSampling curves_;
   PartialSumSampler sampler_;
   std::vector<double> samples_;
   // C_0 ... C_200 for the pulse and page 1's period.
   WorkshopLastResult<SeriesKey, FourierSeries> series_;
-  struct Extremes {
-    long double maximum = 0.0L;
-    long double minimum = 0.0L;
-  };
-  WorkshopLastResult<ExtremesKey, Extremes> extremes_;
+  WorkshopLastResult<ExtremesKey, PartialSumRange> extremes_;
   WorkshopLastResult<SupportPoints, EnergyFigures> energy_;
   WorkshopLastResult<CurveKey, std::vector<double>> line_density_;
   WorkshopLastResult<CurveKey, std::vector<double>> energy_density_;

@@ -21,7 +21,13 @@
 // a frequency takes over, so the cost does not grow with B. B is found by
 // Newton's method on the monotone cumulative integral (its derivative is
 // 2 |U(B)|^2), safeguarded by bisection of a bracket, to the last digits of
-// the extended type. Cost: about 2 ms for both shares of a 20-point pulse.
+// the extended type. Above the switch the bracket grows to where the energy
+// above f would meet the target if it fell as 1 / f, Newton starts at the
+// root of the power law through the bracket's ends, and a step within a
+// panel's width carries the energy above f on by the rule over the step, so
+// that the closed form is taken some four times per share instead of some
+// thirty. Cost: about 2 ms for both shares of a 20-point pulse with jumps
+// on a loaded machine, 4 ms for one of 20 points without.
 //
 // That frequency grows as 1 / l for the shortest segment l; at most 1024
 // panels are summed (some 5 ms), so a segment shorter than about 3 us

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "periodic_pulse.h"
 #include "spectral_density.h"
@@ -13,10 +14,12 @@ FourierSeries ComputeFourierSeries(const PreparedSignal& signal, long double per
   FourierSeries series;
   series.period = SeriesPeriod(signal, period);
   series.order = std::clamp(order, 0, kMaxSeriesOrder);
-  for (int n = 0; n <= series.order; ++n) {
-    series.coefficients[n] =
-        SpectralDensity(signal, AngularFrequency(n / series.period)) / series.period;
-  }
+  // The frequencies n / T are an even grid: its exponentials are mostly
+  // carried on by rotation, a thirtieth of the sines and cosines.
+  std::array<std::complex<long double>, kMaxSeriesOrder + 1> densities;
+  SpectralDensityOnGrid(signal, 0.0L, 1.0L / series.period,
+                        std::span(densities.data(), series.order + 1));
+  for (int n = 0; n <= series.order; ++n) series.coefficients[n] = densities[n] / series.period;
   return series;
 }
 

@@ -23,7 +23,8 @@ struct FourierSeries {
 };
 
 // C_0 ... C_N of the pulse repeated with `period` (> 0; raised to the
-// pulse's length by SeriesPeriod). `order` is held to 0 ... kMaxSeriesOrder.
+// pulse's length by SeriesPeriod), from SpectralDensityOnGrid: C_n does not
+// depend on N. `order` is held to 0 ... kMaxSeriesOrder.
 FourierSeries ComputeFourierSeries(const PreparedSignal& signal, long double period, int order);
 
 struct PartialSumPoint {

@@ -14,13 +14,22 @@ namespace spektralyse {
 // maximum that could still be the greatest (its sample plus the most a
 // maximum can rise between samples, from the bound sum n^2 |C_n| of the
 // curvature) is refined by a root of s_N' found by Newton's method on the
-// derivative series, safeguarded by bisection of the bracket.
+// derivative series in double, safeguarded by bisection of the bracket; s_N
+// is taken there in extended precision, where an error in the place moves
+// the value only by its square.
 long double PartialSumMaximum(const FourierSeries& series);
 
 // The least value of s_N over a period (V): the greatest of -s_N, whose
 // coefficients are those of s_N negated, so it is found by the same steps
 // and to the same precision.
 long double PartialSumMinimum(const FourierSeries& series);
+
+// Both from one sampling of s_N, each as the functions above give it.
+struct PartialSumRange {
+  long double maximum = 0.0L;  // V
+  long double minimum = 0.0L;  // V
+};
+PartialSumRange PartialSumExtremes(const FourierSeries& series);
 
 // How far s_N reaches beyond the range of Up over a period (from
 // PeriodicPulseRange), in percent of that range, on each side:

@@ -3,6 +3,7 @@
 // The partial sum s_N at many equally spaced times, fast enough for the
 // workshop to redraw it at four samples per pixel column on every frame.
 
+#include <complex>
 #include <span>
 #include <vector>
 
@@ -15,20 +16,28 @@ namespace spektralyse {
 // Direct summation needs N products per sample (nearly a million for 4800
 // samples at N = 200). The extended type's arithmetic cannot do that in the
 // time of a frame here, so the products run in double, blocked so that they
-// form independent rows the compiler can vectorise, while everything that
-// carries a phase is taken in extended precision first: the samples are
-// split into blocks of 64; the block's anchor exp(j n theta_0) and the
-// in-block rotations exp(j n r phi) come from extended sine-and-cosine
-// pairs and exact rotations, and only then are rounded to double. Each
-// sample is then C_0 + sum over n of Re(2 C_n e^{j n theta_0} e^{j n r phi}),
-// summed in runs of 16 orders whose subtotals are added at the end.
+// form independent rows the compiler can vectorise. The samples are split
+// into blocks of 64; the in-block rotations exp(j n r phi) come from
+// extended sine-and-cosine pairs and exact rotations, rounded to double
+// once; the block's anchors 2 C_n exp(j n theta_0) are the powers of
+// exp(j theta_0), taken in extended precision and rounded, formed in double
+// by repeated rotation, so that a drag, which changes every C_n, costs no
+// extended arithmetic per order where that arithmetic is emulated (the
+// browser's binary128). Each sample is then C_0 + sum over n of
+// Re(2 C_n e^{j n theta_0} e^{j n r phi}), summed in runs of 16 orders whose
+// subtotals are added at the end.
 //
-// Error: to first order each term carries the roundings of its two
-// factors, of their products and of their difference, and each sum the
-// roundings of a run of 16 and of the 13 runs, so
-// |error| <= (16 + 13 + 6) * 2^-53 * sum over n of 2 |C_n| < 4e-15 * that
-// sum: below 1e-13 V while the |C_n| sum to less than 25 V. Random pulses
-// within +-1 V sum to 1.3 V on average at N = 200, 4.5 V at most in 6000.
+// Error, with u = 2^-53 and to first order: a rounded phasor is off by at
+// most sqrt(2) u, and a product of complex doubles by sqrt(5) u of its
+// size (Brent, Percival and Zimmermann), so the n-th power is off by at most
+// (sqrt(2) + sqrt(5)) n u < 3.7 n u and the anchor, after its product with
+// 2 C_n rounded, by 3.7 (n + 1) u of 2 |C_n|. The products with the
+// rotations, their difference and the sums add (16 + 13 + 6) u of the sum
+// of the terms' sizes as before, so
+// |error| <= (35 + 3.7 (N + 1)) u * sum over n of 2 |C_n|
+// (SampleErrorFactor): below 1e-13 * that sum at N = 200, 3e-12 V while
+// the |C_n| sum to less than 25 V; random pulses within +-1 V sum to 1.3 V
+// on average at N = 200, 4.5 V at most in 6000. A pixel is 1e-3 V or more.
 //
 // A sampler keeps its tables (200 KB at N = 200) between calls, so that a
 // window drawing every frame neither allocates nor faults in fresh pages and
@@ -46,9 +55,14 @@ class PartialSumSampler {
   std::vector<double> rotation_im_;
   int rotation_order_ = -1;
   long double rotation_step_turns_ = 0.0L;
+  std::vector<std::complex<double>> twice_coefficients_;  // 2 C_n for n = 1 ... N
   std::vector<double> anchor_re_;  // 2 C_n exp(j n theta_0) for n = 1 ... N
   std::vector<double> anchor_im_;
 };
+
+// The factor of the bound above: |error| <= SampleErrorFactor(N) * sum over
+// n of 2 |C_n|.
+long double SampleErrorFactor(int order);
 
 void SamplePartialSum(const FourierSeries& series, long double first_time, long double step,
                       std::span<double> values);

@@ -68,6 +68,7 @@ EMSCRIPTEN_BINDINGS(spektralyse) {
       .function("workshopClosed", &WebProgram::WorkshopClosed)
       .function("drawWorkshop", &WebProgram::DrawWorkshop)
       .function("spectrumCsv", &WebProgram::SpectrumCsvText)
+      .function("workshopCsv", &WebProgram::WorkshopCsvText)
       .function("readoutsCsv", &WebProgram::ReadoutsCsvText);
 }
 

@@ -355,6 +355,10 @@ std::string WebProgram::SpectrumCsvText() const {
   return SpectrumCsv(ComputeView(program_.State()));
 }
 
+std::string WebProgram::WorkshopCsvText(int page) const {
+  return program_.Workshop().Page(page).SpectrumCsv(program_.State());
+}
+
 std::string WebProgram::ReadoutsCsvText(int order) const {
   return ReadoutsCsv(ComputeWorkshopReadouts(program_.State(), order));
 }

@@ -119,9 +119,10 @@ class WebProgram {
   void WorkshopClosed() { program_.WorkshopClosed(); }
   emscripten::val DrawWorkshop(int page, int width, int height, int ratio);
 
-  // The numbers of the drawing and of the workshop, as the renderer writes
-  // them (CSV).
+  // The numbers of the drawing, of a workshop page's curve or lines and of
+  // the workshop's readouts, as the renderer writes them (CSV).
   std::string SpectrumCsvText() const;
+  std::string WorkshopCsvText(int page) const;
   std::string ReadoutsCsvText(int order) const;
 
  private:

@@ -55,6 +55,11 @@ TEST(FourierSeriesTest, RandomPulsesAgreeWithQuadruplePrecision) {
     const long double first = -1.1L * period;
     const long double step = 3.0L * period / (kSamples - 1) * 0.99991L;
     sampler.Sample(series, first, step, samples);
+    // The samples' own error against the extended sum of the same C_n stays
+    // within the bound the sampler documents.
+    long double size = 0.0L;
+    for (int n = 1; n <= order; ++n) size += 2.0L * std::abs(series.coefficients[n]);
+    const long double bound = SampleErrorFactor(order) * size + 1e-16L;
     for (int k = 0; k < kSamples; ++k) {
       const long double t = first + k * step;
       const Quad expected = QuadPartialSumAt(reference, t_period, t).value;
@@ -62,10 +67,11 @@ TEST(FourierSeriesTest, RandomPulsesAgreeWithQuadruplePrecision) {
       worst.sampled = std::max(worst.sampled, sampled);
       ASSERT_LE(sampled, kPartialSumTolerance) << what << ", sample " << k;
       if (k % 10 != 0) continue;
-      const long double single =
-          std::fabs(static_cast<long double>(PartialSum(series, t) - expected));
+      const long double extended = PartialSum(series, t);
+      const long double single = std::fabs(static_cast<long double>(extended - expected));
       worst.single = std::max(worst.single, single);
       ASSERT_LE(single, kPartialSumTolerance) << what << ", t = " << static_cast<double>(t);
+      ASSERT_LE(std::fabs(samples[k] - extended), bound) << what << ", sample " << k;
     }
 
     Quad sum = 0;

@@ -75,6 +75,7 @@ require(path.resolve(moduleFile))(hooks).then((module) => {
       case 'play': program.workshopPlayFrame(); break;
       case 'closed': program.workshopClosed(); break;
       case 'draw-workshop': program.drawWorkshop(number(1), 1000, 560, 1); break;
+      case 'workshop-csv': print({csv: program.workshopCsv(number(1))}); break;
       case 'frame': print({frame: program.frame()}); break;
       case 'spectrum': print({csv: program.spectrumCsv()}); break;
       default:

@@ -202,6 +202,10 @@ bool ProgramScript::RunWorkshop(const std::string& command, std::istringstream& 
     RasterSurface surface(kWorkshopPicturePage.width, kWorkshopPicturePage.height, 1,
                           ScriptTextWidth);
     program_.ComputeWorkshopPage(a, surface, kWorkshopPicturePage)->Draw(surface);
+  } else if (command == "workshop-csv") {
+    words >> a;
+    out_ << "{\"csv\":" << JsonText(program_.Workshop().Page(a).SpectrumCsv(program_.State()))
+         << "}\n";
   } else if (command == "frame") {
     out_ << "{\"frame\":" << FrameJson(program_.TakeFrame()) << "}\n";
   } else if (command == "spectrum") {

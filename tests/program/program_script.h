@@ -18,6 +18,7 @@
 //   page K | set NAME V | pointer X Y [pressed] | pointer-left | play |
 //   closed               the workshop's commands
 //   draw-workshop K      page K computed at the picture's size
+//   workshop-csv K       page K's numbers as the renderer's CSV of it
 //   frame                the frame, taken
 //   spectrum             the view's numbers as the renderer's CSV
 //   # ...                a comment

@@ -5,7 +5,8 @@
 
 Prints, each beside its target: the first complete drawing after the page
 starts loading, a redraw of a 20-point pulse with a period, a drag move of
-one of its points (the pointer event to the drawing shown), the size of the
+one of its points (the pointer event to the drawing shown), the same with
+the workshop open on each of its pages (page 1 at N = 200), the size of the
 script with the WebAssembly inside, and the page's numbers against the
 desktop's. Figures, not a test: the machine's load moves them.
 """
@@ -21,15 +22,12 @@ from browser import Page
 TWENTY_POINTS = ",".join(f"{-0.95 + 0.1 * k:.2f}:{0 if k in (0, 19) else (0.9 if k % 2 else 0.4)}"
                          for k in range(20))
 
-TIMINGS = """
+# The median of 60 drag moves of point 5 (the pointer event to the drawing
+# shown, the open workshop's page drawn again with it), up and down by a few
+# pixels, so that every move changes the point.
+DRAG_MOVES = """
 const program = spektralyse.program;
 const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
-const redraws = [];
-for (let k = 0; k < 60; ++k) {
-  const started = performance.now();
-  spektralyse.redraw();
-  redraws.push(performance.now() - started);
-}
 const mark = program.pointMark(5);
 const drawing = document.getElementById('drawing');
 const box = drawing.getBoundingClientRect();
@@ -44,9 +42,35 @@ for (let k = 1; k <= 60; ++k) {
   moves.push(performance.now() - started);
 }
 drawing.dispatchEvent(new PointerEvent('pointerup', at(mark.x, mark.y)));
-return {redraw: median(redraws), move: median(moves), first: spektralyse.firstDrawing,
+return {move: median(moves),
         moved: program.lookAtFrame().controls.find((c) => c.name === "Eu5").text};
 """
+
+TIMINGS = """
+const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+const redraws = [];
+for (let k = 0; k < 60; ++k) {
+  const started = performance.now();
+  spektralyse.redraw();
+  redraws.push(performance.now() - started);
+}
+return {redraw: median(redraws), first: spektralyse.firstDrawing};
+"""
+
+# The workshop opened on a page by its tab; page 1 at its highest order,
+# N = 200, by its slider.
+OPEN_WORKSHOP = """
+const [index, order] = arguments;
+spektralyse.openWorkshop();
+document.getElementById(`Werkstatt_Seite${index}`).click();
+if (order !== null) {
+  const slider = document.getElementById('Werkstatt_N_Regler');
+  slider.value = String(order);
+  slider.dispatchEvent(new Event('input'));
+}
+"""
+WORKSHOP_PAGES = (("drag, partial sums N=200", 0, 200), ("drag, series to integral", 1, None),
+                  ("drag, energy page", 2, None))
 
 
 def render(renderer, *arguments):
@@ -75,14 +99,21 @@ def main():
         render(renderer, "--points", TWENTY_POINTS, "--period", "8", "--save", exercise,
                "--csv", numbers)
         page = Page(site)
+        # A slow page's figures are worth reading too: 60 moves of a second each.
+        page.driver.set_script_timeout(300)
         try:
             with open(exercise, encoding="utf-8") as file:
                 page.run("spektralyse.openText(arguments[0], arguments[1])", "twenty.spk",
                          file.read())
             figures = page.run(TIMINGS)
+            figures.update(page.run(DRAG_MOVES))
             worst = largest_difference(numbers, page.run("return spektralyse.program.spectrumCsv()"),
                                        ("re_vs", "im_vs", "magnitude_vs", "re_v", "im_v",
                                         "magnitude_v"))
+            workshop_moves = []
+            for name, index, order in WORKSHOP_PAGES:
+                page.run(OPEN_WORKSHOP, index, order)
+                workshop_moves.append((name, page.run(DRAG_MOVES)["move"]))
         finally:
             page.close()
     print("page benchmark (headless Chromium):")
@@ -90,6 +121,8 @@ def main():
     print(f"  redraw, 20 points + T    {figures['redraw']:8.2f} ms   (target at most 16 ms)")
     print(f"  drag move                {figures['move']:8.2f} ms   (target at most 16 ms;"
           f" point 5 moved to {figures['moved']} V)")
+    for name, move in workshop_moves:
+        print(f"  {name:<24} {move:8.2f} ms   (target at most 16 ms)")
     print(f"  script and WebAssembly   {size / 1e6:8.3f} MB   (target at most 3 MB)")
     print(f"  numbers vs desktop       {worst:8.2g} V*s  (target at most 1e-15 V*s)")
 
