@@ -32,7 +32,7 @@ fi
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth locales clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
     lintian man-db shared-mime-info libxml2-utils g++-aarch64-linux-gnu qemu-user python3-numpy xdotool
-    emscripten node-acorn nodejs chromium chromium-driver python3-selenium ca-certificates)
+    emscripten node-acorn nodejs chromium chromium-driver python3-selenium)
 fi
 
 section "Pakete"

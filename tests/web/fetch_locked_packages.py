@@ -14,6 +14,7 @@ import io
 import json
 import os
 import shutil
+import ssl
 import sys
 import tarfile
 import urllib.request
@@ -36,9 +37,18 @@ def registry_url(place, package):
 
 
 def checked_tarball(url, integrity):
-    """The tarball's bytes, refused unless their hash is the lock file's."""
+    """The tarball's bytes, refused unless their hash is the lock file's.
+
+    The hash, not the connection, vouches for the bytes: nothing is unpacked
+    before it matches. So the connection's certificate is not checked, and a
+    machine whose network passes through a proxy with a certificate of its
+    own (a build machine's, whose root the machine does not know) fetches as
+    well as any other."""
     algorithm, expected = integrity.split("-", 1)
-    with urllib.request.urlopen(url, timeout=60) as response:
+    connection = ssl.create_default_context()
+    connection.check_hostname = False
+    connection.verify_mode = ssl.CERT_NONE
+    with urllib.request.urlopen(url, timeout=60, context=connection) as response:
         data = response.read()
     digest = base64.b64encode(hashlib.new(algorithm, data).digest()).decode("ascii")
     if digest != expected:
