@@ -58,19 +58,19 @@ function MeasureTextWidth(text) {
 }
 
 // Paints a picture of the program (pixels, then the texts over them) into a
-// canvas of the picture's logical size, shown at deviceScale device pixels
-// per logical pixel: the texts are written at that scale, sharp; the pixels,
-// painted at a whole ratio, are enlarged the rest of the way without
-// blurring, so a line stays a line.
-function ShowPicture(canvas, picture, logicalWidth, logicalHeight, deviceScale) {
+// canvas that shows its logical size at cssScale CSS pixels (1 inside the
+// scaled form) and deviceScale device pixels per logical pixel: the texts
+// are written at that scale, sharp; the pixels, painted at a whole ratio,
+// are enlarged the rest of the way without blurring, so a line stays a line.
+function ShowPicture(canvas, picture, logicalWidth, logicalHeight, cssScale, deviceScale) {
   const width = Math.round(logicalWidth * deviceScale);
   const height = Math.round(logicalHeight * deviceScale);
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
   }
-  canvas.style.width = `${logicalWidth}px`;
-  canvas.style.height = `${logicalHeight}px`;
+  canvas.style.width = `${Math.round(logicalWidth * cssScale)}px`;
+  canvas.style.height = `${Math.round(logicalHeight * cssScale)}px`;
   const context = canvas.getContext("2d");
   const bytes = new Uint8ClampedArray(picture.pixels.buffer, picture.pixels.byteOffset,
                                       picture.pixels.length);
@@ -127,7 +127,7 @@ function Redraw() {
   page.ratio = PaintRatio(deviceScale);
   const picture = page.program.drawView(page.ratio);
   const form = page.description.form;
-  ShowPicture(page.controls.drawing, picture, form.width, form.height, deviceScale);
+  ShowPicture(page.controls.drawing, picture, form.width, form.height, 1, deviceScale);
   page.lastRedrawMs = performance.now() - started;
 }
 
@@ -948,10 +948,7 @@ function ShowWorkshop(frame) {
   const { width, height, scale } = WorkshopCanvasSize(box);
   const deviceScale = DeviceScale(scale);
   const picture = page.program.drawWorkshop(workshop.page, width, height, PaintRatio(deviceScale));
-  const canvas = element("Werkstatt_Bild");
-  ShowPicture(canvas, picture, width, height, deviceScale);
-  canvas.style.width = `${Math.round(width * scale)}px`;
-  canvas.style.height = `${Math.round(height * scale)}px`;
+  ShowPicture(element("Werkstatt_Bild"), picture, width, height, scale, deviceScale);
   page.workshopDrawn = true;
 }
 
