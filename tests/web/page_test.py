@@ -184,12 +184,14 @@ def numbers_agree(test, desktop_rows, page_text, columns, tolerance):
     return worst
 
 
-class FormTest(unittest.TestCase):
-    """The page's controls do what the window's do."""
+class SharedPageTest(unittest.TestCase):
+    """One browser for the class's tests, the German page opened afresh for each, in a
+    window of the class's size: a laptop's unless the class says."""
+    window = (1280, 800)
 
     @classmethod
     def setUpClass(cls):
-        cls.page = Page(SITE, size=FORM_WINDOW)
+        cls.page = Page(SITE, size=cls.window)
 
     @classmethod
     def tearDownClass(cls):
@@ -198,6 +200,11 @@ class FormTest(unittest.TestCase):
     def setUp(self):
         self.page.open("de")
         self.driver = self.page.driver
+
+
+class FormTest(SharedPageTest):
+    """The page's controls do what the window's do."""
+    window = FORM_WINDOW
 
     def control(self, name):
         return self.driver.find_element(By.ID, name)
@@ -801,21 +808,9 @@ return {lines: [...region.children].map((line) => line.textContent),
 """
 
 
-class SpokenTest(unittest.TestCase):
+class SpokenTest(SharedPageTest):
     """What a screen reader is told: names, the figures the pictures write, and the keys of
     the menu and the workshop's tabs."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.page = Page(SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-
-    def setUp(self):
-        self.page.open("de")
-        self.driver = self.page.driver
 
     def element(self, name):
         return self.driver.find_element(By.ID, name)
